@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// The persistent key-value store. A key holds one type; reading it as another type gives the
+// default. Every write is committed at once.
+class KeyValueStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    struct Entry {
+        std::string key;
+        Value value;
+    };
+
+    virtual ~KeyValueStore() = default;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float fallback = 0.0f) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& fallback = {}) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes are already durable; kept for callers that ask for it.
+    virtual void Save() = 0;
+    // Runs the writes as one unit: all of them are kept, or none when one throws.
+    virtual void Transaction(const std::function<void()>& writes) = 0;
+    // Every key in key order.
+    virtual std::vector<Entry> All() const = 0;
+};
+
+}  // namespace engine

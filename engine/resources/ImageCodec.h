@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/resources/Texture.h"
+
+namespace engine {
+
+// PNG and JPEG in, PNG out. Decoded pictures have their rows from the bottom.
+std::optional<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes);
+std::optional<Texture> DecodeImageFile(const std::string& path);
+std::vector<std::uint8_t> EncodePng(const Texture& texture);
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/resources/Asset.h"
+
+namespace engine {
+
+// An RGBA picture, 8 bits a channel, rows from the bottom as the engine counts them.
+class Texture : public Asset {
+public:
+    Texture() = default;
+    Texture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0) {}
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& c);
+    // Sample at uv in 0..1, nearest, wrapping.
+    Color Sample(float u, float v) const;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

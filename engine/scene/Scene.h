@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+class Engine;
+
+// A loaded scene: owns its objects and keeps the order of its roots.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    Engine& engine() const { return *engine_; }
+
+    // A new active object, a root unless a parent is given (local placement zero).
+    GameObject& CreateObject(const std::string& name, Transform* parent = nullptr);
+    const std::vector<Transform*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // Removes the object and its descendants now, calling their destroy callbacks.
+    void DestroyNow(GameObject& go);
+    void DestroyAll();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    Engine* engine_;
+    std::string name_;
+    int buildIndex_;
+    std::unordered_map<GameObject*, std::shared_ptr<GameObject>> objects_;
+    std::vector<Transform*> roots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    for (const Transform* p = parent_; p; p = p->parent_)
+        m = Matrix4x4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
+    return m;
+}
+
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    return parent_->localToWorldMatrix().MultiplyPoint(localPosition_);
+}
+
+void Transform::setPosition(const Vector3& p) {
+    localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
+}
+
+Quaternion Transform::rotation() const {
+    Quaternion q = localRotation_;
+    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    return q;
+}
+
+void Transform::setRotation(const Quaternion& q) {
+    localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+}
+
+namespace {
+
+// Diagonal of R^-1 * M: the scale that, after rotation R, comes closest to the linear part M.
+Vector3 ScaleUnder(const Quaternion& r, const Matrix4x4& m) {
+    Matrix4x4 inv = Matrix4x4::Rotation(Quaternion::Inverse(r));
+    Matrix4x4 s = inv * m;
+    return {s.m[0][0], s.m[1][1], s.m[2][2]};
+}
+
+Matrix4x4 LinearPart(Matrix4x4 m) {
+    m.m[0][3] = m.m[1][3] = m.m[2][3] = 0;
+    return m;
+}
+
+}  // namespace
+
+Vector3 Transform::lossyScale() const {
+    return ScaleUnder(rotation(), LinearPart(localToWorldMatrix()));
+}
+
+void Transform::Translate(const Vector3& v, Space space) {
+    setPosition(position() + (space == Space::Self ? TransformDirection(v) : v));
+}
+
+void Transform::Rotate(const Vector3& euler, Space space) {
+    Quaternion q = Quaternion::Euler(euler);
+    if (space == Space::Self)
+        localRotation_ = (localRotation_ * q).normalized();
+    else
+        setRotation(q * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
+    Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    if (space == Space::Self)
+        localRotation_ = (localRotation_ * q).normalized();
+    else
+        setRotation(q * rotation());
+}
+
+Ref<Transform> Transform::parent() const { return RefTo(parent_); }
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    for (Transform* p = parent; p; p = p->parent_)
+        if (p == this) throw MissingReference("cannot parent an object under itself");
+    Vector3 worldPos;
+    Quaternion worldRot;
+    Matrix4x4 worldLinear;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldLinear = LinearPart(localToWorldMatrix());
+    }
+    gameObject().DetachFromParent();
+    gameObject().AttachTo(parent);
+    if (!worldPositionStays) return;
+    setRotation(worldRot);
+    setPosition(worldPos);
+    if (parent_) {
+        Matrix4x4 local = LinearPart(parent_->localToWorldMatrix()).inverse() * worldLinear;
+        localScale_ = ScaleUnder(localRotation_, local);
+    } else {
+        localScale_ = ScaleUnder(localRotation_, worldLinear);
+    }
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount())
+        throw MissingReference("child " + std::to_string(index) + " of \"" + name() +
+                               "\" is out of range");
+    return *children_[static_cast<size_t>(index)];
+}
+
+Ref<Transform> Transform::Find(const std::string& path) const {
+    const Transform* cur = this;
+    size_t start = 0;
+    while (cur) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
+                                                                         : slash - start);
+        const Transform* next = nullptr;
+        for (Transform* c : cur->children_)
+            if (c->name() == part) {
+                next = c;
+                break;
+            }
+        if (!next || slash == std::string::npos) return RefTo(const_cast<Transform*>(next));
+        cur = next;
+        start = slash + 1;
+    }
+    return {};
+}
+
+void Transform::DetachChildren() {
+    std::vector<Transform*> kids = children_;
+    for (Transform* c : kids) c->SetParent(nullptr, true);
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& sib = parent_ ? parent_->children_ : gameObject().SceneRoots();
+    auto it = std::find(sib.begin(), sib.end(), this);
+    return it == sib.end() ? 0 : static_cast<int>(it - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& sib = parent_ ? parent_->children_ : gameObject().SceneRoots();
+    auto it = std::find(sib.begin(), sib.end(), this);
+    if (it == sib.end()) return;
+    sib.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+// Placement of a game object in its parent's space, and its place in the hierarchy.
+class Transform final : public ClonedComponent<Transform> {
+public:
+    // Local placement.
+    const Vector3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vector3& v) { localPosition_ = v; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+    const Vector3& localScale() const { return localScale_; }
+    void setLocalScale(const Vector3& v) { localScale_ = v; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+
+    // World placement, through the parent chain.
+    Vector3 position() const;
+    void setPosition(const Vector3& p);
+    // Product of the local rotations up the chain (scales do not enter).
+    Quaternion rotation() const;
+    void setRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(const Vector3& e) { setRotation(Quaternion::Euler(e)); }
+    // World scale as far as a rotation and a scale can express it.
+    Vector3 lossyScale() const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint(p); }
+    Vector3 InverseTransformPoint(const Vector3& p) const {
+        return worldToLocalMatrix().MultiplyPoint(p);
+    }
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const {
+        return Quaternion::Inverse(rotation()) * d;
+    }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+
+    // Moves along the object's own axes unless told otherwise.
+    void Translate(const Vector3& v, Space space = Space::Self);
+    void Rotate(const Vector3& euler, Space space = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+
+    // Hierarchy.
+    Ref<Transform> parent() const;
+    Transform* parentPtr() const { return parent_; }
+    // Keeps the world placement unless told otherwise; null makes it a root.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true) {
+        SetParent(parent.get(), worldPositionStays);
+    }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    // Throws MissingReference when the index is out of range.
+    Transform& GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A child by name or "a/b" path; inactive children count.
+    Ref<Transform> Find(const std::string& path) const;
+    // Makes every child a root at once, keeping its world placement.
+    void DetachChildren();
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    Transform& root();
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
