@@ -23,6 +23,9 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
 
+    // Free label; "MainCamera" marks the main camera.
+    std::string tag = "Untagged";
+
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
