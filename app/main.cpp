@@ -1,3 +1,5 @@
 #include "app/lib/App.h"
 
-int main(int argc, char** argv) { return dressup::RunApp(argc, argv); }
+int main(int argc, char** argv) {
+    return dressup::RunApp(argc, argv);
+}

@@ -10,12 +10,19 @@ namespace {
 Engine* g_current = nullptr;
 }  // namespace
 
-long long RoutineClockFrame() { return Engine::current().frameCount(); }
-long long RoutineClockPass() { return Engine::current().resumePass(); }
-float RoutineClockTime() { return Engine::current().time(); }
+long long RoutineClockFrame() {
+    return Engine::current().frameCount();
+}
+long long RoutineClockPass() {
+    return Engine::current().resumePass();
+}
+float RoutineClockTime() {
+    return Engine::current().time();
+}
 
 Engine& Engine::current() {
-    if (!g_current) throw MissingReference("no engine is running");
+    if (!g_current)
+        throw MissingReference("no engine is running");
     return *g_current;
 }
 
@@ -29,10 +36,12 @@ Engine::Engine(Services s) : services(std::move(s)) {
 Engine::~Engine() {
     Engine* saved = g_current;
     g_current = this;
-    if (active_) active_->DestroyAll();
+    if (active_)
+        active_->DestroyAll();
     persistent_->DestroyAll();
     for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
+        if (r.handle)
+            r.handle.destroy();
     routines_.clear();
     active_.reset();
     persistent_.reset();
@@ -45,7 +54,9 @@ void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builde
     registry_[buildIndex] = {std::move(name), std::move(builder)};
 }
 
-void Engine::LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
+void Engine::LoadScene(int buildIndex) {
+    LoadSceneAsync(buildIndex);
+}
 
 AsyncOperationPtr Engine::LoadSceneAsync(int buildIndex) {
     if (!registry_.count(buildIndex))
@@ -56,7 +67,8 @@ AsyncOperationPtr Engine::LoadSceneAsync(int buildIndex) {
 }
 
 void Engine::UnloadActive() {
-    if (!active_) return;
+    if (!active_)
+        return;
     active_->DestroyAll();
     active_.reset();
 }
@@ -72,17 +84,24 @@ void Engine::BuildScene(int buildIndex) {
         log.Error("building scene \"" + name + "\": " + e.what());
     }
     building_ = false;
+    WakeWaiting();
+}
+
+void Engine::WakeWaiting() {
     std::vector<Behaviour*> waiting;
     waiting.swap(awaitingAwake_);
-    for (Behaviour* b : waiting)
-        if (b->gameObject().activeInHierarchy()) AwakeBehaviour(*b);
-    for (Behaviour* b : waiting) RefreshEnabled(*b);
+    for (Behaviour* b : waiting) {
+        if (b->gameObject().activeInHierarchy())
+            AwakeBehaviour(*b);
+        RefreshEnabled(*b);
+    }
 }
 
 void Engine::DontDestroyOnLoad(GameObject& go) {
     Transform& root = go.transform().root();
     GameObject& r = root.gameObject();
-    if (&r.scene() == persistent_.get()) return;
+    if (&r.scene() == persistent_.get())
+        return;
     r.DetachFromParent();
     r.MoveToScene(*persistent_);
     persistent_->roots_.push_back(&root);
@@ -91,10 +110,12 @@ void Engine::DontDestroyOnLoad(GameObject& go) {
 namespace {
 
 bool ForEachIn(Transform* t, const std::function<bool(GameObject&)>& fn) {
-    if (!fn(t->gameObject())) return false;
+    if (!fn(t->gameObject()))
+        return false;
     std::vector<Transform*> kids = t->children();
     for (Transform* c : kids)
-        if (!ForEachIn(c, fn)) return false;
+        if (!ForEachIn(c, fn))
+            return false;
     return true;
 }
 
@@ -103,17 +124,19 @@ GameObject* FindPath(Transform* from, const std::string& rest) {
     size_t start = 0;
     while (start < rest.size()) {
         size_t slash = rest.find('/', start);
-        std::string part = rest.substr(start, slash == std::string::npos ? std::string::npos
-                                                                         : slash - start);
+        std::string part =
+            rest.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         Transform* next = nullptr;
         for (Transform* c : cur->children())
             if (c->name() == part && c->gameObject().activeSelf()) {
                 next = c;
                 break;
             }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         cur = next;
-        if (slash == std::string::npos) break;
+        if (slash == std::string::npos)
+            break;
         start = slash + 1;
     }
     return &cur->gameObject();
@@ -123,7 +146,8 @@ GameObject* FindPath(Transform* from, const std::string& rest) {
 
 void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
     for (Scene* s : {active_.get(), persistent_.get()}) {
-        if (!s) continue;
+        if (!s)
+            continue;
         std::vector<Transform*> roots = s->roots();
         for (Transform* r : roots)
             ForEachIn(r, [&](GameObject& g) {
@@ -141,11 +165,14 @@ Ref<GameObject> Engine::Find(const std::string& name) const {
     std::string first = path.substr(0, slash);
     std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
     for (Scene* s : {active_.get(), persistent_.get()}) {
-        if (!s || found) continue;
+        if (!s || found)
+            continue;
         for (Transform* r : s->roots()) {
             auto visit = [&](GameObject& g) {
-                if (!g.activeInHierarchy() || g.name() != first) return true;
-                if (rooted && g.transform().parentPtr()) return true;
+                if (!g.activeInHierarchy() || g.name() != first)
+                    return true;
+                if (rooted && g.transform().parentPtr())
+                    return true;
                 found = rest.empty() ? &g : FindPath(&g.transform(), rest);
                 return found == nullptr;
             };
@@ -154,7 +181,8 @@ Ref<GameObject> Engine::Find(const std::string& name) const {
             } else {
                 ForEachIn(r, visit);
             }
-            if (found) break;
+            if (found)
+                break;
         }
     }
     return RefTo(found);
@@ -168,7 +196,8 @@ GameObject& CloneInto(const GameObject& src, Scene& scene, Transform* parent) {
     dst.transform().setLocalScale(src.transform().localScale());
     dst.SetActive(src.activeSelf());
     for (const auto& c : src.components()) {
-        if (dynamic_cast<const Transform*>(c.get())) continue;
+        if (dynamic_cast<const Transform*>(c.get()))
+            continue;
         dst.Attach(c->Clone());
     }
     for (Transform* child : src.transform().children())
@@ -183,13 +212,8 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
         GameObject& g = CloneInto(original, parent->gameObject().scene(), parent);
         g.setName(original.name() + "(Clone)");
         building_ = was;
-        if (!was) {
-            std::vector<Behaviour*> waiting;
-            waiting.swap(awaitingAwake_);
-            for (Behaviour* b : waiting)
-                if (b->gameObject().activeInHierarchy()) AwakeBehaviour(*b);
-            for (Behaviour* b : waiting) RefreshEnabled(*b);
-        }
+        if (!was)
+            WakeWaiting();
         return g;
     }
     return Instantiate(original, original.transform().position(), original.transform().rotation());
@@ -198,22 +222,19 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
 GameObject& Engine::Instantiate(const GameObject& original, const Vector3& position,
                                 const Quaternion& rotation, Transform* parent) {
     Scene* scene = parent ? &parent->gameObject().scene() : active_.get();
-    if (!scene) scene = persistent_.get();
+    if (!scene)
+        scene = persistent_.get();
     bool was = building_;
     building_ = true;
     GameObject& g = CloneInto(original, *scene, nullptr);
     g.setName(original.name() + "(Clone)");
     g.transform().setPosition(position);
     g.transform().setRotation(rotation);
-    if (parent) g.transform().SetParent(parent, true);
+    if (parent)
+        g.transform().SetParent(parent, true);
     building_ = was;
-    if (!was) {
-        std::vector<Behaviour*> waiting;
-        waiting.swap(awaitingAwake_);
-        for (Behaviour* b : waiting)
-            if (b->gameObject().activeInHierarchy()) AwakeBehaviour(*b);
-        for (Behaviour* b : waiting) RefreshEnabled(*b);
-    }
+    if (!was)
+        WakeWaiting();
     return g;
 }
 
@@ -226,14 +247,16 @@ GameObject& Instantiate(const GameObject& original, const Vector3& position,
 }
 
 void Engine::Destroy(GameObject& go, float delay) {
-    if (delay <= 0) go.destroyPending_ = true;
+    if (delay <= 0)
+        go.destroyPending_ = true;
     destroys_.push_back({go.weak_from_this(), time_ + delay});
 }
 
 void Engine::CarryOutDestroys() {
     std::vector<PendingDestroy> keep;
     std::vector<PendingDestroy> due;
-    for (auto& d : destroys_) (d.due <= time_ ? due : keep).push_back(d);
+    for (auto& d : destroys_)
+        (d.due <= time_ ? due : keep).push_back(d);
     destroys_ = std::move(keep);
     for (auto& d : due)
         if (auto obj = std::static_pointer_cast<GameObject>(d.object.lock())) {
@@ -248,7 +271,8 @@ void Engine::CarryOutDestroys() {
 void Engine::OnComponentAdded(GameObject& go, Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) {
-        if (dynamic_cast<Ticked*>(&c)) behaviours_.push_back(c.weak_from_this());
+        if (dynamic_cast<Ticked*>(&c))
+            behaviours_.push_back(c.weak_from_this());
         return;
     }
     behaviours_.push_back(c.weak_from_this());
@@ -256,49 +280,58 @@ void Engine::OnComponentAdded(GameObject& go, Component& c) {
         awaitingAwake_.push_back(b);
         return;
     }
-    if (go.activeInHierarchy()) AwakeBehaviour(*b);
+    if (go.activeInHierarchy())
+        AwakeBehaviour(*b);
     RefreshEnabled(*b);
 }
 
 void Engine::AwakeBehaviour(Behaviour& b) {
-    if (b.awoken_) return;
+    if (b.awoken_)
+        return;
     b.awoken_ = true;
     Guard(&b, "Awake", [&] { b.Awake(); });
 }
 
 void Engine::RefreshEnabled(Behaviour& b) {
     bool should = b.awoken_ && b.enabled_ && b.gameObject().activeInHierarchy();
-    if (should == b.enabledNotified_) return;
+    if (should == b.enabledNotified_)
+        return;
     b.enabledNotified_ = should;
     Guard(&b, should ? "OnEnable" : "OnDisable", [&] { should ? b.OnEnable() : b.OnDisable(); });
 }
 
 void Engine::OnActiveChanged(GameObject& go) {
-    if (building_) return;
+    if (building_)
+        return;
     std::vector<Behaviour*> list;
     ForEachIn(&go.transform(), [&](GameObject& g) {
         for (const auto& c : g.components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                list.push_back(b);
         return true;
     });
     for (Behaviour* b : list) {
         bool active = b->gameObject().activeInHierarchy();
-        if (active) AwakeBehaviour(*b);
+        if (active)
+            AwakeBehaviour(*b);
         RefreshEnabled(*b);
         // Routines stop with their object, as in the original engine.
-        if (!active) StopAllRoutines(*b);
+        if (!active)
+            StopAllRoutines(*b);
     }
 }
 
 void Engine::ReleaseObject(GameObject& go) {
     for (const auto& c : go.components()) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b) continue;
+        if (!b)
+            continue;
         if (b->enabledNotified_) {
             b->enabledNotified_ = false;
             Guard(b, "OnDisable", [&] { b->OnDisable(); });
         }
-        if (b->awoken_) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (b->awoken_)
+            Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
         StopAllRoutines(*b);
     }
 }
@@ -322,7 +355,8 @@ void Engine::ForEachBehaviour(const std::function<void(Behaviour&)>& fn, bool on
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         auto s = behaviours_[i].lock();
         auto* b = dynamic_cast<Behaviour*>(s.get());
-        if (!b) continue;
+        if (!b)
+            continue;
         order.emplace_back(b->executionOrder, snapshot.size());
         snapshot.push_back(behaviours_[i]);
     }
@@ -331,8 +365,10 @@ void Engine::ForEachBehaviour(const std::function<void(Behaviour&)>& fn, bool on
     for (const auto& [ord, idx] : order) {
         auto s = snapshot[idx].lock();
         auto* b = static_cast<Behaviour*>(s.get());
-        if (!b) continue;
-        if (onlyEnabled && !(b->enabledNotified_)) continue;
+        if (!b)
+            continue;
+        if (onlyEnabled && !(b->enabledNotified_))
+            continue;
         fn(*b);
     }
 }
@@ -364,12 +400,14 @@ void Engine::Step(float dt) {
     DeliverMessages();
 
     ForEachBehaviour([&](Behaviour& b) {
-        if (b.started_) return;
+        if (b.started_)
+            return;
         b.started_ = true;
         Guard(&b, "Start", [&] { b.Start(); });
     });
     ForEachBehaviour([&](Behaviour& b) {
-        if (b.started_) Guard(&b, "Update", [&] { b.Update(); });
+        if (b.started_)
+            Guard(&b, "Update", [&] { b.Update(); });
     });
     RunInvokes();
     ResumeRoutines(RoutineWait::Phase::AfterUpdate);
@@ -378,12 +416,15 @@ void Engine::Step(float dt) {
         auto s = behaviours_[i].lock();
         auto* c = dynamic_cast<Component*>(s.get());
         auto* t = dynamic_cast<Ticked*>(s.get());
-        if (t && c && c->gameObject().activeInHierarchy()) t->Tick(dt);
+        if (t && c && c->gameObject().activeInHierarchy())
+            t->Tick(dt);
     }
     ForEachBehaviour([&](Behaviour& b) {
-        if (b.started_) Guard(&b, "LateUpdate", [&] { b.LateUpdate(); });
+        if (b.started_)
+            Guard(&b, "LateUpdate", [&] { b.LateUpdate(); });
     });
-    if (onRender) onRender();
+    if (onRender)
+        onRender();
     ResumeRoutines(RoutineWait::Phase::EndOfFrame);
     CarryOutDestroys();
     CompactBehaviours();
@@ -401,15 +442,18 @@ bool Engine::SendMessage(GameObject& go, const std::string& method, const Arg& a
     bool any = false;
     std::vector<std::weak_ptr<Object>> targets;
     for (const auto& c : go.components())
-        if (dynamic_cast<Behaviour*>(c.get())) targets.push_back(c);
+        if (dynamic_cast<Behaviour*>(c.get()))
+            targets.push_back(c);
     for (auto& w : targets) {
         auto s = w.lock();
         auto* b = static_cast<Behaviour*>(s.get());
-        if (!b || !b->HasMethod(method)) continue;
+        if (!b || !b->HasMethod(method))
+            continue;
         any = true;
         Guard(b, method.c_str(), [&] { b->CallMethod(method, arg); });
     }
-    if (!any) log.Error("SendMessage " + method + " has no receiver on \"" + go.name() + "\"");
+    if (!any)
+        log.Error("SendMessage " + method + " has no receiver on \"" + go.name() + "\"");
     return any;
 }
 
@@ -435,7 +479,8 @@ void Engine::DeliverMessages() {
 
 void Engine::StartRoutine(Behaviour& owner, Routine routine, const std::string& name) {
     Routine::Handle h = routine.release();
-    if (!h) return;
+    if (!h)
+        return;
     RoutineRecord r{owner.weak_from_this(), &owner, name, h, nextRoutineId_++};
     routines_.push_back(r);
     ResumeOne(routines_.back());
@@ -457,14 +502,16 @@ bool Engine::ResumeOne(RoutineRecord& rec) {
         try {
             std::rethrow_exception(p.error);
         } catch (const std::exception& e) {
-            log.Error(owner->TypeName() + "." + (name.empty() ? "routine" : name) + ": " + e.what());
+            log.Error(owner->TypeName() + "." + (name.empty() ? "routine" : name) + ": " +
+                      e.what());
         } catch (...) {
             log.Error(owner->TypeName() + "." + (name.empty() ? "routine" : name) + ": failure");
         }
     }
     if (p.error || h.done() || stopped) {
         h.destroy();
-        if (it != routines_.end()) it->handle = {};
+        if (it != routines_.end())
+            it->handle = {};
         return false;
     }
     return true;
@@ -474,28 +521,33 @@ void Engine::ResumeRoutines(RoutineWait::Phase phase) {
     ++resumePass_;
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineRecord& r = routines_[i];
-        if (!r.handle) continue;
+        if (!r.handle)
+            continue;
         if (r.owner.expired()) {
             r.handle.destroy();
             r.handle = {};
             continue;
         }
         RoutineWait& w = r.handle.promise().wait;
-        if (w.phase != phase) continue;
-        if (phase == RoutineWait::Phase::AfterUpdate ? w.frame >= frameCount_ : w.pass >= resumePass_)
+        if (w.phase != phase)
+            continue;
+        if (phase == RoutineWait::Phase::AfterUpdate ? w.frame >= frameCount_
+                                                     : w.pass >= resumePass_)
             continue;
         bool ready = true;
         if (w.ready) {
             Behaviour* owner = r.ownerPtr;
             std::string name = r.name;
-            bool threw = !Guard(owner, name.empty() ? "routine" : name.c_str(), [&] { ready = w.ready(); });
+            bool threw =
+                !Guard(owner, name.empty() ? "routine" : name.c_str(), [&] { ready = w.ready(); });
             if (threw) {
                 routines_[i].handle.destroy();
                 routines_[i].handle = {};
                 continue;
             }
         }
-        if (ready) ResumeOne(routines_[i]);
+        if (ready)
+            ResumeOne(routines_[i]);
     }
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const RoutineRecord& r) { return !r.handle; }),
@@ -504,18 +556,21 @@ void Engine::ResumeRoutines(RoutineWait::Phase phase) {
 
 void Engine::StopRecord(RoutineRecord& r) {
     // A routine stopped from inside itself is destroyed once it has suspended.
-    if (std::find(running_.begin(), running_.end(), r.id) == running_.end()) r.handle.destroy();
+    if (std::find(running_.begin(), running_.end(), r.id) == running_.end())
+        r.handle.destroy();
     r.handle = {};
 }
 
 void Engine::StopRoutines(Behaviour& owner, const std::string& name) {
     for (auto& r : routines_)
-        if (r.handle && r.ownerPtr == &owner && r.name == name && !name.empty()) StopRecord(r);
+        if (r.handle && r.ownerPtr == &owner && r.name == name && !name.empty())
+            StopRecord(r);
 }
 
 void Engine::StopAllRoutines(Behaviour& owner) {
     for (auto& r : routines_)
-        if (r.handle && r.ownerPtr == &owner) StopRecord(r);
+        if (r.handle && r.ownerPtr == &owner)
+            StopRecord(r);
 }
 
 void Engine::InvokeLater(Behaviour& owner, const std::string& method, float delay) {
@@ -540,14 +595,17 @@ bool Engine::IsInvoking(const Behaviour& owner, const std::string& method) const
 void Engine::RunInvokes() {
     std::vector<InvokeRecord> due;
     std::vector<InvokeRecord> keep;
-    for (auto& r : invokes_) (r.due <= time_ ? due : keep).push_back(r);
+    for (auto& r : invokes_)
+        (r.due <= time_ ? due : keep).push_back(r);
     invokes_ = std::move(keep);
     for (auto& r : due) {
         auto s = r.owner.lock();
         auto* b = static_cast<Behaviour*>(s.get());
-        if (!b) continue;
+        if (!b)
+            continue;
         Guard(b, r.method.c_str(), [&] {
-            if (!b->CallMethod(r.method)) throw MissingReference("no method named \"" + r.method + "\"");
+            if (!b->CallMethod(r.method))
+                throw MissingReference("no method named \"" + r.method + "\"");
         });
     }
 }

@@ -32,7 +32,7 @@ inline WaitUntil operator co_await(const AsyncOperationPtr& op) {
 // resources and platform services. One engine is current at a time; the static helpers
 // (Find, Time, Screen, ...) speak to it.
 class Engine {
-public:
+  public:
     using SceneBuilder = std::function<void(Scene&)>;
 
     explicit Engine(Services services = {});
@@ -109,7 +109,7 @@ public:
     void ReleaseObject(GameObject& go);
     long long resumePass() const { return resumePass_; }
 
-private:
+  private:
     struct RoutineRecord {
         std::weak_ptr<Object> owner;
         Behaviour* ownerPtr;
@@ -133,6 +133,8 @@ private:
     void BuildScene(int buildIndex);
     void UnloadActive();
     void AwakeBehaviour(Behaviour& b);
+    // Wakes the behaviours made while a scene or a clone was being built.
+    void WakeWaiting();
     void RefreshEnabled(Behaviour& b);
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn, bool onlyEnabled = true);
     void ResumeRoutines(RoutineWait::Phase phase);
@@ -164,26 +166,44 @@ private:
 };
 
 // Static helpers in the engine's own style.
-inline Ref<GameObject> Find(const std::string& name) { return Engine::current().Find(name); }
-inline void Destroy(GameObject& go, float delay = 0) { Engine::current().Destroy(go, delay); }
-inline void Destroy(const Ref<GameObject>& go, float delay = 0) { Engine::current().Destroy(*go, delay); }
+inline Ref<GameObject> Find(const std::string& name) {
+    return Engine::current().Find(name);
+}
+inline void Destroy(GameObject& go, float delay = 0) {
+    Engine::current().Destroy(go, delay);
+}
+inline void Destroy(const Ref<GameObject>& go, float delay = 0) {
+    Engine::current().Destroy(*go, delay);
+}
 GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
 GameObject& Instantiate(const GameObject& original, const Vector3& position,
                         const Quaternion& rotation, Transform* parent = nullptr);
 
 namespace Time {
-inline float time() { return Engine::current().time(); }
-inline float deltaTime() { return Engine::current().deltaTime(); }
-inline long long frameCount() { return Engine::current().frameCount(); }
+inline float time() {
+    return Engine::current().time();
+}
+inline float deltaTime() {
+    return Engine::current().deltaTime();
+}
+inline long long frameCount() {
+    return Engine::current().frameCount();
+}
 }  // namespace Time
 
 namespace Screen {
-inline int width() { return Engine::current().screenWidth; }
-inline int height() { return Engine::current().screenHeight; }
+inline int width() {
+    return Engine::current().screenWidth;
+}
+inline int height() {
+    return Engine::current().screenHeight;
+}
 }  // namespace Screen
 
 namespace Debug {
-inline void Log(const std::string& line) { Engine::current().log.Write(line); }
+inline void Log(const std::string& line) {
+    Engine::current().log.Write(line);
+}
 }  // namespace Debug
 
 namespace Resources {
@@ -191,11 +211,15 @@ template <class T>
 std::shared_ptr<T> Load(const std::string& path) {
     return Engine::current().resources.Load<T>(path);
 }
-inline void UnloadUnusedAssets() { Engine::current().resources.UnloadUnused(); }
+inline void UnloadUnusedAssets() {
+    Engine::current().resources.UnloadUnused();
+}
 }  // namespace Resources
 
 namespace PlayerPrefs {
-inline KeyValueStore& store() { return *Engine::current().services.store; }
+inline KeyValueStore& store() {
+    return *Engine::current().services.store;
+}
 }  // namespace PlayerPrefs
 
 }  // namespace engine

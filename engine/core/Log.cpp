@@ -4,7 +4,8 @@ namespace engine {
 
 void Log::Write(const std::string& line) {
     lines_.push_back(line);
-    if (sink_) sink_(line);
+    if (sink_)
+        sink_(line);
 }
 
 }  // namespace engine

@@ -12,9 +12,9 @@ namespace engine {
 // using it then throws MissingReference.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                       // NOLINT
     Ref(const std::shared_ptr<T>& p) : p_(p) {}  // NOLINT
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : p_(o.weak()) {}  // NOLINT
@@ -38,10 +38,11 @@ public:
         return Ref<U>(std::dynamic_pointer_cast<U>(p_.lock()));
     }
 
-private:
+  private:
     T& deref() const {
         std::shared_ptr<T> s = p_.lock();
-        if (!s) throw MissingReference("reference to a missing or destroyed object");
+        if (!s)
+            throw MissingReference("reference to a missing or destroyed object");
         return *s;  // owned elsewhere; destruction is deferred to the end of the frame
     }
     std::weak_ptr<T> p_;

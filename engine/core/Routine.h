@@ -12,14 +12,14 @@ struct RoutineWait {
     enum class Phase { AfterUpdate, EndOfFrame };
     Phase phase = Phase::AfterUpdate;
     std::function<bool()> ready;  // null: as soon as its phase comes round
-    long long frame = -1;  // frame of suspension: after-update waits go on in a later frame
-    long long pass = -1;   // resume pass of suspension: never resumed by the same pass
+    long long frame = -1;         // frame of suspension: after-update waits go on in a later frame
+    long long pass = -1;          // resume pass of suspension: never resumed by the same pass
 };
 
 // A resumable routine written as a C++20 coroutine: co_await NextFrame{}, WaitSeconds{s},
 // EndOfFrame{}, WaitUntil{pred}, a web request or an async load.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
@@ -50,9 +50,10 @@ public:
     explicit operator bool() const { return static_cast<bool>(h_); }
     Handle release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     void reset() {
-        if (h_) h_.destroy();
+        if (h_)
+            h_.destroy();
         h_ = {};
     }
     Handle h_;

@@ -15,26 +15,36 @@ Touch PlatformInput::GetTouch(int index) const {
     return touches_[static_cast<size_t>(index)];
 }
 
-void PlatformInput::FeedPointer(float x, float y) { pendingMouse_ = {x, y, 0}; }
-void PlatformInput::FeedButton(int button, bool down) { buttonEdges_.push_back({button, down}); }
-void PlatformInput::FeedKey(int code, bool down) { keyEdges_.push_back({code, down}); }
+void PlatformInput::FeedPointer(float x, float y) {
+    pendingMouse_ = {x, y, 0};
+}
+void PlatformInput::FeedButton(int button, bool down) {
+    buttonEdges_.push_back({button, down});
+}
+void PlatformInput::FeedKey(int code, bool down) {
+    keyEdges_.push_back({code, down});
+}
 
 void PlatformInput::FeedTouch(int finger, float x, float y) {
     auto it = fingers_.find(finger);
     if (it == fingers_.end() || it->second.lifted) {
         fingers_[finger] = Finger{{x, y}, {x, y}, true, false};
-        if (finger == 0) FeedButton(0, true);
+        if (finger == 0)
+            FeedButton(0, true);
     } else {
         it->second.position = {x, y};
     }
-    if (finger == 0) FeedPointer(x, y);
+    if (finger == 0)
+        FeedPointer(x, y);
 }
 
 void PlatformInput::FeedTouchUp(int finger) {
     auto it = fingers_.find(finger);
-    if (it == fingers_.end()) return;
+    if (it == fingers_.end())
+        return;
     it->second.lifted = true;
-    if (finger == 0) FeedButton(0, false);
+    if (finger == 0)
+        FeedButton(0, false);
 }
 
 void PlatformInput::BeginFrame(float deltaTime) {
@@ -45,7 +55,8 @@ void PlatformInput::BeginFrame(float deltaTime) {
         up.clear();
         for (const auto& e : edges) {
             if (e.down) {
-                if (!held.count(e.code)) down.insert(e.code);
+                if (!held.count(e.code))
+                    down.insert(e.code);
                 held.insert(e.code);
             } else if (held.count(e.code)) {
                 up.insert(e.code);
@@ -71,8 +82,8 @@ void PlatformInput::BeginFrame(float deltaTime) {
         else if (f.began)
             t.phase = TouchPhase::Began;
         else
-            t.phase = t.deltaPosition.sqrMagnitude() > 0 ? TouchPhase::Moved
-                                                          : TouchPhase::Stationary;
+            t.phase =
+                t.deltaPosition.sqrMagnitude() > 0 ? TouchPhase::Moved : TouchPhase::Stationary;
         f.began = false;
         f.lastReported = f.position;
         touches_.push_back(t);

@@ -23,7 +23,7 @@ struct Touch {
 // What the platform reports for the current frame, and the feed that the window or the
 // script writes into between frames. Pointer positions are screen pixels, y up.
 class PlatformInput {
-public:
+  public:
     // This frame's answers.
     Vector3 mousePosition() const { return mouse_; }
     bool GetMouseButton(int b) const { return held_.count(b) > 0; }
@@ -53,7 +53,7 @@ public:
     // Turns what was fed since the last frame into this frame's state.
     void BeginFrame(float deltaTime);
 
-private:
+  private:
     struct Finger {
         Vector2 position;
         Vector2 lastReported;

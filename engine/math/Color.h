@@ -26,6 +26,8 @@ struct Color {
     bool operator!=(const Color& o) const { return !(*this == o); }
 };
 
-inline Color operator*(float s, const Color& c) { return c * s; }
+inline Color operator*(float s, const Color& c) {
+    return c * s;
+}
 
 }  // namespace engine

@@ -9,8 +9,10 @@ namespace {
 
 float Repeat360(float deg) {
     float r = std::fmod(deg, 360.0f);
-    if (r < 0) r += 360.0f;
-    if (r >= 360.0f) r -= 360.0f;
+    if (r < 0)
+        r += 360.0f;
+    if (r >= 360.0f)
+        r -= 360.0f;
     return r;
 }
 
@@ -34,7 +36,8 @@ Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
 
 Quaternion Quaternion::normalized() const {
     float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
+    if (m < 1e-12f)
+        return identity();
     return {x / m, y / m, z / m, w / m};
 }
 
@@ -54,7 +57,8 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
         d = -d;
         bb = {-b.x, -b.y, -b.z, -b.w};
     }
-    if (d > 0.9995f) return Lerp(a, bb, t);
+    if (d > 0.9995f)
+        return Lerp(a, bb, t);
     float th = std::acos(std::min(d, 1.0f));
     float s = std::sin(th);
     float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;

@@ -7,7 +7,7 @@ namespace engine {
 
 // What the application asks of the system around it: links, quitting, sounds.
 class AppShell {
-public:
+  public:
     virtual ~AppShell() = default;
     // Only http, https and mailto links are passed on; false for anything else.
     virtual bool OpenURL(const std::string& url) = 0;

@@ -10,7 +10,7 @@ class Texture;
 
 // A live picture from one of the device's cameras.
 class DeviceCamera {
-public:
+  public:
     virtual ~DeviceCamera() = default;
     virtual void Play() = 0;
     virtual void Stop() = 0;
@@ -22,15 +22,15 @@ public:
 };
 
 class DeviceCameras {
-public:
+  public:
     struct Device {
         std::string name;
         bool isFrontFacing = false;
     };
     virtual ~DeviceCameras() = default;
     virtual std::vector<Device> devices() const = 0;
-    virtual std::shared_ptr<DeviceCamera> Open(const std::string& deviceName, int width,
-                                               int height, int fps) = 0;
+    virtual std::shared_ptr<DeviceCamera> Open(const std::string& deviceName, int width, int height,
+                                               int fps) = 0;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 // The host phone activity, called by method name with up to two text arguments.
 class HostActivity {
-public:
+  public:
     struct Call {
         std::string method;
         std::vector<std::string> args;

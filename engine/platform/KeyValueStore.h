@@ -10,7 +10,7 @@ namespace engine {
 // The persistent key-value store. A key holds one type; reading it as another type gives the
 // default. Every write is committed at once.
 class KeyValueStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
     struct Entry {
         std::string key;
@@ -21,7 +21,8 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
     virtual float GetFloat(const std::string& key, float fallback = 0.0f) const = 0;
-    virtual std::string GetString(const std::string& key, const std::string& fallback = {}) const = 0;
+    virtual std::string GetString(const std::string& key,
+                                  const std::string& fallback = {}) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;

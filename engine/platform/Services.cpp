@@ -6,12 +6,18 @@
 namespace engine {
 
 void Services::FillStandIns() {
-    if (!store) store = std::make_shared<MemoryStore>();
-    if (!web) web = std::make_shared<FakeWeb>();
-    if (!host) host = std::make_shared<RecordingHost>();
-    if (!cameras) cameras = std::make_shared<PatternCameras>(2);
-    if (!keyboard) keyboard = std::make_shared<ScriptedKeyboard>();
-    if (!shell) shell = std::make_shared<RecordingShell>();
+    if (!store)
+        store = std::make_shared<MemoryStore>();
+    if (!web)
+        web = std::make_shared<FakeWeb>();
+    if (!host)
+        host = std::make_shared<RecordingHost>();
+    if (!cameras)
+        cameras = std::make_shared<PatternCameras>(2);
+    if (!keyboard)
+        keyboard = std::make_shared<ScriptedKeyboard>();
+    if (!shell)
+        shell = std::make_shared<RecordingShell>();
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 // An open on-screen keyboard: the text typed so far and whether the player is done.
 class TouchKeyboardSession {
-public:
+  public:
     std::string text;
     bool active = true;
     bool done = false;
@@ -15,7 +15,7 @@ public:
 };
 
 class TouchKeyboard {
-public:
+  public:
     virtual ~TouchKeyboard() = default;
     virtual std::shared_ptr<TouchKeyboardSession> Open(const std::string& text, bool multiline) = 0;
     // The session open now, if any.

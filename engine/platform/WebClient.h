@@ -13,7 +13,7 @@ class Texture;
 
 // One GET request, answered later on the main thread.
 class WebRequest {
-public:
+  public:
     enum class Kind { Text, Image };
 
     std::string url;
@@ -30,7 +30,7 @@ public:
 
 // Web requests; the engine polls it once per frame before it resumes routines.
 class WebClient {
-public:
+  public:
     virtual ~WebClient() = default;
     virtual std::shared_ptr<WebRequest> Get(const std::string& url, WebRequest::Kind kind) = 0;
     virtual void Poll() = 0;

@@ -6,7 +6,7 @@ namespace engine {
 
 // Something loaded by path from the resources: textures, materials, texts.
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     std::string name;
 };

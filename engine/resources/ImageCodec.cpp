@@ -16,12 +16,14 @@
 namespace engine {
 
 std::optional<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return std::nullopt;
+    if (bytes.empty())
+        return std::nullopt;
     int w = 0, h = 0, n = 0;
     stbi_set_flip_vertically_on_load_thread(1);
     unsigned char* data =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
-    if (!data) return std::nullopt;
+    if (!data)
+        return std::nullopt;
     Texture t(w, h);
     std::memcpy(t.pixels.data(), data, t.pixels.size());
     stbi_image_free(data);
@@ -30,7 +32,8 @@ std::optional<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes) {
 
 std::optional<Texture> DecodeImageFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
     return DecodeImage(bytes);
@@ -38,7 +41,8 @@ std::optional<Texture> DecodeImageFile(const std::string& path) {
 
 std::vector<std::uint8_t> EncodePng(const Texture& t) {
     std::vector<std::uint8_t> out;
-    if (t.width <= 0 || t.height <= 0) return out;
+    if (t.width <= 0 || t.height <= 0)
+        return out;
     stbi_flip_vertically_on_write(1);
     stbi_write_png_to_func(
         [](void* ctx, void* data, int size) {

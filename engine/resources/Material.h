@@ -13,8 +13,11 @@ namespace engine {
 // Shader properties by name. A property exists once declared, so has-property tests work;
 // setting one declares it.
 class Material : public Asset {
-public:
-    Material() { DeclareColor("_Color", Color::white()); DeclareTexture("_MainTex"); }
+  public:
+    Material() {
+        DeclareColor("_Color", Color::white());
+        DeclareTexture("_MainTex");
+    }
     explicit Material(std::string n) : Material() { name = std::move(n); }
 
     bool HasProperty(const std::string& prop) const {
@@ -35,7 +38,7 @@ public:
     const std::map<std::string, Color>& colors() const { return colors_; }
     const std::map<std::string, TexturePtr>& textures() const { return textures_; }
 
-private:
+  private:
     std::map<std::string, Color> colors_;
     std::map<std::string, TexturePtr> textures_;
 };

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/resources/ImageCodec.h"
 #include "engine/resources/Material.h"
@@ -15,17 +14,21 @@ namespace engine {
 namespace fs = std::filesystem;
 
 std::shared_ptr<Asset> ResourceCache::Load(const std::string& path) {
-    if (path.empty() || path.find("..") != std::string::npos) return nullptr;
+    if (path.empty() || path.find("..") != std::string::npos)
+        return nullptr;
     auto it = cache_.find(path);
-    if (it != cache_.end()) return it->second;
+    if (it != cache_.end())
+        return it->second;
     std::shared_ptr<Asset> a;
     auto f = factories_.find(path);
     if (f != factories_.end())
         a = f->second();
     else
         a = LoadFromFolder(path);
-    if (!a) return nullptr;
-    if (a->name.empty()) a->name = fs::path(path).filename().string();
+    if (!a)
+        return nullptr;
+    if (a->name.empty())
+        a->name = fs::path(path).filename().string();
     cache_[path] = a;
     return a;
 }
@@ -45,7 +48,8 @@ std::string ReadFile(const fs::path& p) {
 }
 
 Color ColorFrom(const nlohmann::json& j) {
-    if (!j.is_array() || j.size() < 3) return Color::white();
+    if (!j.is_array() || j.size() < 3)
+        return Color::white();
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
             j.size() > 3 ? j[3].get<float>() : 1.0f};
 }
@@ -53,15 +57,18 @@ Color ColorFrom(const nlohmann::json& j) {
 }  // namespace
 
 std::shared_ptr<Asset> ResourceCache::LoadFromFolder(const std::string& path) {
-    if (root_.empty()) return nullptr;
+    if (root_.empty())
+        return nullptr;
     fs::path base = fs::path(root_) / path;
     std::string name = base.filename().string();
     for (const char* ext : {".png", ".jpg"}) {
         fs::path p = base;
         p += ext;
-        if (!fs::is_regular_file(p)) continue;
+        if (!fs::is_regular_file(p))
+            continue;
         auto img = DecodeImageFile(p.string());
-        if (!img) return nullptr;
+        if (!img)
+            return nullptr;
         auto t = std::make_shared<Texture>(std::move(*img));
         t->name = name;
         return t;
@@ -70,11 +77,14 @@ std::shared_ptr<Asset> ResourceCache::LoadFromFolder(const std::string& path) {
     matPath += ".mat";
     if (fs::is_regular_file(matPath)) {
         auto j = nlohmann::json::parse(ReadFile(matPath), nullptr, false);
-        if (j.is_discarded() || !j.is_object()) return nullptr;
+        if (j.is_discarded() || !j.is_object())
+            return nullptr;
         auto m = std::make_shared<Material>(name);
-        if (j.contains("color")) m->setColor(ColorFrom(j["color"]));
+        if (j.contains("color"))
+            m->setColor(ColorFrom(j["color"]));
         if (j.contains("colors") && j["colors"].is_object())
-            for (auto& [k, v] : j["colors"].items()) m->SetColor(k, ColorFrom(v));
+            for (auto& [k, v] : j["colors"].items())
+                m->SetColor(k, ColorFrom(v));
         if (j.contains("textures") && j["textures"].is_object())
             for (auto& [k, v] : j["textures"].items())
                 m->SetTexture(k, v.is_string() ? Load<Texture>(v.get<std::string>()) : nullptr);
@@ -83,7 +93,8 @@ std::shared_ptr<Asset> ResourceCache::LoadFromFolder(const std::string& path) {
     for (const char* ext : {".txt", ".xml"}) {
         fs::path p = base;
         p += ext;
-        if (!fs::is_regular_file(p)) continue;
+        if (!fs::is_regular_file(p))
+            continue;
         auto t = std::make_shared<TextAsset>();
         t->name = name;
         t->text = ReadFile(p);

@@ -12,7 +12,7 @@ namespace engine {
 // Resources by path ("GenTextures/TeksturaA05"), loaded once and shared. Assets come from
 // registrations in code first, then from the resources folder.
 class ResourceCache {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<Asset>()>;
 
     // The folder whose files are the resources: "X.png"/"X.jpg" textures, "X.mat" materials,
@@ -20,7 +20,9 @@ public:
     void setRoot(std::string root) { root_ = std::move(root); }
     const std::string& root() const { return root_; }
     // An asset made in code under a path; made on first load.
-    void Register(const std::string& path, Factory factory) { factories_[path] = std::move(factory); }
+    void Register(const std::string& path, Factory factory) {
+        factories_[path] = std::move(factory);
+    }
 
     std::shared_ptr<Asset> Load(const std::string& path);
     template <class T>
@@ -31,7 +33,7 @@ public:
     void UnloadUnused();
     size_t cachedCount() const { return cache_.size(); }
 
-private:
+  private:
     std::shared_ptr<Asset> LoadFromFolder(const std::string& path);
     std::string root_;
     std::map<std::string, Factory> factories_;

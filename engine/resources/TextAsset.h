@@ -7,7 +7,7 @@
 namespace engine {
 
 class TextAsset : public Asset {
-public:
+  public:
     std::string text;
 };
 

@@ -12,7 +12,8 @@ std::uint8_t ToByte(float v) {
 }  // namespace
 
 Color Texture::GetPixel(int x, int y) const {
-    if (width <= 0 || height <= 0) return Color::clear();
+    if (width <= 0 || height <= 0)
+        return Color::clear();
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
     const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
@@ -20,7 +21,8 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return;
     std::uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -29,7 +31,8 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 }
 
 Color Texture::Sample(float u, float v) const {
-    if (width <= 0 || height <= 0) return Color::white();
+    if (width <= 0 || height <= 0)
+        return Color::white();
     u -= std::floor(u);
     v -= std::floor(v);
     return GetPixel(static_cast<int>(u * width), static_cast<int>(v * height));

@@ -11,7 +11,7 @@ namespace engine {
 
 // An RGBA picture, 8 bits a channel, rows from the bottom as the engine counts them.
 class Texture : public Asset {
-public:
+  public:
     Texture() = default;
     Texture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0) {}
 

@@ -11,18 +11,22 @@
 namespace engine {
 
 void Behaviour::setEnabled(bool e) {
-    if (e == enabled_) return;
+    if (e == enabled_)
+        return;
     enabled_ = e;
-    if (awoken_) gameObject().scene().engine().OnActiveChanged(gameObject());
+    if (awoken_)
+        gameObject().scene().engine().OnActiveChanged(gameObject());
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
 std::string Behaviour::TypeName() const {
     const char* raw = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
-                                              std::free);
+                                             std::free);
     std::string n = status == 0 && d ? d.get() : raw;
     auto colon = n.rfind("::");
     return colon == std::string::npos ? n : n.substr(colon + 2);
@@ -45,11 +49,14 @@ bool Behaviour::CallMethod(const std::string& name, const Arg& arg) {
         (*call)(*this, arg);
         return true;
     }
-    if (methods().FindStart(name)) return StartCoroutine(name, arg);
+    if (methods().FindStart(name))
+        return StartCoroutine(name, arg);
     return false;
 }
 
-Engine& EngineOf(const Behaviour& b) { return b.gameObject().scene().engine(); }
+Engine& EngineOf(const Behaviour& b) {
+    return b.gameObject().scene().engine();
+}
 
 void Behaviour::StartCoroutine(Routine routine, const std::string& name) {
     EngineOf(*this).StartRoutine(*this, std::move(routine), name);
@@ -57,17 +64,24 @@ void Behaviour::StartCoroutine(Routine routine, const std::string& name) {
 
 bool Behaviour::StartCoroutine(const std::string& name, const Arg& arg) {
     const auto* start = methods().FindStart(name);
-    if (!start) throw MissingReference("no routine named \"" + name + "\"");
+    if (!start)
+        throw MissingReference("no routine named \"" + name + "\"");
     EngineOf(*this).StartRoutine(*this, (*start)(*this, arg), name);
     return true;
 }
 
-void Behaviour::StopCoroutine(const std::string& name) { EngineOf(*this).StopRoutines(*this, name); }
-void Behaviour::StopAllCoroutines() { EngineOf(*this).StopAllRoutines(*this); }
+void Behaviour::StopCoroutine(const std::string& name) {
+    EngineOf(*this).StopRoutines(*this, name);
+}
+void Behaviour::StopAllCoroutines() {
+    EngineOf(*this).StopAllRoutines(*this);
+}
 void Behaviour::Invoke(const std::string& name, float delay) {
     EngineOf(*this).InvokeLater(*this, name, delay);
 }
-void Behaviour::CancelInvoke(const std::string& name) { EngineOf(*this).CancelInvoke(*this, name); }
+void Behaviour::CancelInvoke(const std::string& name) {
+    EngineOf(*this).CancelInvoke(*this, name);
+}
 bool Behaviour::IsInvoking(const std::string& name) const {
     return EngineOf(*this).IsInvoking(*this, name);
 }

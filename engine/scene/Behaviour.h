@@ -22,9 +22,11 @@ namespace detail {
 template <class T>
 T ArgAs(const Arg& a, const std::string& method) {
     using U = std::remove_cvref_t<T>;
-    if (const U* v = std::get_if<U>(&a)) return *v;
+    if (const U* v = std::get_if<U>(&a))
+        return *v;
     if constexpr (std::is_same_v<U, float>)
-        if (const int* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+        if (const int* i = std::get_if<int>(&a))
+            return static_cast<float>(*i);
     throw MissingReference("method \"" + method + "\" called with an argument of another type");
 }
 }  // namespace detail
@@ -32,7 +34,7 @@ T ArgAs(const Arg& a, const std::string& method) {
 // The methods of a behaviour that the engine can call by name: messages, delayed calls and
 // routines. Entries take the behaviour as a parameter, so a cloned behaviour reuses them.
 class MethodTable {
-public:
+  public:
     using Call = std::function<void(Behaviour&, const Arg&)>;
     using Start = std::function<Routine(Behaviour&, const Arg&)>;
 
@@ -66,7 +68,7 @@ public:
         return it == starts_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::map<std::string, Call> calls_;
     std::map<std::string, Start> starts_;
 };
@@ -74,9 +76,10 @@ private:
 // Game logic attached to an object. The engine calls the callbacks at fixed moments of the
 // frame and catches what they throw, so one failing step never stops the game.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
-    Behaviour(const Behaviour& o) : Component(o), executionOrder(o.executionOrder), enabled_(o.enabled_) {}
+    Behaviour(const Behaviour& o)
+        : Component(o), executionOrder(o.executionOrder), enabled_(o.enabled_) {}
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
@@ -112,10 +115,10 @@ public:
     void CancelInvoke(const std::string& name = {});
     bool IsInvoking(const std::string& name) const;
 
-protected:
+  protected:
     virtual void DeclareMethods(MethodTable& /*table*/) {}
 
-private:
+  private:
     friend class Engine;
     const MethodTable& methods();
     bool enabled_ = true;

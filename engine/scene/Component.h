@@ -12,7 +12,7 @@ class Transform;
 
 // Something attached to a game object. Cloned with its object.
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     const std::string& name() const;
@@ -20,7 +20,7 @@ public:
     // A copy for a cloned object; the engine attaches it.
     virtual std::shared_ptr<Component> Clone() const = 0;
 
-private:
+  private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;  // the owner outlives its components
 };
@@ -28,7 +28,7 @@ private:
 // Implements Clone for a component type by copying it.
 template <class Derived, class Base = Component>
 class ClonedComponent : public Base {
-public:
+  public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));

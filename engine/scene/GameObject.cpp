@@ -17,12 +17,14 @@ GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_.get(); t; t = t->parent_)
-        if (!t->gameObject().active_) return false;
+        if (!t->gameObject().active_)
+            return false;
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (active == active_) return;
+    if (active == active_)
+        return;
     active_ = active;
     scene_->engine().OnActiveChanged(*this);
 }
@@ -33,7 +35,9 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     scene_->engine().OnComponentAdded(*this, *c);
 }
 
-std::vector<Transform*>& GameObject::SceneRoots() const { return scene_->roots_; }
+std::vector<Transform*>& GameObject::SceneRoots() const {
+    return scene_->roots_;
+}
 
 void GameObject::DetachFromParent() {
     Transform* p = transform_->parent_;
@@ -46,19 +50,22 @@ void GameObject::AttachTo(Transform* parent) {
     bool wasActive = activeInHierarchy();
     if (parent) {
         Scene& target = parent->gameObject().scene();
-        if (&target != scene_) MoveToScene(target);
+        if (&target != scene_)
+            MoveToScene(target);
         parent->children_.push_back(transform_.get());
         transform_->parent_ = parent;
     } else {
         scene_->roots_.push_back(transform_.get());
     }
-    if (wasActive != activeInHierarchy()) scene_->engine().OnActiveChanged(*this);
+    if (wasActive != activeInHierarchy())
+        scene_->engine().OnActiveChanged(*this);
 }
 
 void GameObject::MoveToScene(Scene& target) {
     std::vector<GameObject*> subtree{this};
     for (size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* c : subtree[i]->transform_->children_) subtree.push_back(&c->gameObject());
+        for (Transform* c : subtree[i]->transform_->children_)
+            subtree.push_back(&c->gameObject());
     for (GameObject* g : subtree) {
         auto node = g->scene_->objects_.extract(g);
         g->scene_ = &target;
@@ -68,7 +75,8 @@ void GameObject::MoveToScene(Scene& target) {
 
 std::string GameObject::path() const {
     std::string p;
-    for (const Transform* t = transform_.get(); t; t = t->parent_) p = "/" + t->name() + p;
+    for (const Transform* t = transform_.get(); t; t = t->parent_)
+        p = "/" + t->name() + p;
     return p;
 }
 
@@ -88,22 +96,26 @@ GameObject& Scene::CreateObject(const std::string& name, Transform* parent) {
 void Scene::DestroyNow(GameObject& go) {
     std::vector<GameObject*> subtree{&go};
     for (size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* c : subtree[i]->transform_->children_) subtree.push_back(&c->gameObject());
-    for (GameObject* g : subtree) engine_->ReleaseObject(*g);
+        for (Transform* c : subtree[i]->transform_->children_)
+            subtree.push_back(&c->gameObject());
+    for (GameObject* g : subtree)
+        engine_->ReleaseObject(*g);
     go.DetachFromParent();
     // Keep them alive until all are unlinked, then let the handles expire.
     std::vector<std::shared_ptr<GameObject>> owned;
     for (GameObject* g : subtree) {
         auto& objs = g->scene_->objects_;
         auto it = objs.find(g);
-        if (it == objs.end()) continue;
+        if (it == objs.end())
+            continue;
         owned.push_back(std::move(it->second));
         objs.erase(it);
     }
 }
 
 void Scene::DestroyAll() {
-    while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
+    while (!roots_.empty())
+        DestroyNow(roots_.back()->gameObject());
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Scene;
 // A named node of a scene: active flag, transform, components. Owned by its scene; hold it
 // through Ref<GameObject>, which reads as null once the object is destroyed.
 class GameObject final : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -46,23 +46,28 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& c : components_)
-            if (auto t = std::dynamic_pointer_cast<T>(c)) return Ref<T>(t);
+            if (auto t = std::dynamic_pointer_cast<T>(c))
+                return Ref<T>(t);
         return {};
     }
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> out;
         for (const auto& c : components_)
-            if (auto t = std::dynamic_pointer_cast<T>(c)) out.emplace_back(t);
+            if (auto t = std::dynamic_pointer_cast<T>(c))
+                out.emplace_back(t);
         return out;
     }
     // This object first, then its descendants depth-first.
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return {};
-        if (auto r = GetComponent<T>()) return r;
+        if (!includeInactive && !activeInHierarchy())
+            return {};
+        if (auto r = GetComponent<T>())
+            return r;
         for (Transform* c : transform_->children())
-            if (auto r = c->gameObject().GetComponentInChildren<T>(includeInactive)) return r;
+            if (auto r = c->gameObject().GetComponentInChildren<T>(includeInactive))
+                return r;
         return {};
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
@@ -70,7 +75,7 @@ public:
     // Path from the root, "/Root/Child".
     std::string path() const;
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class Engine;

@@ -8,7 +8,7 @@ namespace engine {
 
 // Base of everything a scene owns: game objects and their components.
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     virtual ~Object() = default;
     Object() = default;
     Object(const Object&) : std::enable_shared_from_this<Object>() {}
@@ -18,7 +18,8 @@ public:
 // A handle to an object the caller holds by reference or pointer (null stays null).
 template <class T>
 Ref<T> RefTo(T* p) {
-    if (!p) return Ref<T>();
+    if (!p)
+        return Ref<T>();
     return Ref<T>(std::static_pointer_cast<T>(p->shared_from_this()));
 }
 template <class T>

@@ -13,7 +13,7 @@ class Engine;
 
 // A loaded scene: owns its objects and keeps the order of its roots.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -32,7 +32,7 @@ public:
     void DestroyNow(GameObject& go);
     void DestroyAll();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     Engine* engine_;

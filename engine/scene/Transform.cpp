@@ -1,13 +1,18 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
@@ -17,7 +22,8 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 }
 
 Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
+    if (!parent_)
+        return localPosition_;
     return parent_->localToWorldMatrix().MultiplyPoint(localPosition_);
 }
 
@@ -27,7 +33,8 @@ void Transform::setPosition(const Vector3& p) {
 
 Quaternion Transform::rotation() const {
     Quaternion q = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        q = p->localRotation_ * q;
     return q;
 }
 
@@ -47,6 +54,74 @@ Vector3 ScaleUnder(const Quaternion& r, const Matrix4x4& m) {
 Matrix4x4 LinearPart(Matrix4x4 m) {
     m.m[0][3] = m.m[1][3] = m.m[2][3] = 0;
     return m;
+}
+
+Quaternion FromRotationMatrix(const Matrix4x4& r) {
+    const auto& m = r.m;
+    float tr = m[0][0] + m[1][1] + m[2][2];
+    Quaternion q;
+    if (tr > 0) {
+        float s = std::sqrt(tr + 1.0f) * 2;
+        q = {(m[2][1] - m[1][2]) / s, (m[0][2] - m[2][0]) / s, (m[1][0] - m[0][1]) / s, 0.25f * s};
+    } else if (m[0][0] > m[1][1] && m[0][0] > m[2][2]) {
+        float s = std::sqrt(1.0f + m[0][0] - m[1][1] - m[2][2]) * 2;
+        q = {0.25f * s, (m[0][1] + m[1][0]) / s, (m[0][2] + m[2][0]) / s, (m[2][1] - m[1][2]) / s};
+    } else if (m[1][1] > m[2][2]) {
+        float s = std::sqrt(1.0f + m[1][1] - m[0][0] - m[2][2]) * 2;
+        q = {(m[0][1] + m[1][0]) / s, 0.25f * s, (m[1][2] + m[2][1]) / s, (m[0][2] - m[2][0]) / s};
+    } else {
+        float s = std::sqrt(1.0f + m[2][2] - m[0][0] - m[1][1]) * 2;
+        q = {(m[0][2] + m[2][0]) / s, (m[1][2] + m[2][1]) / s, 0.25f * s, (m[1][0] - m[0][1]) / s};
+    }
+    return q.normalized();
+}
+
+bool Reproduces(const Quaternion& r, const Vector3& s, const Matrix4x4& linear) {
+    Matrix4x4 m = Matrix4x4::TRS({}, r, s);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (std::fabs(m.m[i][j] - linear.m[i][j]) > 1e-4f * (1 + std::fabs(linear.m[i][j])))
+                return false;
+    return true;
+}
+
+// Splits a linear part without shear into rotation and (possibly negative) scale. The
+// rotation the chain of parents implies is kept when it fits; otherwise the sign pattern
+// whose rotation comes nearest to it is chosen, so the world placement stays exact.
+void Decompose(const Matrix4x4& linear, Quaternion guess, Quaternion& rot, Vector3& scale) {
+    Vector3 s = ScaleUnder(guess, linear);
+    if (Reproduces(guess, s, linear)) {
+        rot = guess;
+        scale = s;
+        return;
+    }
+    Vector3 len{linear.column(0).magnitude(), linear.column(1).magnitude(),
+                linear.column(2).magnitude()};
+    Vector3 c0 = linear.column(0), c1 = linear.column(1), c2 = linear.column(2);
+    float det = Vector3::Dot(c0, Vector3::Cross(c1, c2));
+    Matrix4x4 g = Matrix4x4::Rotation(guess);
+    float best = -1e30f;
+    for (int pattern = 0; pattern < 8; ++pattern) {
+        Vector3 sign{pattern & 1 ? -1.0f : 1.0f, pattern & 2 ? -1.0f : 1.0f,
+                     pattern & 4 ? -1.0f : 1.0f};
+        if ((sign.x * sign.y * sign.z < 0) != (det < 0))
+            continue;
+        Matrix4x4 r;
+        for (int c = 0; c < 3; ++c) {
+            Vector3 col = linear.column(c) * (sign[c] / (len[c] > 1e-12f ? len[c] : 1.0f));
+            for (int i = 0; i < 3; ++i)
+                r.m[i][c] = col[i];
+        }
+        float fit = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                fit += g.m[i][j] * r.m[i][j];
+        if (fit > best) {
+            best = fit;
+            rot = FromRotationMatrix(r);
+            scale = Vector3::Scale(len, sign);
+        }
+    }
 }
 
 }  // namespace
@@ -75,12 +150,16 @@ void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
         setRotation(q * rotation());
 }
 
-Ref<Transform> Transform::parent() const { return RefTo(parent_); }
+Ref<Transform> Transform::parent() const {
+    return RefTo(parent_);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     for (Transform* p = parent; p; p = p->parent_)
-        if (p == this) throw MissingReference("cannot parent an object under itself");
+        if (p == this)
+            throw MissingReference("cannot parent an object under itself");
     Vector3 worldPos;
     Quaternion worldRot;
     Matrix4x4 worldLinear;
@@ -91,15 +170,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     gameObject().DetachFromParent();
     gameObject().AttachTo(parent);
-    if (!worldPositionStays) return;
+    if (!worldPositionStays)
+        return;
     setRotation(worldRot);
     setPosition(worldPos);
-    if (parent_) {
-        Matrix4x4 local = LinearPart(parent_->localToWorldMatrix()).inverse() * worldLinear;
-        localScale_ = ScaleUnder(localRotation_, local);
-    } else {
-        localScale_ = ScaleUnder(localRotation_, worldLinear);
-    }
+    Matrix4x4 local =
+        parent_ ? LinearPart(parent_->localToWorldMatrix()).inverse() * worldLinear : worldLinear;
+    Decompose(local, localRotation_, localRotation_, localScale_);
 }
 
 Transform& Transform::GetChild(int index) const {
@@ -114,15 +191,16 @@ Ref<Transform> Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (cur) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                         : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_)
             if (c->name() == part) {
                 next = c;
                 break;
             }
-        if (!next || slash == std::string::npos) return RefTo(const_cast<Transform*>(next));
+        if (!next || slash == std::string::npos)
+            return RefTo(const_cast<Transform*>(next));
         cur = next;
         start = slash + 1;
     }
@@ -131,7 +209,8 @@ Ref<Transform> Transform::Find(const std::string& path) const {
 
 void Transform::DetachChildren() {
     std::vector<Transform*> kids = children_;
-    for (Transform* c : kids) c->SetParent(nullptr, true);
+    for (Transform* c : kids)
+        c->SetParent(nullptr, true);
 }
 
 int Transform::GetSiblingIndex() const {
@@ -143,7 +222,8 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     auto& sib = parent_ ? parent_->children_ : gameObject().SceneRoots();
     auto it = std::find(sib.begin(), sib.end(), this);
-    if (it == sib.end()) return;
+    if (it == sib.end())
+        return;
     sib.erase(it);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
@@ -151,13 +231,15 @@ void Transform::SetSiblingIndex(int index) {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)
-        if (t == &other) return true;
+        if (t == &other)
+            return true;
     return false;
 }
 

@@ -14,7 +14,7 @@ enum class Space { Self, World };
 
 // Placement of a game object in its parent's space, and its place in the hierarchy.
 class Transform final : public ClonedComponent<Transform> {
-public:
+  public:
     // Local placement.
     const Vector3& localPosition() const { return localPosition_; }
     void setLocalPosition(const Vector3& v) { localPosition_ = v; }
@@ -76,7 +76,7 @@ public:
     Transform& root();
     bool IsChildOf(const Transform& other) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     Vector3 localPosition_;

@@ -6,8 +6,10 @@ namespace {
 template <class T>
 T Read(const std::map<std::string, KeyValueStore::Value>& m, const std::string& key, T fallback) {
     auto it = m.find(key);
-    if (it == m.end()) return fallback;
-    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    if (it == m.end())
+        return fallback;
+    if (const T* v = std::get_if<T>(&it->second))
+        return *v;
     return fallback;
 }
 }  // namespace
@@ -34,7 +36,8 @@ void MemoryStore::Transaction(const std::function<void()>& writes) {
 
 std::vector<KeyValueStore::Entry> MemoryStore::All() const {
     std::vector<Entry> out;
-    for (const auto& [k, v] : values_) out.push_back({k, v});
+    for (const auto& [k, v] : values_)
+        out.push_back({k, v});
     return out;
 }
 

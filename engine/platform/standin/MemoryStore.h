@@ -8,7 +8,7 @@ namespace engine {
 
 // Key-value store kept in memory, for tests and scripted runs.
 class MemoryStore final : public KeyValueStore {
-public:
+  public:
     bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
     int GetInt(const std::string& key, int fallback) const override;
     float GetFloat(const std::string& key, float fallback) const override;
@@ -24,7 +24,7 @@ public:
     void Transaction(const std::function<void()>& writes) override;
     std::vector<Entry> All() const override;
 
-private:
+  private:
     std::map<std::string, Value> values_;
 };
 

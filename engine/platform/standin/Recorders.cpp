@@ -9,16 +9,20 @@ namespace engine {
 
 bool RecordingShell::IsAllowedLink(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
-    if (!(starts("http://") || starts("https://") || starts("mailto:"))) return false;
+    if (!(starts("http://") || starts("https://") || starts("mailto:")))
+        return false;
     for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return false;
     return true;
 }
 
 bool RecordingShell::OpenURL(const std::string& url) {
-    if (!IsAllowedLink(url)) return false;
+    if (!IsAllowedLink(url))
+        return false;
     urls_.push_back(url);
-    if (launcher_) launcher_(url);
+    if (launcher_)
+        launcher_(url);
     return true;
 }
 
@@ -29,11 +33,13 @@ std::shared_ptr<TouchKeyboardSession> ScriptedKeyboard::Open(const std::string& 
 }
 
 void ScriptedKeyboard::Type(const std::string& text) {
-    if (current_ && current_->active) current_->text += text;
+    if (current_ && current_->active)
+        current_->text += text;
 }
 
 void ScriptedKeyboard::Submit() {
-    if (!current_) return;
+    if (!current_)
+        return;
     current_->active = false;
     current_->done = true;
 }
@@ -41,7 +47,7 @@ void ScriptedKeyboard::Submit() {
 namespace {
 
 class PatternCamera final : public DeviceCamera {
-public:
+  public:
     PatternCamera(std::string name, int w, int h) : name_(std::move(name)) {
         tex_ = std::make_shared<Texture>(w > 0 ? w : 64, h > 0 ? h : 64);
         tex_->name = name_;
@@ -52,7 +58,8 @@ public:
     const std::string& deviceName() const override { return name_; }
     std::shared_ptr<Texture> texture() const override { return tex_; }
     void Refresh() override {
-        if (!playing_) return;
+        if (!playing_)
+            return;
         ++tick_;
         for (int y = 0; y < tex_->height; ++y)
             for (int x = 0; x < tex_->width; ++x) {
@@ -61,7 +68,7 @@ public:
             }
     }
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<Texture> tex_;
     bool playing_ = false;
@@ -72,7 +79,8 @@ private:
 
 std::vector<DeviceCameras::Device> PatternCameras::devices() const {
     std::vector<Device> out;
-    for (int i = 0; i < count_; ++i) out.push_back({"Camera " + std::to_string(i), i == 1});
+    for (int i = 0; i < count_; ++i)
+        out.push_back({"Camera " + std::to_string(i), i == 1});
     return out;
 }
 
@@ -87,7 +95,8 @@ std::shared_ptr<WebRequest> FakeWeb::Get(const std::string& url, WebRequest::Kin
     r->kind = kind;
     requested_.push_back(url);
     auto it = table_.find(url);
-    Reply reply = it != table_.end() ? it->second : Reply{"", "Cannot resolve destination host", 0, false};
+    Reply reply =
+        it != table_.end() ? it->second : Reply{"", "Cannot resolve destination host", 0, false};
     pending_.push_back({r, reply, 0});
     return r;
 }

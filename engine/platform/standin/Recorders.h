@@ -14,19 +14,19 @@ namespace engine {
 
 // Records every host-activity call; the native side's answers come as engine messages.
 class RecordingHost : public HostActivity {
-public:
+  public:
     void CallStatic(const std::string& method, const std::vector<std::string>& args) override {
         calls_.push_back({method, args});
     }
     const std::vector<Call>& calls() const override { return calls_; }
 
-private:
+  private:
     std::vector<Call> calls_;
 };
 
 // Records links, quitting and sounds; hands allowed links to a launcher when one is set.
 class RecordingShell : public AppShell {
-public:
+  public:
     using Launcher = std::function<void(const std::string&)>;
     explicit RecordingShell(Launcher launcher = {}) : launcher_(std::move(launcher)) {}
 
@@ -40,7 +40,7 @@ public:
     // http, https and mailto only.
     static bool IsAllowedLink(const std::string& url);
 
-private:
+  private:
     Launcher launcher_;
     bool quit_ = false;
     std::vector<std::string> urls_;
@@ -49,38 +49,38 @@ private:
 
 // A keyboard whose text the script or the window types.
 class ScriptedKeyboard : public TouchKeyboard {
-public:
+  public:
     std::shared_ptr<TouchKeyboardSession> Open(const std::string& text, bool multiline) override;
     std::shared_ptr<TouchKeyboardSession> current() const override { return current_; }
     // Typing into the open session, and closing it.
     void Type(const std::string& text);
     void Submit();
 
-private:
+  private:
     std::shared_ptr<TouchKeyboardSession> current_;
 };
 
 // Device cameras that paint a moving test pattern.
 class PatternCameras : public DeviceCameras {
-public:
+  public:
     explicit PatternCameras(int count = 2) : count_(count) {}
     void setCount(int count) { count_ = count; }
     std::vector<Device> devices() const override;
     std::shared_ptr<DeviceCamera> Open(const std::string& deviceName, int width, int height,
                                        int fps) override;
 
-private:
+  private:
     int count_;
 };
 
 // Answers requests from a table: URL -> reply, error or no answer for some frames.
 class FakeWeb : public WebClient {
-public:
+  public:
     struct Reply {
-        std::string body;        // text, or the bytes of an image
-        std::string error;       // non-empty: the request fails with it
-        int delayFrames = 0;     // polls before the answer comes
-        bool never = false;      // the host never answers (ends with a time-out error)
+        std::string body;     // text, or the bytes of an image
+        std::string error;    // non-empty: the request fails with it
+        int delayFrames = 0;  // polls before the answer comes
+        bool never = false;   // the host never answers (ends with a time-out error)
     };
     void Set(const std::string& url, Reply reply) { table_[url] = std::move(reply); }
     std::shared_ptr<WebRequest> Get(const std::string& url, WebRequest::Kind kind) override;
@@ -89,7 +89,7 @@ public:
     // Polls after which a request with no answer ends as a time-out.
     int timeoutPolls = 300;
 
-private:
+  private:
     struct Pending {
         std::shared_ptr<WebRequest> request;
         Reply reply;

@@ -1,0 +1,132 @@
+#include "engine/scene/Transform.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public testing_support::EngineFixture {};
+
+}  // namespace
+
+TEST_F(TransformTest, WorldAndLocalRoundTripUnderMirroredHolders) {
+    // List entries sit under holders with local scale (-1, 1, -1); world placement must
+    // follow the whole chain and come back unchanged.
+    struct Case {
+        Vector3 holderPos, holderScale, holderEuler, entryLocal, entryScale;
+    };
+    const Case cases[] = {
+        {{10, 0, 0}, {-1, 1, -1}, {0, 0, 0}, {0, 1.2f, 0}, {-1, 1, -1}},
+        {{-53, 6, 2}, {-0.9f, -0.9f, 0.9f}, {0, 180, 0}, {0, -1.78f, 0}, {1.5f, 1.5f, 1.5f}},
+        {{1, 2, 3}, {2, 0.5f, -3}, {10, 20, 30}, {0.3f, -4, 2}, {-1, 1, -1}},
+    };
+    for (const auto& c : cases) {
+        GameObject& holder = Make("holder");
+        holder.transform().setPosition(c.holderPos);
+        holder.transform().setLocalScale(c.holderScale);
+        holder.transform().setLocalEulerAngles(c.holderEuler);
+        GameObject& entry = Make("entry", &holder.transform());
+        entry.transform().setLocalPosition(c.entryLocal);
+        entry.transform().setLocalScale(c.entryScale);
+
+        Vector3 world = entry.transform().position();
+        ExpectNear(world, holder.transform().TransformPoint(c.entryLocal));
+        entry.transform().setPosition(world);
+        ExpectNear(entry.transform().localPosition(), c.entryLocal);
+        ExpectNear(holder.transform().InverseTransformPoint(world), c.entryLocal);
+    }
+    // Mirroring x and z of the holder mirrors the entry's x offset.
+    GameObject& h = Make("h");
+    h.transform().setLocalScale({-1, 1, -1});
+    GameObject& e = Make("e", &h.transform());
+    e.transform().setLocalPosition({2, 3, 4});
+    ExpectNear(e.transform().position(), {-2, 3, -4});
+}
+
+TEST_F(TransformTest, ReparentingKeepsWorldPlacement) {
+    struct Case {
+        Vector3 fromScale, toScale, toEuler;
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, {1, 1, 1}, {0, 0, 0}},
+        {{1, 1, 1}, {-1, 1, -1}, {0, 0, 0}},
+        {{-1, 1, -1}, {2, 3, 0.5f}, {0, 90, 0}},
+        {{0.95f, -0.95f, 0.95f}, {-1.5f, 1.5f, 1.5f}, {0, 0, 30}},
+    };
+    for (const auto& c : cases) {
+        GameObject& from = Make("from");
+        from.transform().setPosition({3, -2, 5});
+        from.transform().setLocalScale(c.fromScale);
+        GameObject& to = Make("to");
+        to.transform().setPosition({-7, 1, 2});
+        to.transform().setLocalScale(c.toScale);
+        to.transform().setLocalEulerAngles(c.toEuler);
+        GameObject& marker = Make("marker", &from.transform());
+        marker.transform().setLocalPosition({1, 2, 0.5f});
+        marker.transform().setLocalScale({1.5f, 1.5f, 1.5f});
+
+        Vector3 pos = marker.transform().position();
+        Vector3 probe = marker.transform().TransformPoint({0.25f, -0.5f, 1});
+        marker.transform().SetParent(&to.transform());
+        EXPECT_EQ(marker.transform().parentPtr(), &to.transform());
+        ExpectNear(marker.transform().position(), pos);
+        // A point on the object lands where it was: rotation and scale are kept too.
+        ExpectNear(marker.transform().TransformPoint({0.25f, -0.5f, 1}), probe, 1e-3f);
+        // Local values set afterwards are relative to the new parent.
+        marker.transform().setLocalPosition({0, 0, -1});
+        ExpectNear(marker.transform().position(), to.transform().TransformPoint({0, 0, -1}));
+    }
+}
+
+TEST_F(TransformTest, ParkingAtARootKeepsWorldPlacement) {
+    GameObject& holder = Make("holder");
+    holder.transform().setLocalScale({-1, 1, -1});
+    holder.transform().setPosition({4, 0, 0});
+    GameObject& marker = Make("marker", &holder.transform());
+    marker.transform().setLocalPosition({1, 0, 0});
+    marker.transform().SetParent(nullptr);
+    ExpectNear(marker.transform().position(), {3, 0, 0});
+    ExpectNear(marker.transform().lossyScale(), {-1, 1, -1});
+}
+
+TEST_F(TransformTest, TranslateAndRotateWorkInOwnSpace) {
+    GameObject& g = Make("g");
+    g.transform().setLocalEulerAngles({0, 90, 0});
+    g.transform().Translate({0, 0, 2});
+    ExpectNear(g.transform().position(), {2, 0, 0});
+    g.transform().Translate({0, 0, 2}, Space::World);
+    ExpectNear(g.transform().position(), {2, 0, 2});
+    g.transform().Rotate({0, 0, 10});
+    g.transform().Rotate({0, 0, 10});
+    EXPECT_NEAR(g.transform().localEulerAngles().z, 20, 1e-3f);
+    EXPECT_NEAR(g.transform().localEulerAngles().y, 90, 1e-3f);
+}
+
+TEST_F(TransformTest, ChildLookupByNameAndPathFindsInactiveChildren) {
+    GameObject& root = Make("Root");
+    GameObject& a = Make("A", &root.transform());
+    GameObject& b = Make("B", &a.transform());
+    a.SetActive(false);
+    EXPECT_EQ(root.transform().Find("A").get(), &a.transform());
+    EXPECT_EQ(root.transform().Find("A/B").get(), &b.transform());
+    EXPECT_FALSE(root.transform().Find("B"));
+    EXPECT_FALSE(root.transform().Find("A/C"));
+    EXPECT_THROW(root.transform().GetChild(1), MissingReference);
+}
+
+TEST_F(TransformTest, DetachChildrenIsImmediate) {
+    GameObject& holder = Make("holder");
+    holder.transform().setPosition({5, 0, 0});
+    GameObject& a = Make("a", &holder.transform());
+    Make("b", &holder.transform());
+    holder.transform().DetachChildren();
+    EXPECT_EQ(holder.transform().childCount(), 0);
+    EXPECT_EQ(a.transform().parentPtr(), nullptr);
+    ExpectNear(a.transform().position(), {5, 0, 0});
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+namespace testing_support {
+
+// An engine with an empty active scene, stepped at the headless rate.
+class EngineFixture : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 1.0f / 30.0f;
+
+    void SetUp() override {
+        engine.RegisterScene(0, "Test", [](engine::Scene&) {});
+        engine.LoadScene(0);
+        engine.Step(kFrame);
+    }
+    engine::Scene& scene() { return *engine.activeScene(); }
+    engine::GameObject& Make(const std::string& name, engine::Transform* parent = nullptr) {
+        return scene().CreateObject(name, parent);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(kFrame);
+    }
+    bool Logged(const std::string& part) const {
+        for (const auto& l : engine.log.lines())
+            if (l.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    engine::Engine engine;
+};
+
+}  // namespace testing_support
