@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// State-machine animation played by state name.
+class Animator : public ClonedComponent<Animator> {
+  public:
+    // Playing only when enabled.
+    bool enabled = true;
+
+    // Declares a state with its length in seconds.
+    void AddState(const std::string& name, float length = 1);
+    bool HasState(const std::string& name) const;
+    // Switches to the state from its start; an unknown state is logged and changes nothing.
+    void Play(const std::string& stateName);
+    // The state now playing, "" before the first Play.
+    const std::string& currentState() const { return current_; }
+    // Progress through the current state, 0 at its start.
+    float normalizedTime() const { return normalizedTime_; }
+    // Every state played, in order.
+    const std::vector<std::string>& history() const { return history_; }
+
+  private:
+    std::map<std::string, float> lengths_;
+    std::string current_;
+    float normalizedTime_ = 0;
+    std::vector<std::string> history_;
+};
+
+}  // namespace engine

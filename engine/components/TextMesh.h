@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Text drawn in the 3D scene.
+class TextMesh : public ClonedComponent<TextMesh> {
+  public:
+    // What is shown.
+    std::string text;
+    // Colour of the glyphs.
+    Color color = Color::white();
+    // World size of one character unit.
+    float characterSize = 1;
+    // Font size in points; 0 takes the font's own.
+    int fontSize = 0;
+};
+
+}  // namespace engine
