@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/components/AudioSource.h"
+#include "engine/components/BoxCollider.h"
+#include "engine/components/Camera.h"
+#include "engine/components/TextMesh.h"
+#include "engine/math/Color.h"
+#include "engine/platform/DeviceCameras.h"
+#include "engine/platform/TouchKeyboard.h"
+#include "engine/resources/Material.h"
+#include "engine/resources/Texture.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "game/wardrobe/CamGirl.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+
+// The wardrobe controller on "Main Camera": one object holding all the wardrobe screen's
+// state. Each subsystem folder defines the operations it owns as members.
+class Scrolling : public engine::BehaviourBase<Scrolling> {
+public:
+    // ---- scene references set by the scene
+    Ref<engine::Camera> thisCamera;
+    Ref<CamGirl> camGirl;
+    Ref<engine::Camera> girlCamera;
+    Ref<engine::Camera> bgCamera;
+    Ref<GameObject> doll;
+    Ref<GameObject> hairScrollerHolder, topScrollerHolder, pantsScrollerHolder,
+        shoesScrollerHolder, dressScrollerHolder, accScrollerHolder, bgScrollerHolder;
+    Ref<GameObject> colorHolder, colorHolderTop, colorHolderDress, colorHolderPants,
+        colorHolderShoes, colorHolderAcc;
+    Ref<GameObject> makeupHolder;
+    Ref<GameObject> bottomHolder;
+    Ref<Transform> bottomMenu, sideMenu, background;
+    Ref<Transform> button_Back_1, button_MoreGames_2, button_Store_3, button_Next_4;
+    Ref<Transform> inventoryBound, colorPickerBound;
+    Ref<Transform> button_HairAndMakeup, button_Skin, button_Top, button_Dress, button_Pants,
+        button_Shoes, button_Accessories;
+    Ref<GameObject> colorCube, colorClothes, textureThumb, lastChild;
+    Ref<GameObject> kategorije;
+    Ref<GameObject> postHolder;  // the post-dialog template
+    Ref<Transform> selector;
+    Ref<Transform> selectorHair, selectorTop, selectorDress, selectorPants, selectorShoes,
+        selectorOko, selectorCarapa, selectorAcc;
+    Ref<Transform> selectorNaocare, selectorNarukvica, selectorOgrlica, selectorTasna;
+    Ref<Transform> selectorColorHair, selectorColorTop, selectorColorDress, selectorColorPants,
+        selectorColorShoes;
+    Ref<Transform> selectorSminka, selectorBg;
+    Ref<Transform> moneyPlaceHolder;
+    Ref<GameObject> okoD, okoL;
+    Ref<Transform> iconHolder;
+    Ref<engine::AudioSource> click, shutter;
+    bool noRotate = false;
+
+    // ---- looked up when created
+    Ref<GameObject> lockedItem, zzBuyItem;
+    Ref<engine::TextMesh> money_text;
+    Ref<GameObject> buyCoinsScreen, dailyRewards, dailyRewardsScreen, loseMoney, coinGainEffect,
+        zantoAd;
+    // ---- looked up at scene start
+    Ref<GameObject> watermark, rateHolder, quitScreen, noInternetConnection;
+
+    // ---- worn outfit
+    Ref<GameObject> curHair, curTop, curDress, curPants, curShoes;
+    Ref<GameObject> curNaocare, curNarukvica, curOgrlica, curTasna;
+    engine::TexturePtr tempOko, tempSminka, tempCarapa;
+    std::vector<engine::MaterialPtr> tempMats;
+
+    // ---- current colours
+    Color curColor;
+    Color curColorTop, curColorDress, curColorPants, curColorShoes;
+    bool lastWasTexture = false;
+
+    // ---- palettes
+    std::vector<Color> colors;   // hair, 12 entries
+    std::vector<Color> colorsC;  // garments, 27 entries
+
+    // ---- gesture and request state
+    std::string clickedItem, releasedItem, colliderName;
+    Vector3 clickedPos;
+    float elapsedTime = 0;
+    bool clicked = false, moved = false;
+    float startY = 0, endY = 0, force = 0;
+    int sideMenuButtonIndex = 0;
+    Ref<GameObject> selectedItem;
+    std::string selectedItemName, previousItemName, previousClicked, category, texcat;
+
+    // ---- camera and doll collider
+    std::vector<Vector3> camPositions;
+    int camMove = -1;
+    int lastPosition = 0;
+    Vector3 curCamPos;
+    float startFOV = 0;
+    bool zoomedOutOnClick = false;
+    Ref<engine::BoxCollider> dollCollider;
+    Vector3 lastColliderSize, lastColliderCenter, lastColliderSize2, lastColliderCenter2;
+
+    // ---- list and panel building
+    float pomPos = 0;
+    int rBr = 0;
+    Ref<GameObject> newItem;
+    Vector3 selectorNeutralPosition;
+    Ref<Transform> curSelectorShoes;
+
+    // ---- coins and shop
+    float money = 500;
+    bool skloniRemoveads = false;
+    std::string TextureKey, iTunesLink;
+    bool alreadyShowedDaily = false;
+    int dayInRow = 1;
+    int svotaZaDodavanje = 0;
+    bool pokupioVrednostiZaCene = false;
+    bool proverioDaNemaNet = false, proverioDaNeRadiServer = false;
+
+    // ---- screen stage and photos
+    int skinIsSelected = 0;
+    int countScreenshot = 0;
+    bool sacuvanaSlika = false;
+    int N0Clicks = 0;
+    engine::TexturePtr KameraTex;
+    std::vector<engine::DeviceCameras::Device> devices;
+    int red_brojKamere = 0;
+    std::string deviceName;
+    bool aktivnaKameraPriSpustanju = false;
+    std::shared_ptr<engine::TouchKeyboardSession> keyBoard;
+    std::string keyboardText;
+    bool openKeyboard = false;
+    Ref<GameObject> postText;
+
+    // ---- first-time flags
+    bool firstHair = true, firstOko = true, firstCarapa = true;
+    bool firstTop = true, firstDress = true, firstPants = true, firstShoes = true;
+    bool firstNaocare = true, firstNarukvica = true, firstOgrlica = true, firstTasna = true;
+};
+
+}  // namespace game
