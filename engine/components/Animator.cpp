@@ -1,0 +1,26 @@
+#include "engine/components/Animator.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void Animator::AddState(const std::string& name, float length) {
+    lengths_[name] = length;
+}
+
+bool Animator::HasState(const std::string& name) const {
+    return lengths_.count(name) > 0;
+}
+
+void Animator::Play(const std::string& stateName) {
+    if (!HasState(stateName)) {
+        Engine::current().log.Write("Animator.Play: no state \"" + stateName + "\" on \"" +
+                                    gameObject().name() + "\"");
+        return;
+    }
+    current_ = stateName;
+    normalizedTime_ = 0;
+    history_.push_back(stateName);
+}
+
+}  // namespace engine
