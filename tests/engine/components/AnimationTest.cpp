@@ -182,6 +182,15 @@ TEST_F(AnimationTest, EngineTicksActiveObjectsOnly) {
     stage.eng.Step(0.25f);
     EXPECT_FLOAT_EQ(x(), 2.5f);
     EXPECT_FLOAT_EQ(anim["Slide"].time, 0.25f);
+
+    // Playing automatically happens once; a copy does it again for itself.
+    go.SetActive(true);
+    anim.Stop();
+    go.transform().setLocalPosition({-1, 0, 0});
+    GameObject& copy = stage.eng.Instantiate(go);
+    stage.eng.Step(0.25f);
+    EXPECT_FLOAT_EQ(x(), -1);
+    EXPECT_FLOAT_EQ(copy.transform().localPosition().x, 2.5f);
 }
 
 TEST(Animator, PlaysKnownStatesAndLogsUnknownOnes) {
@@ -199,4 +208,6 @@ TEST(Animator, PlaysKnownStatesAndLogsUnknownOnes) {
     a.Play("DailyIn");
     EXPECT_EQ(a.history(), (std::vector<std::string>{"DailyIn", "DailyOut", "DailyIn"}));
     EXPECT_FLOAT_EQ(a.normalizedTime(), 0);
+    stage.eng.Step(0.25f);
+    EXPECT_FLOAT_EQ(a.normalizedTime(), 0.5f);
 }
