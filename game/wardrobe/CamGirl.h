@@ -7,7 +7,7 @@ namespace game {
 // The doll-view camera: turns the doll under one finger and pinches and pans in the pose
 // stage.
 class CamGirl : public engine::BehaviourBase<CamGirl> {
-public:
+  public:
     // The doll is being turned by the current drag.
     bool rotateDoll = false;
 };
