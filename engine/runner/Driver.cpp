@@ -301,7 +301,12 @@ int Driver::run(const Script& script, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    finish();
+    try {
+        finish();
+    } catch (const std::exception& e) {
+        err << "the store could not be saved: " << e.what() << std::endl;
+        return 1;
+    }
     return 0;
 }
 

@@ -87,8 +87,9 @@ class Driver {
 
     // Runs one command; dumps without a file go to out.
     void execute(const ScriptCommand& command, std::ostream& out);
-    // Runs the script to its end, then ends the game and commits the store: 0. On the first
-    // failing line: the message to err, the game ended, nothing committed, 2.
+    // Runs the script to its end, then ends the game and commits the store: 0 (1 when the
+    // store cannot take the writes). On the first failing line: the message to err, the game
+    // ended, nothing committed, 2.
     int run(const Script& script, std::ostream& out, std::ostream& err);
     // Ends the game and commits what it wrote to the store.
     void finish();

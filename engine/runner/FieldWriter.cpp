@@ -31,7 +31,7 @@ void FieldWriter::Field(const std::string& name, int value) {
     out_[name] = value;
 }
 void FieldWriter::Field(const std::string& name, float value) {
-    out_[name] = value;
+    out_[name] = ToJson(value);
 }
 void FieldWriter::Field(const std::string& name, bool value) {
     out_[name] = value;

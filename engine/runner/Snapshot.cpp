@@ -71,7 +71,7 @@ json ControllerJson(const Engine& engine) {
 json StoreJson(const KeyValueStore& store) {
     json out = json::object();
     for (const auto& e : store.All())
-        std::visit([&](const auto& v) { out[e.key] = v; }, e.value);
+        std::visit([&](const auto& v) { out[e.key] = ToJson(v); }, e.value);
     return out;
 }
 
@@ -86,7 +86,7 @@ json TakeSnapshot(const Engine& engine) {
         host.push_back({{"method", call.method}, {"args", call.args}});
     const Scene* scene = engine.activeScene();
     return {{"frame", engine.frameCount()},
-            {"time", engine.time()},
+            {"time", ToJson(engine.time())},
             {"scene", scene ? json(scene->name()) : json()},
             {"controller", ControllerJson(engine)},
             {"objects", objects},

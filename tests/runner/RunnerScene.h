@@ -50,7 +50,7 @@ class Probe : public BehaviourBase<Probe>, public Inspectable {
         out.Field("tint", Color(0.25f, 0.5f, 1, 1));
         out.Field("aim", Vector3(1, 2, 3));
         out.Field("zoomed", true);
-        out.Field("speed", 0.5f);
+        out.Field("speed", 0.1f);
         out.Field("camera", RefTo(gameObject().transform()));
         out.Field("nobody", Ref<Camera>());
     }

@@ -93,7 +93,8 @@ TEST_F(SnapshotTest, ControllerShowsTheInspectableFields) {
     EXPECT_EQ(c["tint"], json({0.25f, 0.5f, 1.0f, 1.0f}));
     EXPECT_EQ(c["aim"], json({1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(c["zoomed"], true);
-    EXPECT_EQ(c["speed"], 0.5f);
+    // Floats keep only the digits that tell them apart.
+    EXPECT_EQ(c["speed"].dump(), "0.1");
     EXPECT_EQ(c["camera"], "Main Camera");
     EXPECT_EQ(c["nobody"], nullptr);
 }
