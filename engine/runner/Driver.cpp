@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kBackKey = 27;
 
-// Screen points over the collider's projected box: its centre first, then a grid ordered by
-// distance from the centre, so a tap lands as near the middle as the cover allows.
+// Screen points over the collider's projected box: its centre first, then a grid over the part
+// on screen, ordered by distance from the centre, so a tap lands as near the middle as the
+// cover allows.
 std::vector<Vector3> Candidates(const Camera& cam, const BoxCollider& box, int grid) {
     Matrix4x4 world = box.transform().localToWorldMatrix();
     Vector3 centre = cam.WorldToScreenPoint(world.MultiplyPoint(box.center));
@@ -36,6 +37,11 @@ std::vector<Vector3> Candidates(const Camera& cam, const BoxCollider& box, int g
             hi[a] = std::max(hi[a], p[a]);
         }
     }
+    // Only the visible part, so a large object mostly off screen still gets a full grid.
+    lo.x = std::max(lo.x, 0.0f);
+    lo.y = std::max(lo.y, 0.0f);
+    hi.x = std::min(hi.x, static_cast<float>(cam.pixelWidth()));
+    hi.y = std::min(hi.y, static_cast<float>(cam.pixelHeight()));
     std::vector<Vector3> points;
     for (int i = 0; i < grid; ++i)
         for (int j = 0; j < grid; ++j) {

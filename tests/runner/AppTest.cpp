@@ -72,6 +72,16 @@ TEST_F(AppTest, HeadlessRunPrintsTheSnapshotAndKeepsTheStore) {
     EXPECT_EQ(json::parse(out)["controller"]["taps"], 2);
 }
 
+TEST_F(AppTest, TheBundledDemoScriptRuns) {
+    ASSERT_EQ(Run("--headless --data " + data().string() +
+                  " --script " DRESSUP_SOURCE_DIR "/scripts/demo.script"),
+              0)
+        << err;
+    json controller = json::parse(out)["controller"];
+    EXPECT_EQ(controller["taps"], 3);
+    EXPECT_EQ(controller["label"], "demo #1");
+}
+
 TEST_F(AppTest, AFailingRunLeavesTheStoreAsItWas) {
     ASSERT_EQ(RunScript("frames 1\ntap QuadA\n"), 0) << err;
     EXPECT_EQ(RunScript("frames 1\ntap QuadA\nstore extra int 1\ntap Nowhere\n"), 2);

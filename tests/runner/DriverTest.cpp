@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/platform/standin/MemoryStore.h"
+#include "engine/resources/ImageCodec.h"
 #include "tests/runner/RunnerScene.h"
 
 namespace runner_test {
@@ -25,15 +29,26 @@ class DriverTest : public ::testing::Test {
     std::ostringstream out, err;
 };
 
-TEST_F(DriverTest, TapFindsTheUncoveredPartOfAnObject) {
-    Vector3 p = driver->tapPoint("Target");
-    // The right half and the centre line are behind HalfCover.
-    EXPECT_LT(p.x, 540);
-    EXPECT_GT(p.x, 540 - 96);
-    long long before = driver->engine().frameCount();
-    driver->tap("Target");
-    EXPECT_EQ(driver->engine().frameCount(), before + 2);
-    EXPECT_EQ(ProbeOf(*driver).released, std::vector<std::string>{"Target"});
+TEST_F(DriverTest, TapLandsOnTheVisibleUncoveredPartOfAnObject) {
+    struct Case {
+        const char* name;
+        std::function<bool(const Vector3&)> where;
+    };
+    const Case cases[] = {
+        // The right half and the centre line are behind HalfCover.
+        {"Target", [](const Vector3& p) { return p.x < 540 && p.x > 540 - 96; }},
+        // Only a strip 19 pixels high is on screen.
+        {"Ledge", [](const Vector3& p) { return p.y >= 0 && p.y < 20; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector3 p = driver->tapPoint(c.name);
+        EXPECT_TRUE(c.where(p)) << p.x << ", " << p.y;
+        long long before = driver->engine().frameCount();
+        driver->tap(c.name);
+        EXPECT_EQ(driver->engine().frameCount(), before + 2);
+        EXPECT_EQ(ProbeOf(*driver).released.back(), c.name);
+    }
 }
 
 TEST_F(DriverTest, TapFailsWhenNoPointReachesTheCollider) {
@@ -140,6 +155,27 @@ TEST_F(DriverTest, ASuccessfulRunCommitsEverythingTheGameWrote) {
     EXPECT_EQ(real->GetInt("releases"), 1);
     EXPECT_EQ(real->GetString("closed"), "yes");
     EXPECT_THROW(driver->engine(), DriverError);
+}
+
+TEST_F(DriverTest, DumpAndScreenshotWriteFiles) {
+    std::string stem = (std::filesystem::temp_directory_path() /
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name())
+                           .string();
+    std::string json = stem + " snap#1.json", png = stem + ".png";
+    driver->tap("Target");
+    driver->engine().screenWidth = 54;
+    driver->engine().screenHeight = 96;
+    ASSERT_EQ(Run("dump \"" + json + "\"\nscreenshot \"" + png + "\"\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "");
+    std::ifstream in(json);
+    EXPECT_EQ(nlohmann::json::parse(in)["controller"]["releases"], 1);
+    // Nothing draws yet, so the picture is the blank screen.
+    auto picture = DecodeImageFile(png);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 54);
+    EXPECT_EQ(picture->height, 96);
+    std::filesystem::remove(json);
+    std::filesystem::remove(png);
 }
 
 TEST_F(DriverTest, SecondsRunWholeFrames) {

@@ -93,6 +93,8 @@ inline void BuildRunnerScene(Scene& s) {
     AddBox(s, "Hidden", {-1.5f, 3, 0}, {1, 1, 1});
     AddBox(s, "Lid", {-1.5f, 3, -2}, {1.5f, 1.5f, 1});
     AddBox(s, "Pad", {1.5f, -3, 0}, {1, 1, 1});
+    // Ten units tall, all but its top 0.1 below the bottom edge of the screen.
+    AddBox(s, "Ledge", {-2, -10, 0}, {0.5f, 10.2f, 1});
 
     auto mat = std::make_shared<Material>("Paint");
     mat->SetColor("_DecalColor", Color(1, 0, 0, 0.5f));

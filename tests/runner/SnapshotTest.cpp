@@ -50,9 +50,9 @@ TEST_F(SnapshotTest, ObjectsComeDepthFirstWithTheirPlacement) {
     std::vector<std::string> paths;
     for (const auto& o : s["objects"])
         paths.push_back(o["path"]);
-    std::vector<std::string> expected = {"/Main Camera", "/Target", "/Target/Label",
-                                         "/HalfCover",   "/Hidden", "/Lid",
-                                         "/Pad",         "/Off",    "/Asleep"};
+    std::vector<std::string> expected = {"/Main Camera", "/Target", "/Target/Label", "/HalfCover",
+                                         "/Hidden",      "/Lid",    "/Pad",          "/Ledge",
+                                         "/Off",         "/Asleep"};
     EXPECT_EQ(paths, expected);
 
     json label = ObjectAt(s, "/Target/Label");
