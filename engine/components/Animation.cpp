@@ -43,6 +43,15 @@ bool Finished(const AnimationState& s) {
 
 }  // namespace
 
+Animation::Animation(const Animation& o)
+    : ClonedComponent<Animation>(o),
+      Ticked(o),
+      enabled(o.enabled),
+      clip(o.clip),
+      playAutomatically(o.playAutomatically),
+      entries_(o.entries_),
+      fadeFrom_(o.fadeFrom_) {}
+
 void Animation::AddClip(AnimationClip c) {
     AnimationState state;
     state.name = c.name;

@@ -36,6 +36,10 @@ struct AnimationState {
 // the object and its children. The engine ticks it once a frame on active objects.
 class Animation : public ClonedComponent<Animation>, public Ticked {
   public:
+    Animation() = default;
+    // A clone starts fresh: it plays automatically again if it should.
+    Animation(const Animation& o);
+
     // Ticks only when enabled.
     bool enabled = true;
     // The clip Play() plays.

@@ -23,4 +23,12 @@ void Animator::Play(const std::string& stateName) {
     history_.push_back(stateName);
 }
 
+void Animator::Tick(float dt) {
+    if (!enabled || current_.empty())
+        return;
+    float length = lengths_[current_];
+    if (length > 0)
+        normalizedTime_ += dt / length;
+}
+
 }  // namespace engine
