@@ -64,7 +64,7 @@ struct CurlWeb::Impl {
         WebRequest& r = *t.request;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.responseCode);
         if (result != CURLE_OK) {
-            if (t.tooLarge)
+            if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
                 r.error = "The answer is larger than " + std::to_string(t.limit) + " bytes";
             else
                 r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);

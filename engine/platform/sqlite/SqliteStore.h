@@ -12,12 +12,15 @@ namespace engine {
 // The key-value store kept in an SQLite file, one row a key. Each write is committed and
 // synced before it returns; a failed write throws std::runtime_error. A file that is not a
 // store of ours is never touched beyond being renamed aside to "<file>.corrupt-<time>".
+// Floats are kept as their 32-bit pattern, so every one (NaN and -0 too) reads back exactly.
 class SqliteStore final : public KeyValueStore {
   public:
+    // Where the store says what it did about a bad file; standard error when empty.
     using Logger = std::function<void(const std::string&)>;
 
-    // Opens the store at path, creating it and its folders when missing. Throws
-    // std::runtime_error when the folder or the file cannot be made or is locked.
+    // Opens the store at path, creating it and its folders when missing; a bad file there is
+    // moved aside and logged. Throws std::runtime_error when the folder or the file cannot be
+    // made, or the file is locked by another program.
     explicit SqliteStore(std::string path, Logger log = {});
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
