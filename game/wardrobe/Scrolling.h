@@ -13,6 +13,7 @@
 #include "engine/platform/TouchKeyboard.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Texture.h"
+#include "engine/runner/Inspectable.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "game/wardrobe/CamGirl.h"
@@ -27,8 +28,11 @@ using engine::Vector3;
 
 // The wardrobe controller on "Main Camera": one object holding all the wardrobe screen's
 // state. Each subsystem folder defines the operations it owns as members.
-class Scrolling : public engine::BehaviourBase<Scrolling> {
+class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspectable {
   public:
+    // The fields a snapshot shows.
+    void Inspect(engine::FieldWriter& out) const override;
+
     // ---- scene references set by the scene
     Ref<engine::Camera> thisCamera;
     Ref<CamGirl> camGirl;
