@@ -188,7 +188,8 @@ void Scrolling::DragStep(const Vector3& mouse) {
         sideMenuButtonIndex = index;
     force = (endY - startY) / (thisCamera->aspect() * 90);
     startY = endY;
-    if (force != 0)
+    // A finger turning the doll may cross a list; it must not leave that list coasting.
+    if (force != 0 && !camGirl->rotateDoll)
         moved = true;
 }
 
