@@ -39,12 +39,13 @@ engine::Routine Scrolling::moveCamera(int slot) {
     float blend = 0;
     float progress = 0;
     do {
-        // With the accessory strip open the top and bag views turn the doll sideways and the
-        // head view turns it back; a turn makes the move slower.
+        // With the accessory strip open the bracelet and bag views turn the doll sideways and
+        // the head view turns it to face front; a turn makes the move slower.
+        const bool strip = accScrollerHolder->activeSelf();
         std::optional<float> turn;
-        if (accScrollerHolder->activeSelf() && (slot == 9 || slot == 11))
+        if (strip && (slot == 9 || slot == 11))
             turn = -105.0f;
-        else if (accScrollerHolder->activeSelf() && slot == 8)
+        else if (strip && slot == 8)
             turn = 0.0f;
         if (turn) {
             Transform& d = doll->transform();
@@ -57,6 +58,7 @@ engine::Routine Scrolling::moveCamera(int slot) {
         } else {
             progress += 0.09f;
         }
+        // Each frame a growing share of what is left, so the camera eases in.
         Transform& cam = camGirl->transform();
         cam.setPosition(Vector3::Lerp(cam.position(), camPositions.at(slot), blend));
         blend += 0.09f;
@@ -67,16 +69,14 @@ engine::Routine Scrolling::moveCamera(int slot) {
 }
 
 void Scrolling::ZoomToggle() {
-    Transform& cam = camGirl->transform();
-    Transform& view = camGirl->thisCamera->transform();
     if (zoomedOutOnClick) {
         zoomedOutOnClick = false;
-        view.setPosition(curCamPos);
+        camGirl->thisCamera->transform().setPosition(curCamPos);
         camMove = lastPosition;
         const bool panel = colorPickerBound->gameObject().activeSelf();
         dollCollider->size = panel ? lastColliderSize2 : lastColliderSize;
         dollCollider->center = panel ? lastColliderCenter2 : lastColliderCenter;
-    } else if (cam.position() != camPositions.at(6)) {
+    } else if (camGirl->transform().position() != camPositions.at(6)) {
         zoomedOutOnClick = true;
         // Beside an open panel the zoomed-out view stands further aside.
         if (colorPickerBound->gameObject().activeSelf() || accScrollerHolder->activeSelf()) {
@@ -93,7 +93,7 @@ void Scrolling::ZoomToggle() {
         // The pose stage's whole-body framing has nothing to zoom out to.
         return;
     }
-    engine::Debug::Log(VectorText(view.position()));
+    engine::Debug::Log(VectorText(camGirl->thisCamera->transform().position()));
 }
 
 }  // namespace game
