@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/wardrobe/EnableCollider.h"
 #include "support/WardrobeFixture.h"
 
 using namespace engine;
@@ -183,4 +184,14 @@ TEST_F(CamGirlTest, ThePannedCameraFollowsTheDollAboveTheFloor) {
     ASSERT_GE(y, 0);
     EXPECT_NEAR(view().position().y, y - before, 1e-4f);
     EXPECT_EQ(view().rotation(), Quaternion::Euler(y, 0, 0));
+}
+
+// Scene animations switch colliders on by the method's name.
+TEST_F(CamGirlTest, ASceneCanSwitchAColliderOnByName) {
+    GameObject& button = Make("Button");
+    auto& box = button.AddComponent<BoxCollider>();
+    box.enabled = false;
+    button.AddComponent<game::EnableCollider>();
+    EXPECT_TRUE(engine.SendMessage(button, "enableCollider"));
+    EXPECT_TRUE(box.enabled);
 }
