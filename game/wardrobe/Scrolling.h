@@ -186,6 +186,9 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     // list scrolling and camera
     void MoveScroll(GameObject& holder);
     void moveCameraUpdate();
+    // Glides the doll-view camera to a slot's framing; started by name so a new request can
+    // stop it.
+    engine::Routine moveCamera(int slot);
     void ZoomToggle();
     // stages and dialogs
     void goBack(bool forced);
@@ -219,6 +222,10 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     Ref<GameObject> ScrollHolder(int index) const;
     // The scroll index a name picks while dragging, or -1 when no rule matches.
     static int ScrollIndexFor(const std::string& name);
+
+  protected:
+    // Every method the engine may call on the controller by name.
+    void DeclareMethods(engine::MethodTable& t) override;
 
   private:
     void ApplyScreenLayout();
