@@ -4,11 +4,13 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/components/AnimationClip.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ticked.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -34,6 +36,12 @@ struct AnimationState {
 // the object and its children. The engine ticks it once a frame on active objects.
 class Animation : public ClonedComponent<Animation>, public Ticked {
   public:
+    Animation() = default;
+    // A clone starts fresh: it plays automatically again if it should.
+    Animation(const Animation& o);
+
+    // Ticks only when enabled.
+    bool enabled = true;
     // The clip Play() plays.
     std::string clip;
     // Plays `clip` at the first tick.
@@ -76,6 +84,8 @@ class Animation : public ClonedComponent<Animation>, public Ticked {
     };
     // A property of one target, "" for the object itself.
     using Channel = std::pair<std::string, Curve::Property>;
+    // Clip times of the states to blend, in clip order.
+    using SampleTimes = std::vector<std::pair<const Entry*, float>>;
     struct Pose {
         Vector3 value;
         Quaternion rotation;
@@ -85,7 +95,9 @@ class Animation : public ClonedComponent<Animation>, public Ticked {
     const Entry* FindEntry(const std::string& name) const;
     void StopEntry(Entry& e);
     // Applies the blend of the playing clips, each at the time given.
-    void Apply(const std::map<const Entry*, float>& sampleTimes);
+    void Apply(const SampleTimes& sampleTimes);
+    // The transform a curve path names, or null.
+    Ref<Transform> Target(const std::string& path) const;
     Pose Read(const Channel& ch) const;
 
     std::deque<Entry> entries_;

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ticked.h"
 
 namespace engine {
 
 // State-machine animation played by state name.
-class Animator : public ClonedComponent<Animator> {
+class Animator : public ClonedComponent<Animator>, public Ticked {
   public:
     // Playing only when enabled.
     bool enabled = true;
@@ -21,10 +22,14 @@ class Animator : public ClonedComponent<Animator> {
     void Play(const std::string& stateName);
     // The state now playing, "" before the first Play.
     const std::string& currentState() const { return current_; }
-    // Progress through the current state, 0 at its start.
+    // Progress through the current state in state lengths: 0 at its start, 1 at its end,
+    // going on past 1 as the state holds.
     float normalizedTime() const { return normalizedTime_; }
     // Every state played, in order.
     const std::vector<std::string>& history() const { return history_; }
+
+    // Advances the current state.
+    void Tick(float deltaTime) override;
 
   private:
     std::map<std::string, float> lengths_;
