@@ -43,7 +43,7 @@ class AppTest : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     int RunScript(const std::string& script) {
-        return Run("--headless --data " + data().string() + " --script " +
+        return Run("--headless --scene 100 --data " + data().string() + " --script " +
                    Write("run.script", script).string());
     }
     fs::path data() const { return dir / "data"; }
@@ -72,14 +72,15 @@ TEST_F(AppTest, HeadlessRunPrintsTheSnapshotAndKeepsTheStore) {
     EXPECT_EQ(json::parse(out)["controller"]["taps"], 2);
 }
 
-TEST_F(AppTest, TheBundledDemoScriptRuns) {
+TEST_F(AppTest, TheBundledDemoScriptRunsTheWardrobe) {
     ASSERT_EQ(Run("--headless --data " + data().string() +
                   " --script " DRESSUP_SOURCE_DIR "/scripts/demo.script"),
               0)
         << err;
-    json controller = json::parse(out)["controller"];
-    EXPECT_EQ(controller["taps"], 3);
-    EXPECT_EQ(controller["label"], "demo #1");
+    json snap = json::parse(out);
+    EXPECT_EQ(snap["scene"], "Wardrobe");
+    EXPECT_EQ(snap["controller"]["money"], 500);
+    EXPECT_EQ(snap["controller"]["curTop"], "majica12_fin_sk");
 }
 
 TEST_F(AppTest, AFailingRunLeavesTheStoreAsItWas) {
