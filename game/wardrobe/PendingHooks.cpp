@@ -1,54 +1,154 @@
 // Handlers the wardrobe's dispatch already calls but whose behaviour comes with later
 // features. Each moves to its own subsystem folder when it is built.
+#include "engine/core/Engine.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
 
-void Scrolling::ucitajHair() {}
-void Scrolling::ucitajKozu() {}
-void Scrolling::ucitajTop() {}
-void Scrolling::ucitajDress() {}
-void Scrolling::ucitajPants() {}
-void Scrolling::ucitajShoes() {}
-void Scrolling::ucitajAccessories() {}
-void Scrolling::promeniKozu() {}
-void Scrolling::PickHairstyle() {}
-void Scrolling::PickGarment(int) {}
-void Scrolling::OpenAccessoryKind() {}
-void Scrolling::ApplyHairColor() {}
-void Scrolling::ApplyGarmentColor(int) {}
-void Scrolling::ApplyMakeup() {}
-void Scrolling::ApplyTexture(bool) {}
-void Scrolling::NoAccessoriesSelected() {}
-void Scrolling::NaocareSelected(const std::string&) {}
-void Scrolling::NarukvicaSelected(const std::string&) {}
-void Scrolling::OgrlicaSelected(const std::string&) {}
-void Scrolling::TasnaSelected(const std::string&) {}
-void Scrolling::OkoSelected() {}
-void Scrolling::CarapaSelected() {}
-void Scrolling::goBack(bool) {}
-void Scrolling::NextStage() {}
-void Scrolling::PhotoControls() {}
-void Scrolling::ChooseBackground() {}
-void Scrolling::OpenStorePage() {}
-void Scrolling::Poruka() {}
-void Scrolling::BuyLockedItem() {}
-void Scrolling::ToggleCoinShop() {}
-void Scrolling::CollectDailyReward() {}
-void Scrolling::StartConnectivityCheck() {}
-void Scrolling::ShowAdvert(const std::string&) {}
-void Scrolling::RewardedVideo() {}
-void Scrolling::GoAwayZantoAd() {}
-void Scrolling::StartZantoAdPanel() {}
-void Scrolling::ChooseCameraBackground() {}
-void Scrolling::TakePhoto() {}
-void Scrolling::SavePhoto() {}
-void Scrolling::ShareCapture() {}
-void Scrolling::PollPostKeyboard() {}
-void Scrolling::OpenPostKeyboard() {}
-void Scrolling::PostButtonPressed() {}
-void Scrolling::EditPostPressed() {}
-void Scrolling::InAppRequest(const std::string&) {}
-void Scrolling::OpenLikePage() {}
+namespace {
+// Says in the log which handler a name reached, so a script shows how far a tap got.
+void NotBuiltYet(const char* handler) {
+    engine::Debug::Log(std::string(handler) + ": not built yet");
+}
+}  // namespace
+
+void Scrolling::ucitajHair() {
+    NotBuiltYet("ucitajHair");
+}
+void Scrolling::ucitajKozu() {
+    NotBuiltYet("ucitajKozu");
+}
+void Scrolling::ucitajTop() {
+    NotBuiltYet("ucitajTop");
+}
+void Scrolling::ucitajDress() {
+    NotBuiltYet("ucitajDress");
+}
+void Scrolling::ucitajPants() {
+    NotBuiltYet("ucitajPants");
+}
+void Scrolling::ucitajShoes() {
+    NotBuiltYet("ucitajShoes");
+}
+void Scrolling::ucitajAccessories() {
+    NotBuiltYet("ucitajAccessories");
+}
+void Scrolling::promeniKozu() {
+    NotBuiltYet("promeniKozu");
+}
+void Scrolling::PickHairstyle() {
+    NotBuiltYet("PickHairstyle");
+}
+void Scrolling::PickGarment(int) {
+    NotBuiltYet("PickGarment");
+}
+void Scrolling::OpenAccessoryKind() {
+    NotBuiltYet("OpenAccessoryKind");
+}
+void Scrolling::ApplyHairColor() {
+    NotBuiltYet("ApplyHairColor");
+}
+void Scrolling::ApplyGarmentColor(int) {
+    NotBuiltYet("ApplyGarmentColor");
+}
+void Scrolling::ApplyMakeup() {
+    NotBuiltYet("ApplyMakeup");
+}
+void Scrolling::ApplyTexture(bool) {
+    NotBuiltYet("ApplyTexture");
+}
+void Scrolling::NoAccessoriesSelected() {
+    NotBuiltYet("NoAccessoriesSelected");
+}
+void Scrolling::NaocareSelected(const std::string&) {
+    NotBuiltYet("NaocareSelected");
+}
+void Scrolling::NarukvicaSelected(const std::string&) {
+    NotBuiltYet("NarukvicaSelected");
+}
+void Scrolling::OgrlicaSelected(const std::string&) {
+    NotBuiltYet("OgrlicaSelected");
+}
+void Scrolling::TasnaSelected(const std::string&) {
+    NotBuiltYet("TasnaSelected");
+}
+void Scrolling::OkoSelected() {
+    NotBuiltYet("OkoSelected");
+}
+void Scrolling::CarapaSelected() {
+    NotBuiltYet("CarapaSelected");
+}
+void Scrolling::goBack(bool) {
+    NotBuiltYet("goBack");
+}
+void Scrolling::NextStage() {
+    NotBuiltYet("NextStage");
+}
+void Scrolling::PhotoControls() {
+    NotBuiltYet("PhotoControls");
+}
+void Scrolling::ChooseBackground() {
+    NotBuiltYet("ChooseBackground");
+}
+void Scrolling::OpenStorePage() {
+    NotBuiltYet("OpenStorePage");
+}
+void Scrolling::Poruka() {
+    NotBuiltYet("Poruka");
+}
+void Scrolling::BuyLockedItem() {
+    NotBuiltYet("BuyLockedItem");
+}
+void Scrolling::ToggleCoinShop() {
+    NotBuiltYet("ToggleCoinShop");
+}
+void Scrolling::CollectDailyReward() {
+    NotBuiltYet("CollectDailyReward");
+}
+void Scrolling::StartConnectivityCheck() {
+    NotBuiltYet("StartConnectivityCheck");
+}
+void Scrolling::ShowAdvert(const std::string&) {
+    NotBuiltYet("ShowAdvert");
+}
+void Scrolling::RewardedVideo() {
+    NotBuiltYet("RewardedVideo");
+}
+void Scrolling::GoAwayZantoAd() {
+    NotBuiltYet("GoAwayZantoAd");
+}
+void Scrolling::StartZantoAdPanel() {
+    NotBuiltYet("StartZantoAdPanel");
+}
+void Scrolling::ChooseCameraBackground() {
+    NotBuiltYet("ChooseCameraBackground");
+}
+void Scrolling::TakePhoto() {
+    NotBuiltYet("TakePhoto");
+}
+void Scrolling::SavePhoto() {
+    NotBuiltYet("SavePhoto");
+}
+void Scrolling::ShareCapture() {
+    NotBuiltYet("ShareCapture");
+}
+void Scrolling::PollPostKeyboard() {
+    NotBuiltYet("PollPostKeyboard");
+}
+void Scrolling::OpenPostKeyboard() {
+    NotBuiltYet("OpenPostKeyboard");
+}
+void Scrolling::PostButtonPressed() {
+    NotBuiltYet("PostButtonPressed");
+}
+void Scrolling::EditPostPressed() {
+    NotBuiltYet("EditPostPressed");
+}
+void Scrolling::InAppRequest(const std::string&) {
+    NotBuiltYet("InAppRequest");
+}
+void Scrolling::OpenLikePage() {
+    NotBuiltYet("OpenLikePage");
+}
 
 }  // namespace game

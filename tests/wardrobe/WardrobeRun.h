@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/components/BoxCollider.h"
+#include "engine/components/Renderer.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/standin/Recorders.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/WardrobeScene.h"
+#include "game/wardrobe/Input.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace wardrobe_test {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// The wardrobe as the game starts it, with the store and the device cameras set up first,
+// and a pointer that presses and releases at screen points.
+class WardrobeRun : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 1.0f / 30;
+
+    void Start(const std::function<void(engine::Engine&)>& before = {}) {
+        game::Input::ResetState();
+        engine.resources.setRoot(DRESSUP_SOURCE_DIR "/assets");
+        game::RegisterGameScenes(engine);
+        if (before)
+            before(engine);
+        engine.LoadScene(game::kWardrobeBuildIndex);
+        Frames(1);
+    }
+    void TearDown() override { game::Input::ResetState(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(kFrame);
+    }
+    game::Scrolling& c() { return *engine::Find("Main Camera")->GetComponent<game::Scrolling>(); }
+    GameObject& Active(const std::string& name) { return *engine::Find(name); }
+
+    // Where the interface camera sees the centre of the object's collider.
+    Vector3 PointOn(const std::string& name) {
+        GameObject& g = Active(name);
+        auto box = g.GetComponent<engine::BoxCollider>();
+        Vector3 centre = g.transform().TransformPoint(box ? box->center : Vector3{});
+        Vector3 p = c().thisCamera->WorldToScreenPoint(centre);
+        return {p.x, p.y, 0};
+    }
+    void PressAt(const Vector3& p) {
+        engine.input.FeedPointer(p.x, p.y);
+        engine.input.FeedButton(0, true);
+        Frames(1);
+    }
+    void MoveTo(const Vector3& p) {
+        engine.input.FeedPointer(p.x, p.y);
+        Frames(1);
+    }
+    void ReleaseAt(const Vector3& p) {
+        engine.input.FeedPointer(p.x, p.y);
+        engine.input.FeedButton(0, false);
+        Frames(1);
+    }
+    void Tap(const std::string& name) {
+        Vector3 p = PointOn(name);
+        PressAt(p);
+        ReleaseAt(p);
+    }
+    bool Logged(const std::string& part) const {
+        for (const auto& l : engine.log.lines())
+            if (l.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+    int CountLogged(const std::string& part) const {
+        int n = 0;
+        for (const auto& l : engine.log.lines())
+            if (l.find(part) != std::string::npos)
+                ++n;
+        return n;
+    }
+    engine::RecordingShell& shell() {
+        return static_cast<engine::RecordingShell&>(*engine.services.shell);
+    }
+
+    engine::Engine engine;
+};
+
+}  // namespace wardrobe_test
