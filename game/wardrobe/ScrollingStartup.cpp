@@ -88,7 +88,7 @@ void Scrolling::Start() {
                                                                  {"BodySkin", tempCarapa}};
     for (const auto& [prefix, decal] : decals)
         for (int i = 1; i <= 4; ++i) {
-            std::string name = prefix + ("0" + std::to_string(i));
+            std::string name = std::string(prefix) + "0" + std::to_string(i);
             auto skin = engine::Resources::Load<engine::Material>(name);
             if (!skin)
                 throw engine::MissingReference("material \"" + name + "\" is missing");

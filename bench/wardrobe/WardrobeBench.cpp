@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/WardrobeScene.h"
+#include "game/wardrobe/Input.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30;
+
+std::unique_ptr<engine::Engine> StartWardrobe() {
+    auto e = std::make_unique<engine::Engine>();
+    game::Input::ResetState();
+    e->resources.setRoot(DRESSUP_ASSETS_DIR);
+    game::RegisterGameScenes(*e);
+    e->LoadScene(game::kWardrobeBuildIndex);
+    e->Step(kFrame);
+    return e;
+}
+
+// Building the scene and running its creation and start-up.
+void BM_WardrobeSceneStart(benchmark::State& state) {
+    auto e = StartWardrobe();
+    for (auto _ : state) {
+        e->LoadScene(game::kWardrobeBuildIndex);
+        e->Step(kFrame);
+    }
+}
+BENCHMARK(BM_WardrobeSceneStart)->Unit(benchmark::kMillisecond);
+
+void BM_WardrobeIdleFrame(benchmark::State& state) {
+    auto e = StartWardrobe();
+    for (auto _ : state)
+        e->Step(kFrame);
+}
+BENCHMARK(BM_WardrobeIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame with a press: the interface camera's ray is cast against the whole scene.
+void BM_WardrobeTapFrame(benchmark::State& state) {
+    auto e = StartWardrobe();
+    auto& s = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
+    const engine::Vector3 p =
+        s.thisCamera->WorldToScreenPoint(engine::Find("Button_Top")->transform().position());
+    bool down = true;
+    for (auto _ : state) {
+        e->input.FeedPointer(p.x, p.y);
+        e->input.FeedButton(0, down);
+        down = !down;
+        e->Step(kFrame);
+    }
+}
+BENCHMARK(BM_WardrobeTapFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
