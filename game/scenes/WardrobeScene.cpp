@@ -235,6 +235,8 @@ void AddBehaviours(const SceneIndex& index) {
     index["PrivacyPanel"].AddComponent<engine::ui::CanvasGroup>();
 
     auto& camGirl = index["GirlCamera"].AddComponent<CamGirl>();
+    camGirl.thisCamera = index.Get<engine::Camera>("GirlCamera");
+    camGirl.doll = engine::RefTo(index["Doll"]);
     auto& s = index["Main Camera"].AddComponent<Scrolling>();
     s.camGirl = engine::RefTo(camGirl);
     for (const auto& [field, name] : kObjectFields)

@@ -12,7 +12,7 @@ namespace game {
 // nothing is pressed, there are no touches and the pointer is parked far off screen so rays
 // hit nothing; the fifth release of the asked key lifts the block.
 class Input : public engine::BehaviourBase<Input> {
-public:
+  public:
     // Process-wide state, as the game keeps it.
     static inline engine::Ref<engine::ui::EventSystem> last;
     static inline engine::Vector3 acceleration;
@@ -48,7 +48,7 @@ public:
     // Refreshes the copies once per frame, before any late update reads them.
     void Update() override;
 
-private:
+  private:
     static inline bool multiTouch_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/platform/TouchKeyboard.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Texture.h"
+#include "engine/runner/Inspectable.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "game/wardrobe/CamGirl.h"
@@ -27,16 +28,19 @@ using engine::Vector3;
 
 // The wardrobe controller on "Main Camera": one object holding all the wardrobe screen's
 // state. Each subsystem folder defines the operations it owns as members.
-class Scrolling : public engine::BehaviourBase<Scrolling> {
-public:
+class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspectable {
+  public:
+    // The fields a snapshot shows.
+    void Inspect(engine::FieldWriter& out) const override;
+
     // ---- scene references set by the scene
     Ref<engine::Camera> thisCamera;
     Ref<CamGirl> camGirl;
     Ref<engine::Camera> girlCamera;
     Ref<engine::Camera> bgCamera;
     Ref<GameObject> doll;
-    Ref<GameObject> hairScrollerHolder, topScrollerHolder, pantsScrollerHolder,
-        shoesScrollerHolder, dressScrollerHolder, accScrollerHolder, bgScrollerHolder;
+    Ref<GameObject> hairScrollerHolder, topScrollerHolder, pantsScrollerHolder, shoesScrollerHolder,
+        dressScrollerHolder, accScrollerHolder, bgScrollerHolder;
     Ref<GameObject> colorHolder, colorHolderTop, colorHolderDress, colorHolderPants,
         colorHolderShoes, colorHolderAcc;
     Ref<GameObject> makeupHolder;
@@ -141,6 +145,100 @@ public:
     bool firstHair = true, firstOko = true, firstCarapa = true;
     bool firstTop = true, firstDress = true, firstPants = true, firstShoes = true;
     bool firstNaocare = true, firstNarukvica = true, firstOgrlica = true, firstTasna = true;
+
+    // ---- creation, scene start and the main loop
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    // Clones one background entry into the background list.
+    void LoadBackgrounds(const Ref<GameObject>& item, const std::string& cathegory,
+                         const std::string& index, const engine::MaterialPtr& mat);
+    // Name of the object whose collider the interface camera's ray through the screen point
+    // hits first; empty when none.
+    std::string RaycastFunction(const Vector3& vector);
+
+    // ---- handlers the dispatch calls; each subsystem defines its own
+    // catalog
+    void ucitajHair();
+    void ucitajKozu();
+    void ucitajTop();
+    void ucitajDress();
+    void ucitajPants();
+    void ucitajShoes();
+    void ucitajAccessories();
+    void promeniKozu();
+    // picking
+    void PickHairstyle();
+    void PickGarment(int kind);
+    void OpenAccessoryKind();
+    void ApplyHairColor();
+    void ApplyGarmentColor(int kind);
+    void ApplyMakeup();
+    void ApplyTexture(bool shared);
+    // accessories, eyes and tights
+    void NoAccessoriesSelected();
+    void NaocareSelected(const std::string& name);
+    void NarukvicaSelected(const std::string& name);
+    void OgrlicaSelected(const std::string& name);
+    void TasnaSelected(const std::string& name);
+    void OkoSelected();
+    void CarapaSelected();
+    // list scrolling and camera
+    void MoveScroll(GameObject& holder);
+    void moveCameraUpdate();
+    // Glides the doll-view camera to a slot's framing; started by name so a new request can
+    // stop it.
+    engine::Routine moveCamera(int slot);
+    void ZoomToggle();
+    // stages and dialogs
+    void goBack(bool forced);
+    void NextStage();
+    void PhotoControls();
+    void ChooseBackground();
+    void OpenStorePage();
+    void Poruka();
+    // coins, rewards and photos
+    void BuyLockedItem();
+    void ToggleCoinShop();
+    void CollectDailyReward();
+    void StartConnectivityCheck();
+    void ShowAdvert(const std::string& action);
+    void RewardedVideo();
+    void GoAwayZantoAd();
+    void StartZantoAdPanel();
+    void ChooseCameraBackground();
+    void TakePhoto();
+    void SavePhoto();
+    void ShareCapture();
+    void PollPostKeyboard();
+    void OpenPostKeyboard();
+    void PostButtonPressed();
+    void EditPostPressed();
+    // native services
+    void InAppRequest(const std::string& product);
+    void OpenLikePage();
+
+    // The list holder a drag scrolls for a scroll index; null for an index without one.
+    Ref<GameObject> ScrollHolder(int index) const;
+    // The scroll index a name picks while dragging, or -1 when no rule matches.
+    static int ScrollIndexFor(const std::string& name);
+
+  protected:
+    // Every method the engine may call on the controller by name.
+    void DeclareMethods(engine::MethodTable& t) override;
+
+  private:
+    void ApplyScreenLayout();
+    void PlaceSelectorsAtStart();
+    void RebuildBackgrounds();
+    void DimMissingCameras();
+    void ShowMoney();
+    void ReleaseHandling(const Vector3& mouse);
+    void Press(const Vector3& mouse);
+    void DragStep(const Vector3& mouse);
+    void ReleaseDispatch(const std::string& name, const Vector3& mouse);
+    void TapDispatch(const std::string& name);
+    void SwitchStageColliders(bool on);
 };
 
 }  // namespace game

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/resources/ImageCodec.h"
+
+namespace engine {
+namespace {
+
+TEST(ImageCodec, PngRoundTripKeepsEveryPixel) {
+    Texture t(3, 2);
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x)
+            t.SetPixel(x, y, Color(x / 2.0f, y * 1.0f, 0.25f, x == 1 ? 0.0f : 0.5f + y * 0.5f));
+    auto decoded = DecodeImage(EncodePng(t));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 3);
+    EXPECT_EQ(decoded->height, 2);
+    EXPECT_EQ(decoded->pixels, t.pixels);
+}
+
+TEST(ImageCodec, RowsCountFromTheBottom) {
+    // A 2x2 PNG made by hand: top row red, green; bottom row blue, half-transparent white.
+    const std::vector<std::uint8_t> png = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
+        0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06,
+        0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x13, 0x49, 0x44,
+        0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x0c, 0x81, 0x34,
+        0x08, 0x34, 0x00, 0x00, 0x49, 0x49, 0x09, 0x78, 0x28, 0xa0, 0xdb, 0x77, 0x00,
+        0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    auto t = DecodeImage(png);
+    ASSERT_TRUE(t);
+    const std::vector<std::uint8_t> bottomUp = {
+        0,   0, 255, 255, 255, 255, 255, 128,  // bottom row first
+        255, 0, 0,   255, 0,   255, 0,   255,
+    };
+    EXPECT_EQ(t->pixels, bottomUp);
+    EXPECT_EQ(t->GetPixel(0, 0), Color(0, 0, 1, 1));
+    EXPECT_EQ(t->GetPixel(0, 1), Color(1, 0, 0, 1));
+}
+
+TEST(ImageCodec, WhatIsNotAPictureDecodesToNothing) {
+    EXPECT_FALSE(DecodeImage({}));
+    EXPECT_FALSE(DecodeImage({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}));
+    auto png = EncodePng(Texture(4, 4));
+    png.resize(png.size() / 2);
+    EXPECT_FALSE(DecodeImage(png));
+    EXPECT_TRUE(EncodePng(Texture()).empty());
+}
+
+}  // namespace
+}  // namespace engine
