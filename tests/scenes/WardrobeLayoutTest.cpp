@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -190,4 +191,35 @@ TEST_F(WardrobeLayoutTest, CameraSlotsFrameTheirPartOfTheDoll) {
                 << "(" << v.x << ", " << v.y << ")";
         }
     }
+}
+
+TEST_F(WardrobeLayoutTest, PoseAndPhotoBarsKeepTheirButtonsApart) {
+    // Next carries the camera, the bottom bar and the bar buttons 15 to the right and puts
+    // the more-games group between Back and Next.
+    for (const char* moved : {"Main Camera", "bottomMenu", "BottomButtons"}) {
+        Transform& t = Named(moved).transform();
+        t.setPosition(t.position() + Vector3{15, 0, 0});
+    }
+    Transform& bar = Named("bottomMenu").transform();
+    Transform& back = Named("button_Back_1").transform();
+    Transform& next = Named("button_Next_4").transform();
+    Transform& more = Named("button_MoreGames_2").transform();
+    more.setPosition({bar.position().x + more.GetChild(0).localScale().x * 0.5f +
+                          bar.localScale().x * 0.45f +
+                          std::abs(back.position().x - next.position().x) * 0.5f,
+                      bar.position().y * 1.025f, more.position().z});
+    auto apart = [&](const std::vector<std::string>& shown) {
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(OnScreen(ui(), shown[i]));
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_TRUE(RightEdge(shown[i]) <= LeftEdge(shown[j]) ||
+                            RightEdge(shown[j]) <= LeftEdge(shown[i]))
+                    << shown[i] << " overlaps " << shown[j];
+        }
+    };
+    apart({"Button_Back", "Button__MoreGames", "Button_Camera_On"});
+    apart({"Button_Back", "Button_Share", "Button__MoreGames", "Button_Download"});
+    // The coin counter stands above the bar.
+    EXPECT_GT(Named("MoneyPlace").GetComponent<Renderer>()->bounds().min().y,
+              Named("bottomMenu").GetComponent<Renderer>()->bounds().max().y);
 }
