@@ -155,7 +155,7 @@ void AddBars(std::vector<ObjectRow>& rows) {
     rows.push_back(Button("MoreGamesLabel", "button_MoreGames_2", {0, 1.2f, 0}, {2, 0.5f, 1},
                           Art("MoreGamesLabel")));
     rows.back().collider = kTapOff;
-    rows.push_back(Button("Button_Share", "button_MoreGames_2", {2.2f, 0, 0}, kButtonScale,
+    rows.push_back(Button("Button_Share", "button_MoreGames_2", {-2, 0, 0}, kButtonScale,
                           Art("ButtonShare"), false));
     rows.push_back(Group("button_Store_3", "BottomButtons", {0, -3.4f, 2}));
     rows.push_back(Button("Button_Store", "button_Store_3", {}, kButtonScale, Art("ButtonStore")));
@@ -166,13 +166,14 @@ void AddBars(std::vector<ObjectRow>& rows) {
     rows.back().collider = kTapOff;
     rows.push_back(
         Button("Button_Camera_On", "button_Next_4", {}, kButtonScale, Art("ButtonCamera"), false));
-    rows.push_back(Button("Button_Download", "button_Next_4", {-2.2f, 0, 0}, kButtonScale,
+    rows.push_back(Button("Button_Download", "button_Next_4", {-2.05f, 0, 0}, kButtonScale,
                           Art("ButtonDownload"), false));
 
-    // The coin counter rides on the more-games button: world (-1.6, -8.2, 6), scale 1.
+    // The coin counter rides above the more-games button, later the Back button: world
+    // (-4.4, -5.2, 6), scale 1.
     rows.push_back({.name = "moneyPlaceHolder",
                     .parent = "Button__MoreGames",
-                    .position = {1.23125f, 0, -1},
+                    .position = {-0.16875f, 1.5f, -1},
                     .scale = {0.5f, 0.5f, 1}});
     rows.push_back(Button("MoneyPlace", "moneyPlaceHolder", {}, {1.2f, 1.2f, 1}, Art("Coin")));
     rows.push_back(Text("CoinsText", "moneyPlaceHolder", {1.6f, 0, 0}, "500"));

@@ -176,14 +176,11 @@ TEST_F(WardrobeSceneTest, ChildrenTheGameAddressesByIndex) {
             EXPECT_EQ(c.name(), r.name);
         }
     }
-    for (Transform* button :
-         {controller().button_HairAndMakeup.get(), controller().button_Skin.get(),
-          controller().button_Top.get(), controller().button_Dress.get(),
-          controller().button_Pants.get(), controller().button_Shoes.get(),
-          controller().button_Accessories.get()})
-        EXPECT_TRUE(Carries(button->GetChild(0).gameObject(), kAnimation));
-    EXPECT_TRUE(controller().inventoryBound->parent());
-    EXPECT_TRUE(controller().inventoryBound->gameObject().GetComponent<engine::Animation>());
+    for (const char* button : {"button_HairAndMakeup", "button_Skin", "button_Top", "button_Dress",
+                               "button_Pants", "button_Shoes", "button_Accessories"})
+        EXPECT_TRUE(Carries(Child(button, 0), kAnimation));
+    EXPECT_TRUE(Named("inventoryBound").transform().parent());
+    EXPECT_TRUE(Carries(Named("inventoryBound"), kAnimation));
 }
 
 TEST_F(WardrobeSceneTest, ShopRewardsAndAdvertAreBuiltInTheirOrder) {
