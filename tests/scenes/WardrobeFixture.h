@@ -17,34 +17,31 @@
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
+#include "support/WardrobeRun.h"
 
 namespace scene_test {
 
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-
-inline const std::string kAssets = DRESSUP_SOURCE_DIR "/assets";
+using wardrobe_test::kAssets;
 
 // The wardrobe scene loaded as the game loads it and run for one frame. Which objects were
 // active while the scene was built is kept, since the controller finds objects by name
 // then, before its start-up hides many of them.
-class WardrobeFixture : public ::testing::Test {
+class WardrobeFixture : public wardrobe_test::WardrobeRun {
   protected:
     void SetUp() override {
-        game::Input::ResetState();
-        engine.resources.setRoot(kAssets);
-        game::RegisterGameScenes(engine);
-        engine.RegisterScene(game::kWardrobeBuildIndex, game::kWardrobeSceneName,
-                             [this](engine::Scene& s) {
-                                 game::BuildWardrobeScene(s);
-                                 engine.ForEachObject([this](GameObject& g) {
-                                     if (g.activeInHierarchy())
-                                         activeWhenBuilt.insert(g.name());
-                                 });
-                             });
-        engine.LoadScene(game::kWardrobeBuildIndex);
-        engine.Step(1.0f / 30);
+        Start([this](engine::Engine& e) {
+            e.RegisterScene(game::kWardrobeBuildIndex, game::kWardrobeSceneName,
+                            [this](engine::Scene& s) {
+                                game::BuildWardrobeScene(s);
+                                engine.ForEachObject([this](GameObject& g) {
+                                    if (g.activeInHierarchy())
+                                        activeWhenBuilt.insert(g.name());
+                                });
+                            });
+        });
     }
 
     // The one object of that name, active or not.
@@ -61,10 +58,9 @@ class WardrobeFixture : public ::testing::Test {
     GameObject& Child(const std::string& parent, int index) {
         return Named(parent).transform().GetChild(index).gameObject();
     }
-    game::Scrolling& controller() { return *Named("Main Camera").GetComponent<game::Scrolling>(); }
+    game::Scrolling& controller() { return c(); }
     GameObject& doll() { return *controller().doll; }
 
-    engine::Engine engine;
     std::set<std::string> activeWhenBuilt;
 };
 

@@ -1,4 +1,4 @@
-#include "wardrobe/WardrobeRun.h"
+#include "support/WardrobeRun.h"
 
 using namespace engine;
 using wardrobe_test::WardrobeRun;

@@ -1,6 +1,6 @@
 #include "engine/components/TextMesh.h"
 #include "engine/resources/Material.h"
-#include "wardrobe/WardrobeRun.h"
+#include "support/WardrobeRun.h"
 
 using namespace engine;
 using wardrobe_test::WardrobeRun;
@@ -75,14 +75,9 @@ TEST_F(StartupTest, StoredValuesAreReadWithTheirTypes) {
     };
     for (const auto& cs : cases) {
         SCOPED_TRACE(cs.what);
-        Engine e;
         // One engine a case: a fresh game each time.
-        game::Input::ResetState();
-        e.resources.setRoot(DRESSUP_SOURCE_DIR "/assets");
-        game::RegisterGameScenes(e);
-        cs.seed(*e.services.store);
-        e.LoadScene(game::kWardrobeBuildIndex);
-        e.Step(kFrame);
+        Engine e;
+        Launch(e, [&](Engine& en) { cs.seed(*en.services.store); });
         auto& s = *Find("Main Camera")->GetComponent<game::Scrolling>();
         EXPECT_FLOAT_EQ(s.money, cs.money);
         EXPECT_EQ(s.money_text->text, cs.label);
@@ -110,12 +105,9 @@ TEST_F(StartupTest, MissingDeviceCamerasDimOnlyTheirOwnEntries) {
     for (const Case cs : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}}) {
         SCOPED_TRACE(cs.cameras);
         Engine e;
-        game::Input::ResetState();
-        e.resources.setRoot(DRESSUP_SOURCE_DIR "/assets");
-        game::RegisterGameScenes(e);
-        static_cast<PatternCameras&>(*e.services.cameras).setCount(cs.cameras);
-        e.LoadScene(game::kWardrobeBuildIndex);
-        e.Step(kFrame);
+        Launch(e, [&](Engine& en) {
+            static_cast<PatternCameras&>(*en.services.cameras).setCount(cs.cameras);
+        });
         auto& s = *Find("Main Camera")->GetComponent<game::Scrolling>();
         Transform& list = s.bgScrollerHolder->transform();
         auto entry = [&](int i) -> GameObject& { return list.GetChild(i).gameObject(); };

@@ -19,21 +19,26 @@ namespace wardrobe_test {
 using engine::GameObject;
 using engine::Vector3;
 
+// The resources folder of the source tree.
+inline const std::string kAssets = DRESSUP_SOURCE_DIR "/assets";
+
 // The wardrobe as the game starts it, with the store and the device cameras set up first,
 // and a pointer that presses and releases at screen points.
 class WardrobeRun : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.0f / 30;
 
-    void Start(const std::function<void(engine::Engine&)>& before = {}) {
+    // Starts the wardrobe in an engine and runs its first frame.
+    static void Launch(engine::Engine& e, const std::function<void(engine::Engine&)>& before = {}) {
         game::Input::ResetState();
-        engine.resources.setRoot(DRESSUP_SOURCE_DIR "/assets");
-        game::RegisterGameScenes(engine);
+        e.resources.setRoot(kAssets);
+        game::RegisterGameScenes(e);
         if (before)
-            before(engine);
-        engine.LoadScene(game::kWardrobeBuildIndex);
-        Frames(1);
+            before(e);
+        e.LoadScene(game::kWardrobeBuildIndex);
+        e.Step(kFrame);
     }
+    void Start(const std::function<void(engine::Engine&)>& before = {}) { Launch(engine, before); }
     void TearDown() override { game::Input::ResetState(); }
 
     void Frames(int n) {
