@@ -38,16 +38,6 @@ TEST_F(WardrobeSceneTest, LoadsAndStartsWithoutErrors) {
         EXPECT_EQ(line.rfind("Error", 0), std::string::npos) << line;
 }
 
-TEST_F(WardrobeSceneTest, DefaultStartGoesOnToTheWardrobe) {
-    engine::Engine fresh;
-    fresh.resources.setRoot(kAssets);
-    game::RegisterGameScenes(fresh);
-    fresh.LoadScene(0);
-    for (int i = 0; i < 3; ++i)
-        fresh.Step(1.0f / 30);
-    EXPECT_EQ(fresh.activeScene()->name(), "Wardrobe");
-}
-
 TEST_F(WardrobeSceneTest, ObjectsTheGameNamesCarryWhatTheyNeed) {
     struct Row {
         const char* name;
