@@ -4,14 +4,6 @@
 
 namespace game {
 
-void Scrolling::ucitajHair() {}
-void Scrolling::ucitajKozu() {}
-void Scrolling::ucitajTop() {}
-void Scrolling::ucitajDress() {}
-void Scrolling::ucitajPants() {}
-void Scrolling::ucitajShoes() {}
-void Scrolling::ucitajAccessories() {}
-void Scrolling::promeniKozu() {}
 void Scrolling::PickHairstyle() {}
 void Scrolling::PickGarment(int) {}
 void Scrolling::OpenAccessoryKind() {}
