@@ -44,6 +44,11 @@ void Scrolling::DeleteChilds2(const Ref<GameObject>& obj) {
             ParkMarker(*selectorColorShoes);
         }
     }
+    // A marker still on an entry would be destroyed with it.
+    for (auto* m : {&selectorColorHair, &selectorColorTop, &selectorColorDress,
+                    &selectorColorPants, &selectorColorShoes})
+        if (*m && (*m)->IsChildOf(panel))
+            ParkMarker(**m);
     for (Transform* c : panel.children())
         engine::Destroy(c->gameObject());
     panel.DetachChildren();
