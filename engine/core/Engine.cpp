@@ -397,6 +397,7 @@ void Engine::Step(float dt) {
         }
     }
     services.web->Poll();
+    resources.CompletePending();
     DeliverMessages();
 
     ForEachBehaviour([&](Behaviour& b) {
@@ -417,7 +418,7 @@ void Engine::Step(float dt) {
         auto* c = dynamic_cast<Component*>(s.get());
         auto* t = dynamic_cast<Ticked*>(s.get());
         if (t && c && c->gameObject().activeInHierarchy())
-            t->Tick(dt);
+            Guard(nullptr, "Tick", [&] { t->Tick(dt); });
     }
     ForEachBehaviour([&](Behaviour& b) {
         if (b.started_)

@@ -100,6 +100,8 @@ class Engine {
     int targetFrameRate = -1;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Values from the settings file (content host, links, ids), by name.
+    std::map<std::string, std::string> settings;
     // The UI event system now current (switched off while input is blocked).
     Ref<Behaviour> currentEventSystem;
 

@@ -33,6 +33,22 @@ std::shared_ptr<Asset> ResourceCache::Load(const std::string& path) {
     return a;
 }
 
+ResourceRequestPtr ResourceCache::LoadAsync(const std::string& path) {
+    auto r = std::make_shared<ResourceRequest>();
+    r->path = path;
+    pending_.push_back(r);
+    return r;
+}
+
+void ResourceCache::CompletePending() {
+    auto now = std::move(pending_);
+    pending_.clear();
+    for (auto& r : now) {
+        r->asset = Load(r->path);
+        r->isDone = true;
+    }
+}
+
 void ResourceCache::UnloadUnused() {
     for (auto it = cache_.begin(); it != cache_.end();)
         it = it->second.use_count() == 1 ? cache_.erase(it) : std::next(it);

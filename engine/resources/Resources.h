@@ -4,10 +4,23 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/resources/Asset.h"
 
 namespace engine {
+
+// A resource load that finishes at the start of a later frame.
+struct ResourceRequest {
+    std::string path;
+    bool isDone = false;
+    std::shared_ptr<Asset> asset;  // null when missing
+};
+using ResourceRequestPtr = std::shared_ptr<ResourceRequest>;
+inline WaitUntil operator co_await(const ResourceRequestPtr& r) {
+    return WaitUntil([r] { return r->isDone; });
+}
 
 // Resources by path ("GenTextures/TeksturaA05"), loaded once and shared. Assets come from
 // registrations in code first, then from the resources folder.
@@ -29,6 +42,10 @@ class ResourceCache {
     std::shared_ptr<T> Load(const std::string& path) {
         return std::dynamic_pointer_cast<T>(Load(path));
     }
+    // Loads at the start of the next frame.
+    ResourceRequestPtr LoadAsync(const std::string& path);
+    // Finishes the loads asked for so far; the engine calls it once a frame.
+    void CompletePending();
     // Drops every cached asset nobody else holds.
     void UnloadUnused();
     size_t cachedCount() const { return cache_.size(); }
@@ -38,6 +55,7 @@ class ResourceCache {
     std::string root_;
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::shared_ptr<Asset>> cache_;
+    std::vector<ResourceRequestPtr> pending_;
 };
 
 }  // namespace engine

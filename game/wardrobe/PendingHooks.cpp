@@ -18,9 +18,6 @@ void Scrolling::OgrlicaSelected(const std::string&) {}
 void Scrolling::TasnaSelected(const std::string&) {}
 void Scrolling::OkoSelected() {}
 void Scrolling::CarapaSelected() {}
-void Scrolling::MoveScroll(GameObject&) {}
-void Scrolling::moveCameraUpdate() {}
-void Scrolling::ZoomToggle() {}
 void Scrolling::goBack(bool) {}
 void Scrolling::NextStage() {}
 void Scrolling::PhotoControls() {}

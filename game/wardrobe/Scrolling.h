@@ -14,6 +14,7 @@
 #include "engine/platform/TouchKeyboard.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Texture.h"
+#include "engine/runner/Inspectable.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/ItemCatalog.h"
@@ -29,8 +30,11 @@ using engine::Vector3;
 
 // The wardrobe controller on "Main Camera": one object holding all the wardrobe screen's
 // state. Each subsystem folder defines the operations it owns as members.
-class Scrolling : public engine::BehaviourBase<Scrolling> {
+class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspectable {
   public:
+    // The fields a snapshot shows.
+    void Inspect(engine::FieldWriter& out) const override;
+
     // ---- scene references set by the scene
     Ref<engine::Camera> thisCamera;
     Ref<CamGirl> camGirl;
@@ -184,6 +188,9 @@ class Scrolling : public engine::BehaviourBase<Scrolling> {
     // list scrolling and camera
     void MoveScroll(GameObject& holder);
     void moveCameraUpdate();
+    // Glides the doll-view camera to a slot's framing; started by name so a new request can
+    // stop it.
+    engine::Routine moveCamera(int slot);
     void ZoomToggle();
     // stages and dialogs
     void goBack(bool forced);
@@ -217,6 +224,10 @@ class Scrolling : public engine::BehaviourBase<Scrolling> {
     Ref<GameObject> ScrollHolder(int index) const;
     // The scroll index a name picks while dragging, or -1 when no rule matches.
     static int ScrollIndexFor(const std::string& name);
+
+  protected:
+    // Every method the engine may call on the controller by name.
+    void DeclareMethods(engine::MethodTable& t) override;
 
   private:
     void ApplyScreenLayout();

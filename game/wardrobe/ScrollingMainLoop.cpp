@@ -1,10 +1,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/components/Physics.h"
 #include "engine/core/Engine.h"
 #include "game/wardrobe/GarmentKind.h"
 #include "game/wardrobe/Input.h"
+#include "game/wardrobe/Raycast.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -32,10 +32,7 @@ void Collider(GameObject& g, bool on) {
 }  // namespace
 
 std::string Scrolling::RaycastFunction(const Vector3& vector) {
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(thisCamera->ScreenPointToRay({vector.x, vector.y, 0}), hit))
-        return {};
-    return hit.transform->name();
+    return NameUnder(*thisCamera, vector);
 }
 
 int Scrolling::ScrollIndexFor(const std::string& n) {
@@ -191,7 +188,8 @@ void Scrolling::DragStep(const Vector3& mouse) {
         sideMenuButtonIndex = index;
     force = (endY - startY) / (thisCamera->aspect() * 90);
     startY = endY;
-    if (force != 0)
+    // A finger turning the doll may cross a list; it must not leave that list coasting.
+    if (force != 0 && !camGirl->rotateDoll)
         moved = true;
 }
 

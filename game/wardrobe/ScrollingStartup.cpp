@@ -83,20 +83,17 @@ void Scrolling::Start() {
     tempMats = d.Find("Telo")->gameObject().GetComponent<Renderer>()->materials();
     tempSminka = engine::Resources::Load<engine::Texture>("sminka01");
     tempCarapa = nullptr;
-    for (int i = 1; i <= 4; ++i) {
-        std::string n = "0" + std::to_string(i);
-        auto head = engine::Resources::Load<engine::Material>("HeadSkin" + n);
-        if (!head)
-            throw engine::MissingReference("material \"HeadSkin" + n + "\" is missing");
-        head->SetTexture("_DecalTex", tempSminka);
-    }
-    for (int i = 1; i <= 4; ++i) {
-        std::string n = "0" + std::to_string(i);
-        auto body = engine::Resources::Load<engine::Material>("BodySkin" + n);
-        if (!body)
-            throw engine::MissingReference("material \"BodySkin" + n + "\" is missing");
-        body->SetTexture("_DecalTex", tempCarapa);
-    }
+    // Every skin starts with the default make-up and bare legs.
+    const std::pair<const char*, engine::TexturePtr> decals[] = {{"HeadSkin", tempSminka},
+                                                                 {"BodySkin", tempCarapa}};
+    for (const auto& [prefix, decal] : decals)
+        for (int i = 1; i <= 4; ++i) {
+            std::string name = prefix + ("0" + std::to_string(i));
+            auto skin = engine::Resources::Load<engine::Material>(name);
+            if (!skin)
+                throw engine::MissingReference("material \"" + name + "\" is missing");
+            skin->SetTexture("_DecalTex", decal);
+        }
 
     watermark = Find("Watermark");
     rateHolder = Find("RateHolder");

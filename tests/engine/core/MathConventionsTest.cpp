@@ -3,18 +3,12 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "support/Approx.h"
 
 using namespace engine;
+using testing_support::ExpectNear;
 
-namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Euler, AppliesZThenXThenY) {
     // Each row: Euler angles, a vector, where it must land.
@@ -94,6 +88,6 @@ TEST(Lerp, ClampsAndTakesTheNearerHemisphere) {
     // Halfway between 10 and 350 through 0, whichever sign b has.
     for (const Quaternion& q : {b, negB}) {
         Vector3 mid = Quaternion::Lerp(a, q, 0.5f) * Vector3::forward();
-        ExpectNear(mid, {0, 0, 1});
+        ExpectNear(mid, {0, 0, 1}, 1e-3f);
     }
 }

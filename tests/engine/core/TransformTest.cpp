@@ -1,15 +1,11 @@
 #include "engine/scene/Transform.h"
+#include "support/Approx.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
+using testing_support::ExpectNear;
 
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 class TransformTest : public testing_support::EngineFixture {};
 

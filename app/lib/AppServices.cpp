@@ -1,0 +1,30 @@
+#include "app/lib/AppServices.h"
+
+#include "engine/platform/Folders.h"
+#include "engine/platform/curl/CurlWeb.h"
+#include "engine/platform/desktop/DesktopLauncher.h"
+#include "engine/platform/sqlite/SqliteStore.h"
+#include "engine/platform/standin/Recorders.h"
+
+namespace dressup {
+
+engine::Services AppServices(const AppOptions& options, const Settings& settings,
+                             const std::function<void(const std::string&)>& log) {
+    engine::Services s;
+    s.persistentDataPath = engine::Folders::PersistentData(options.dataDir);
+    s.temporaryCachePath = engine::Folders::TemporaryCache();
+    s.store = std::make_shared<engine::SqliteStore>(s.persistentDataPath + "/" + kStoreFile, log);
+    s.cameras = std::make_shared<engine::PatternCameras>(options.cameras);
+    if (options.headless) {
+        auto web = std::make_shared<engine::FakeWeb>();
+        for (const auto& [url, reply] : settings.web)
+            web->Set(url, reply);
+        s.web = web;
+    } else {
+        s.web = std::make_shared<engine::CurlWeb>();
+        s.shell = std::make_shared<engine::RecordingShell>(engine::DesktopLauncher(log));
+    }
+    return s;
+}
+
+}  // namespace dressup

@@ -1,0 +1,324 @@
+#include "engine/runner/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+
+#include "engine/components/BoxCollider.h"
+#include "engine/components/Camera.h"
+#include "engine/components/Physics.h"
+#include "engine/platform/standin/MemoryStore.h"
+#include "engine/platform/standin/Recorders.h"
+#include "engine/resources/ImageCodec.h"
+#include "engine/runner/Snapshot.h"
+#include "engine/runner/StoreValue.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kBackKey = 27;
+
+// Screen points over the collider's projected box: its centre first, then a grid over the part
+// on screen, ordered by distance from the centre, so a tap lands as near the middle as the
+// cover allows.
+std::vector<Vector3> Candidates(const Camera& cam, const BoxCollider& box, int grid) {
+    Matrix4x4 world = box.transform().localToWorldMatrix();
+    Vector3 centre = cam.WorldToScreenPoint(world.MultiplyPoint(box.center));
+    Vector3 lo = centre, hi = centre;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 local = box.center;
+        for (int a = 0; a < 3; ++a)
+            local[a] += ((corner >> a) & 1 ? 0.5f : -0.5f) * box.size[a];
+        Vector3 p = cam.WorldToScreenPoint(world.MultiplyPoint(local));
+        for (int a = 0; a < 2; ++a) {
+            lo[a] = std::min(lo[a], p[a]);
+            hi[a] = std::max(hi[a], p[a]);
+        }
+    }
+    // Only the visible part, so a large object mostly off screen still gets a full grid.
+    lo.x = std::max(lo.x, 0.0f);
+    lo.y = std::max(lo.y, 0.0f);
+    hi.x = std::min(hi.x, static_cast<float>(cam.pixelWidth()));
+    hi.y = std::min(hi.y, static_cast<float>(cam.pixelHeight()));
+    std::vector<Vector3> points;
+    for (int i = 0; i < grid; ++i)
+        for (int j = 0; j < grid; ++j) {
+            float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(grid);
+            float v = (static_cast<float>(j) + 0.5f) / static_cast<float>(grid);
+            points.push_back({lo.x + (hi.x - lo.x) * u, lo.y + (hi.y - lo.y) * v, 0});
+        }
+    std::stable_sort(points.begin(), points.end(), [&](const Vector3& a, const Vector3& b) {
+        return (Vector2(a) - Vector2(centre)).sqrMagnitude() <
+               (Vector2(b) - Vector2(centre)).sqrMagnitude();
+    });
+    points.insert(points.begin(), {centre.x, centre.y, 0});
+    return points;
+}
+
+bool OnScreen(const Vector3& p, const Camera& cam) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(cam.pixelWidth()) &&
+           p.y < static_cast<float>(cam.pixelHeight());
+}
+
+Texture BlankScreen(const Engine& e) {
+    Texture t(e.screenWidth, e.screenHeight);
+    for (size_t i = 3; i < t.pixels.size(); i += 4)
+        t.pixels[i] = 255;
+    return t;
+}
+
+void WriteFile(const std::string& file, const std::string& bytes) {
+    std::ofstream f(file, std::ios::binary);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!f)
+        throw DriverError("cannot write \"" + file + "\"");
+}
+
+}  // namespace
+
+Driver::Driver(EngineFactory factory, Services services)
+    : factory_(std::move(factory)), services_(std::move(services)) {
+    if (!services_.store)
+        services_.store = std::make_shared<MemoryStore>();
+    overlay_ = std::make_shared<OverlayStore>(services_.store);
+    services_.store = overlay_;
+    Start();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start() {
+    engine_ = factory_(services_);
+    fingers_.clear();
+}
+
+void Driver::End() {
+    engine_.reset();
+}
+
+Engine& Driver::engine() const {
+    if (!engine_)
+        throw DriverError("the game has ended");
+    return *engine_;
+}
+
+void Driver::frames(int n) {
+    Engine& e = engine();
+    for (int i = 0; i < n; ++i)
+        e.Step(kFrameSeconds);
+}
+
+void Driver::seconds(float s) {
+    // Whole frames, so the count does not hang on float rounding of the running time.
+    frames(static_cast<int>(std::ceil(static_cast<double>(s) / kFrameSeconds - 1e-4)));
+}
+
+Vector3 Driver::tapPoint(const std::string& name) const {
+    Ref<GameObject> go = engine().Find(name);
+    if (!go)
+        throw DriverError("no active object named \"" + name + "\"");
+    Ref<Camera> cam = Camera::main();
+    if (!cam)
+        throw DriverError("no main camera to tap through");
+    auto colliders = go->GetComponents<BoxCollider>();
+    if (colliders.empty())
+        throw DriverError("\"" + name + "\" has no box collider");
+    for (const auto& box : colliders) {
+        if (!box->enabled)
+            continue;
+        for (const Vector3& p : Candidates(*cam, *box, kTapGrid)) {
+            if (!OnScreen(p, *cam))
+                continue;
+            RaycastHit hit;
+            if (Physics::Raycast(cam->ScreenPointToRay(p), hit) &&
+                &hit.collider->gameObject() == go.get())
+                return p;
+        }
+    }
+    throw DriverError("no point of the screen reaches \"" + name + "\" before other colliders");
+}
+
+void Driver::tap(const std::string& name) {
+    Vector3 p = tapPoint(name);
+    press(p.x, p.y);
+    release();
+}
+
+void Driver::press(float x, float y) {
+    touch(0, x, y);
+    frames(1);
+}
+
+void Driver::move(float x, float y) {
+    // Without a press the pointer only hovers.
+    if (fingers_.count(0))
+        touch(0, x, y);
+    else
+        engine().input.FeedPointer(x, y);
+    frames(1);
+}
+
+void Driver::release() {
+    untouch(0);
+    frames(1);
+}
+
+void Driver::drag(const std::string& name, float dx, float dy, int steps) {
+    Vector3 p = tapPoint(name);
+    press(p.x, p.y);
+    for (int k = 1; k <= steps; ++k) {
+        float f = static_cast<float>(k) / static_cast<float>(steps);
+        move(p.x + dx * f, p.y + dy * f);
+    }
+    release();
+}
+
+void Driver::keyBack() {
+    engine().input.FeedKey(kBackKey, true);
+    engine().input.FeedKey(kBackKey, false);
+    frames(1);
+}
+
+void Driver::message(const std::string& object, const std::string& method,
+                     std::optional<std::string> text) {
+    engine().QueueMessage(object, method, std::move(text));
+}
+
+nlohmann::json Driver::dump() const {
+    return TakeSnapshot(engine());
+}
+
+void Driver::screenshot(const std::string& file) const {
+    Engine& e = engine();
+    if (!capture)
+        e.log.Write("screenshot: nothing draws the screen yet, the picture is blank");
+    Texture screen = capture ? capture(e) : BlankScreen(e);
+    std::vector<std::uint8_t> png = EncodePng(screen);
+    WriteFile(file, std::string(png.begin(), png.end()));
+}
+
+void Driver::store(const std::string& key, const KeyValueStore::Value& value) {
+    SetValue(*engine().services.store, key, value);
+}
+
+void Driver::restart() {
+    End();
+    Start();
+}
+
+void Driver::touch(int finger, float x, float y) {
+    engine().input.FeedTouch(finger, x, y);
+    fingers_.insert(finger);
+}
+
+void Driver::untouch(int finger) {
+    engine().input.FeedTouchUp(finger);
+    fingers_.erase(finger);
+}
+
+namespace {
+ScriptedKeyboard& OpenKeyboard(Engine& e) {
+    auto* kb = dynamic_cast<ScriptedKeyboard*>(e.services.keyboard.get());
+    if (!kb)
+        throw DriverError("the touch keyboard cannot be scripted");
+    if (!kb->current() || !kb->current()->active)
+        throw DriverError("no touch keyboard is open");
+    return *kb;
+}
+}  // namespace
+
+void Driver::keyboard(const std::string& text) {
+    OpenKeyboard(engine()).Type(text);
+}
+void Driver::keyboardDone() {
+    OpenKeyboard(engine()).Submit();
+}
+
+void Driver::execute(const ScriptCommand& c, std::ostream& out) {
+    using Op = ScriptCommand::Op;
+    switch (c.op) {
+        case Op::Frames:
+            frames(c.count);
+            break;
+        case Op::Seconds:
+            seconds(c.seconds);
+            break;
+        case Op::Tap:
+            tap(c.name);
+            break;
+        case Op::Press:
+            press(c.x, c.y);
+            break;
+        case Op::Move:
+            move(c.x, c.y);
+            break;
+        case Op::Release:
+            release();
+            break;
+        case Op::Drag:
+            drag(c.name, c.x, c.y, c.count);
+            break;
+        case Op::KeyBack:
+            keyBack();
+            break;
+        case Op::Message:
+            message(c.name, c.method, c.text);
+            break;
+        case Op::Dump:
+            if (c.text)
+                WriteFile(*c.text, dump().dump(2) + "\n");
+            else
+                out << dump().dump() << std::endl;
+            break;
+        case Op::Screenshot:
+            screenshot(c.name);
+            break;
+        case Op::Store:
+            store(c.name, c.value);
+            break;
+        case Op::Restart:
+            restart();
+            break;
+        case Op::Touch:
+            touch(c.count, c.x, c.y);
+            break;
+        case Op::Untouch:
+            untouch(c.count);
+            break;
+        case Op::KeyboardType:
+            keyboard(c.name);
+            break;
+        case Op::KeyboardDone:
+            keyboardDone();
+            break;
+    }
+}
+
+int Driver::run(const Script& script, std::ostream& out, std::ostream& err) {
+    for (const ScriptCommand& c : script.commands()) {
+        try {
+            execute(c, out);
+        } catch (const std::exception& e) {
+            err << ScriptError(c.line, c.source, e.what()).what() << std::endl;
+            End();
+            overlay_->Discard();
+            return 2;
+        }
+    }
+    try {
+        finish();
+    } catch (const std::exception& e) {
+        err << "the store could not be saved: " << e.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+void Driver::finish() {
+    End();
+    overlay_->Commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "engine/runner/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+// An argument as written; a quoted "done" is text, not the keyword.
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+// Why a line is bad; turned into a ScriptError with the line's number.
+struct Problem {
+    std::string what;
+};
+
+std::vector<Word> SplitWords(std::string_view line) {
+    std::vector<Word> words;
+    std::optional<Word> cur;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos)
+                throw Problem{"a quote is not closed"};
+            if (!cur)
+                cur = Word{};
+            cur->text += line.substr(i + 1, close - i - 1);
+            cur->quoted = true;
+            i = close;
+        } else if (c == '#') {
+            break;  // the rest of the line is a comment
+        } else if (c == ' ' || c == '\t') {
+            if (cur)
+                words.push_back(std::move(*cur));
+            cur.reset();
+        } else {
+            if (!cur)
+                cur = Word{};
+            cur->text += c;
+        }
+    }
+    if (cur)
+        words.push_back(std::move(*cur));
+    return words;
+}
+
+int WholeNumber(const Word& w, int least) {
+    int v = 0;
+    const char* end = w.text.data() + w.text.size();
+    auto [p, ec] = std::from_chars(w.text.data(), end, v);
+    if (ec != std::errc() || p != end)
+        throw Problem{"\"" + w.text + "\" is not a whole number"};
+    if (v < least)
+        throw Problem{"\"" + w.text + "\" is below " + std::to_string(least)};
+    return v;
+}
+
+float Number(const Word& w) {
+    float v = 0;
+    const char* end = w.text.data() + w.text.size();
+    auto [p, ec] = std::from_chars(w.text.data(), end, v);
+    if (ec != std::errc() || p != end || !std::isfinite(v))
+        throw Problem{"\"" + w.text + "\" is not a number"};
+    return v;
+}
+
+using Op = ScriptCommand::Op;
+using Args = std::vector<Word>;
+
+struct Syntax {
+    const char* name;
+    // Shown when the argument count is wrong.
+    const char* usage;
+    size_t minArgs, maxArgs;
+    void (*fill)(ScriptCommand&, const Args&);
+};
+
+const Syntax kSyntax[] = {
+    {"frames", "frames N", 1, 1,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Frames;
+         c.count = WholeNumber(a[0], 0);
+     }},
+    {"seconds", "seconds S", 1, 1,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Seconds;
+         c.seconds = Number(a[0]);
+         if (c.seconds < 0)
+             throw Problem{"the time is negative"};
+     }},
+    {"tap", "tap NAME", 1, 1,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Tap;
+         c.name = a[0].text;
+     }},
+    {"press", "press X Y", 2, 2,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Press;
+         c.x = Number(a[0]);
+         c.y = Number(a[1]);
+     }},
+    {"move", "move X Y", 2, 2,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Move;
+         c.x = Number(a[0]);
+         c.y = Number(a[1]);
+     }},
+    {"release", "release", 0, 0, [](ScriptCommand& c, const Args&) { c.op = Op::Release; }},
+    {"drag", "drag NAME DX DY [N]", 3, 4,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Drag;
+         c.name = a[0].text;
+         c.x = Number(a[1]);
+         c.y = Number(a[2]);
+         c.count = a.size() > 3 ? WholeNumber(a[3], 1) : 10;
+     }},
+    {"key", "key back", 1, 1,
+     [](ScriptCommand& c, const Args& a) {
+         if (a[0].text != "back")
+             throw Problem{"the only key is \"back\""};
+         c.op = Op::KeyBack;
+     }},
+    {"message", "message OBJECT METHOD [TEXT]", 2, 3,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Message;
+         c.name = a[0].text;
+         c.method = a[1].text;
+         if (a.size() > 2)
+             c.text = a[2].text;
+     }},
+    {"dump", "dump [FILE]", 0, 1,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Dump;
+         if (!a.empty())
+             c.text = a[0].text;
+     }},
+    {"screenshot", "screenshot FILE", 1, 1,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Screenshot;
+         c.name = a[0].text;
+     }},
+    {"store", "store KEY int|float|string VALUE", 3, 3,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Store;
+         c.name = a[0].text;
+         const std::string& type = a[1].text;
+         if (type == "int")
+             c.value = WholeNumber(a[2], std::numeric_limits<int>::min());
+         else if (type == "float")
+             c.value = Number(a[2]);
+         else if (type == "string")
+             c.value = a[2].text;
+         else
+             throw Problem{"the type \"" + type + "\" is not int, float or string"};
+     }},
+    {"restart", "restart", 0, 0, [](ScriptCommand& c, const Args&) { c.op = Op::Restart; }},
+    {"touch", "touch I X Y", 3, 3,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Touch;
+         c.count = WholeNumber(a[0], 0);
+         c.x = Number(a[1]);
+         c.y = Number(a[2]);
+     }},
+    {"untouch", "untouch I", 1, 1,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Untouch;
+         c.count = WholeNumber(a[0], 0);
+     }},
+    {"keyboard", "keyboard TEXT|done", 1, 1,
+     [](ScriptCommand& c, const Args& a) {
+         bool done = a[0].text == "done" && !a[0].quoted;
+         c.op = done ? Op::KeyboardDone : Op::KeyboardType;
+         c.name = a[0].text;
+     }},
+};
+
+ScriptCommand ParseLine(const std::vector<Word>& words) {
+    const std::string& verb = words[0].text;
+    for (const Syntax& s : kSyntax) {
+        if (verb != s.name)
+            continue;
+        Args args(words.begin() + 1, words.end());
+        if (args.size() < s.minArgs || args.size() > s.maxArgs)
+            throw Problem{std::string("expected \"") + s.usage + "\""};
+        ScriptCommand c;
+        s.fill(c, args);
+        return c;
+    }
+    throw Problem{"unknown command \"" + verb + "\""};
+}
+
+}  // namespace
+
+ScriptError::ScriptError(int l, const std::string& source, const std::string& problem)
+    : std::runtime_error("line " + std::to_string(l) + ": " + source + ": " + problem), line(l) {}
+
+Script Script::Parse(std::string_view source) {
+    Script script;
+    int number = 0;
+    size_t start = 0;
+    while (start <= source.size()) {
+        size_t end = source.find('\n', start);
+        if (end == std::string_view::npos)
+            end = source.size();
+        std::string_view raw = source.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!raw.empty() && raw.back() == '\r')
+            raw.remove_suffix(1);
+        size_t first = raw.find_first_not_of(" \t");
+        if (first == std::string_view::npos || raw[first] == '#')
+            continue;
+        std::string text(raw.substr(first, raw.find_last_not_of(" \t") - first + 1));
+        try {
+            std::vector<Word> words = SplitWords(text);
+            if (words.empty())
+                continue;
+            ScriptCommand c = ParseLine(words);
+            c.line = number;
+            c.source = text;
+            script.commands_.push_back(std::move(c));
+        } catch (const Problem& p) {
+            throw ScriptError(number, text, p.what);
+        }
+    }
+    return script;
+}
+
+Script Script::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read the script \"" + path + "\"");
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return Parse(buf.str());
+}
+
+}  // namespace engine

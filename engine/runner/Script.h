@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/KeyValueStore.h"
+
+namespace engine {
+
+// A script line that cannot run: an unknown command, a missing or extra argument, a bad
+// number or an unterminated quote. The message names the line and its text.
+class ScriptError : public std::runtime_error {
+  public:
+    ScriptError(int line, const std::string& source, const std::string& problem);
+    // 1-based line of the script.
+    int line;
+};
+
+// One checked line of a headless script, its arguments already converted.
+struct ScriptCommand {
+    enum class Op {
+        Frames,
+        Seconds,
+        Tap,
+        Press,
+        Move,
+        Release,
+        Drag,
+        KeyBack,
+        Message,
+        Dump,
+        Screenshot,
+        Store,
+        Restart,
+        Touch,
+        Untouch,
+        KeyboardType,
+        KeyboardDone,
+    };
+
+    // What the line does.
+    Op op = Op::Frames;
+    // 1-based line number and the line as written, for error messages.
+    int line = 0;
+    std::string source;
+    // Object name (tap, drag, message), file (screenshot), store key or typed text.
+    std::string name;
+    // Method of a message.
+    std::string method;
+    // Text of a message, or the file of a dump; absent when not given.
+    std::optional<std::string> text;
+    // Screen point (press, move, touch) or distance (drag), in pixels.
+    float x = 0, y = 0;
+    // Frames to run, drag steps, or a finger.
+    int count = 0;
+    // Game time to run, for seconds.
+    float seconds = 0;
+    // The value to store.
+    KeyValueStore::Value value;
+};
+
+// A headless script: one command a line, "#" starts a comment, arguments with blanks or "#"
+// in double quotes. The whole text is checked before anything runs.
+class Script {
+  public:
+    // Throws ScriptError on the first bad line.
+    static Script Parse(std::string_view source);
+    // Reads and parses a file; throws std::runtime_error when it cannot be read.
+    static Script Load(const std::string& path);
+
+    // The commands in order, comments and blank lines left out.
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+  private:
+    std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace engine

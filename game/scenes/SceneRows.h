@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace game::scenes {
+
+using engine::Vector3;
+
+// What a row's renderer draws; None makes no renderer.
+enum class Shape { None, Quad, Box, Sphere, Capsule };
+
+// A box collider in the object's own space.
+struct Box {
+    Vector3 size{1, 1, 1};
+    Vector3 center{};
+    bool enabled = true;
+};
+
+// A label on the object.
+enum class Label { None, TextMesh, UiText };
+
+// One scene object: where it hangs, how it is placed and what it carries.
+struct ObjectRow {
+    std::string name{};
+    // Name of an earlier row; empty for a root.
+    std::string parent{};
+    Vector3 position{};
+    Vector3 scale{1, 1, 1};
+    // Local rotation, degrees.
+    Vector3 euler{};
+    Shape shape = Shape::None;
+    // Material resources, one a renderer slot.
+    std::vector<std::string> materials{};
+    bool rendererEnabled = true;
+    std::optional<Box> collider{};
+    bool active = true;
+    Label label = Label::None;
+    std::string text{};
+};
+
+// The objects built so far, by name. A name that more rows share cannot be looked up.
+class SceneIndex {
+  public:
+    void Add(engine::GameObject& go);
+    // Throws MissingReference for a name that no row or more than one row has.
+    engine::GameObject& operator[](const std::string& name) const;
+    template <class T>
+    engine::Ref<T> Get(const std::string& name) const {
+        return (*this)[name].GetComponent<T>();
+    }
+
+  private:
+    std::map<std::string, engine::GameObject*> byName_;
+};
+
+// Creates the rows' objects in order, each under its parent row.
+void BuildRows(engine::Scene& scene, std::span<const ObjectRow> rows, SceneIndex& index);
+
+}  // namespace game::scenes

@@ -1,0 +1,489 @@
+// Coordinates of the wardrobe scene.
+//
+// Interface: "Main Camera" sits at (0, 0, -20), looks along +z and is orthographic with half
+// height O = 10, so a 9:16 portrait screen (aspect A = 0.5625) shows x -5.625..5.625 and
+// y -10..10. The start-up layout assumes that camera at x = y = 0. Depth bands, nearer the
+// camera first: house advert -5, notice -2, rate dialog -1, quit dialog 0, daily reward 0.5,
+// coin shop 1, list and panel entries 4..5 with their markers just behind them, buttons 7,
+// bars 8, panel backgrounds 9, and the "SpaceForUnzoom" catch-all at 50. Places and scales
+// are what the layout computes for that screen, so the scene looks right before it runs:
+// bottom bar the lowest fifth, side bar the right 17.5 % from y -6.6 to 8.4, item list left of
+// it at x 2.28 (entries 1.43 tall, 2.54 apart from y 7.7 down), colour panel at x 0.11 (cubes
+// 2.55 apart from y 7.7 down), templates off screen at x -7 and -30. The background and pose
+// stage moves the camera by 15 along x, where the background list, icons and watermark wait.
+//
+// Doll view: the doll holder stands at (-54, 1.5, 30), the doll 19 tall (y -8..11) facing -z,
+// its right side towards -x. The doll-view camera starts at the whole-body framing
+// (-54, 3.5, 9.6), pitched 6 degrees down with a 60-degree field of view; the framings of the
+// camera-position table (x -50..-54, y -3..10, z 9.6..22) look at the head (y 9), the top,
+// the dress, the trousers and the shoes (y -4) from there, and those beside an open panel keep
+// the doll left of the panel. The background quad hangs behind the doll at z 39.8, filling
+// the whole-body view; in the pose stage it moves to x 60.5, where `bgCamera` films it.
+#include <string>
+
+#include "game/data/Catalog.h"
+#include "game/scenes/WardrobeTables.h"
+
+namespace game::scenes {
+
+namespace {
+
+constexpr float kListStep = 1.78f;
+constexpr float kStripStep = 1.5f;
+constexpr float kFirstEntry = 1.2f;
+
+// Bars and panels as the layout sizes them for the 9:16 screen.
+constexpr Vector3 kSideBarScale{-1.96875f, 15, 1};
+constexpr Vector3 kIconScale{-1.5f, -1.5f, 1.5f};
+constexpr Vector3 kHolderScale{1.425f, 1.425f, 1.425f};
+constexpr Vector3 kButtonScale{2, 2, 1};
+constexpr Vector3 kParked{0, 100, 20};
+constexpr float kListX = 2.278125f;
+constexpr float kPanelX = 0.1125f;
+constexpr float kSideButtonX = 4.408594f;
+constexpr float kBarButtonY = -8.2f;
+constexpr Box kTap{};
+constexpr Box kTapOff{{1, 1, 1}, {}, false};
+
+std::string Art(const char* name) {
+    return std::string("Interface/") + name;
+}
+
+ObjectRow Group(std::string name, std::string parent, Vector3 position) {
+    return {.name = std::move(name), .parent = std::move(parent), .position = position};
+}
+
+ObjectRow Quad(std::string name, std::string parent, Vector3 position, Vector3 scale,
+               std::string material) {
+    return {.name = std::move(name),
+            .parent = std::move(parent),
+            .position = position,
+            .scale = scale,
+            .shape = Shape::Quad,
+            .materials = {std::move(material)}};
+}
+
+// A quad that the interface camera's ray can hit.
+ObjectRow Button(std::string name, std::string parent, Vector3 position, Vector3 scale,
+                 std::string material, bool shown = true) {
+    ObjectRow r = Quad(std::move(name), std::move(parent), position, scale, std::move(material));
+    r.rendererEnabled = shown;
+    r.collider = shown ? kTap : kTapOff;
+    return r;
+}
+
+ObjectRow Text(std::string name, std::string parent, Vector3 position, std::string text,
+               Vector3 scale = {1, 1, 1}) {
+    return {.name = std::move(name),
+            .parent = std::move(parent),
+            .position = position,
+            .scale = scale,
+            .label = Label::TextMesh,
+            .text = std::move(text)};
+}
+
+ObjectRow UiText(std::string name, std::string parent, std::string text = {}) {
+    return {.name = std::move(name),
+            .parent = std::move(parent),
+            .label = Label::UiText,
+            .text = std::move(text)};
+}
+
+// A list entry as the loaders make them: mirrored under its holder, one step below the last.
+ObjectRow Entry(std::string name, std::string holder, int position, float step,
+                std::string material) {
+    ObjectRow r{.name = std::move(name),
+                .parent = std::move(holder),
+                .position = {0, kFirstEntry - step * static_cast<float>(position), 0},
+                .scale = {-1, 1, -1},
+                .shape = Shape::Quad,
+                .collider = kTap};
+    if (!material.empty())
+        r.materials.push_back(std::move(material));
+    return r;
+}
+
+ObjectRow Marker(std::string name) {
+    return Quad(std::move(name), "", kParked, {1, 1, 1}, Art("Selector"));
+}
+
+// The first entries of a catalog list, standing in its holder before any list is built.
+void FirstEntries(std::vector<ObjectRow>& rows, const std::string& holder,
+                  std::span<const CatalogEntry> list, int count) {
+    for (int i = 0; i < count; ++i)
+        rows.push_back(
+            Entry(list[i].name(), holder, i, kListStep, std::string(list[i].materialSet)));
+}
+
+void AddCameras(std::vector<ObjectRow>& rows) {
+    rows.push_back(Group("Main Camera", "", {0, 0, -20}));
+    rows.push_back(Group("click", "Main Camera", {}));
+    rows.push_back(Group("shutter", "Main Camera", {}));
+    rows.push_back({.name = "GirlCamera", .position = {-54, 3.5f, 9.6f}, .euler = {6, 0, 0}});
+    rows.push_back(Group("BgCamera", "", {58, 3.5f, 9.6f}));
+    rows.push_back(Group("Input", "", {}));
+    rows.push_back(Group("EventSystem", "", {}));
+    // The native bridge and the social-network manager; their behaviours come later.
+    rows.push_back(Group("KorvantaCMS", "", {}));
+    rows.push_back(Group("FacebookManager", "", {}));
+    rows.push_back(
+        {.name = "SpaceForUnzoom", .position = {0, 0, 50}, .collider = Box{{11.25f, 20, 0.1f}}});
+    rows.push_back({.name = "background",
+                    .position = {-51.5f, 1, 39.8f},
+                    .scale = {-30, -35, 3},
+                    .euler = {6, 0, 0},
+                    .shape = Shape::Quad,
+                    .materials = {Art("Background")}});
+    rows.push_back(Group("bottomHolder", "", {0, -8, 8}));
+}
+
+void AddBars(std::vector<ObjectRow>& rows) {
+    rows.push_back(Quad("bottomMenu", "", {0, -8, 8}, {-11.25f, -4, 1}, Art("BottomMenu")));
+    // The buy dialog, parked out of sight under the bottom bar.
+    rows.push_back(Group("zzParent", "bottomMenu", {0, -30, 0}));
+    rows.push_back(Button("zzBuyItem", "zzParent", {0, 0, 0}, {1, 1, 1}, Art("BuyItem")));
+    rows.push_back(Quad("sideMenu", "", {4.640625f, 0.9f, 8}, kSideBarScale, Art("SideMenu")));
+
+    // Bottom-bar groups; their parent moves with the camera between stages.
+    rows.push_back(Group("BottomButtons", "", {}));
+    rows.push_back(Group("button_Back_1", "BottomButtons", {-4.0625f, kBarButtonY, 7}));
+    rows.back().active = false;  // shown from the background stage on
+    rows.push_back(Button("Button_Back", "button_Back_1", {}, kButtonScale, Art("ButtonBack")));
+    rows.push_back(Group("button_MoreGames_2", "BottomButtons", {-4.0625f, kBarButtonY, 7}));
+    rows.push_back(Button("Button__MoreGames", "button_MoreGames_2", {}, kButtonScale,
+                          Art("ButtonMoreGames")));
+    rows.push_back(Button("MoreGamesLabel", "button_MoreGames_2", {0, 1.2f, 0}, {2, 0.5f, 1},
+                          Art("MoreGamesLabel")));
+    rows.back().collider = kTapOff;
+    rows.push_back(Button("Button_Share", "button_MoreGames_2", {-2, 0, 0}, kButtonScale,
+                          Art("ButtonShare"), false));
+    rows.push_back(Group("button_Store_3", "BottomButtons", {0, -3.4f, 2}));
+    rows.push_back(Button("Button_Store", "button_Store_3", {}, kButtonScale, Art("ButtonStore")));
+    rows.push_back(Group("button_Next_4", "BottomButtons", {4.0625f, kBarButtonY, 7}));
+    rows.push_back(Button("Button__Next", "button_Next_4", {}, kButtonScale, Art("ButtonNext")));
+    rows.push_back(
+        Button("NextFrame", "button_Next_4", {0, 0, 0.1f}, {2.3f, 2.3f, 1}, Art("NextFrame")));
+    rows.back().collider = kTapOff;
+    rows.push_back(
+        Button("Button_Camera_On", "button_Next_4", {}, kButtonScale, Art("ButtonCamera"), false));
+    rows.push_back(Button("Button_Download", "button_Next_4", {-2.05f, 0, 0}, kButtonScale,
+                          Art("ButtonDownload"), false));
+
+    // The coin counter rides above the more-games button, later the Back button: world
+    // (-4.4, -5.2, 6), scale 1.
+    rows.push_back({.name = "moneyPlaceHolder",
+                    .parent = "Button__MoreGames",
+                    .position = {-0.16875f, 1.5f, -1},
+                    .scale = {0.5f, 0.5f, 1}});
+    rows.push_back(Button("MoneyPlace", "moneyPlaceHolder", {}, {1.2f, 1.2f, 1}, Art("Coin")));
+    rows.push_back(Text("CoinsText", "moneyPlaceHolder", {1.6f, 0, 0}, "500"));
+    rows.push_back(Text("Money-200", "moneyPlaceHolder", {1.6f, 0.8f, 0}, "-30"));
+    rows.push_back(Quad("CoinGainEffectsHolderNew", "moneyPlaceHolder", {0, 0, -0.1f}, {2, 2, 1},
+                        Art("CoinGain")));
+}
+
+void AddCategoryButtons(std::vector<ObjectRow>& rows) {
+    struct CategoryButton {
+        const char* group;
+        const char* tap;
+        float y;
+    };
+    const CategoryButton buttons[] = {
+        {"button_HairAndMakeup", "Button_HairAndMakeup", 6.9f},
+        {"button_Top", "Button_Top", 4.8875f},
+        {"button_Pants", "Button_Pants", 2.875f},
+        {"button_Dress", "Button_Dress", 0.8625f},
+        {"button_Shoes", "Button_Shoes", -1.15f},
+        {"button_Accessories", "Button_Accessories", -3.1625f},
+        {"button_Skin", "Button_Skin", -5.175f},
+    };
+    rows.push_back(Group("SideButtons", "", {}));
+    for (const CategoryButton& b : buttons) {
+        rows.push_back(Group(b.group, "SideButtons", {kSideButtonX, b.y, 7}));
+        rows.push_back(Button(b.tap, b.group, {}, kIconScale, Art(b.tap)));
+    }
+    rows.push_back(Group("AccessoriesSparkle", "button_Accessories", {0, 0, -0.2f}));
+    rows.push_back(Quad("Particles", "AccessoriesSparkle", {}, {1.8f, 1.8f, 1}, Art("Sparkle")));
+    // Tab highlight: a ring drawn in front of the chosen button.
+    rows.push_back(Quad("selector", "", kParked, {-2.85f, -2.85f, 2.85f}, Art("SelectorTab")));
+}
+
+void AddPanels(std::vector<ObjectRow>& rows) {
+    // Item-list panel: drag areas for the lists (the accessory one over the strip), then the
+    // panel background as child 6.
+    rows.push_back(Group("InventoryHolder", "", {kListX, 0.9f, 9}));
+    rows.push_back(Group("inventoryBound", "InventoryHolder", {}));
+    const Box dragArea{{1.96875f, 15, 0.1f}};
+    for (const char* area : {"_HairAndMakeup_Holder", "_Top_Holder", "_Pants_Holder",
+                             "_Dress_Holder", "_Shoes_Holder"})
+        rows.push_back({.name = area,
+                        .parent = "inventoryBound",
+                        .position = {0, 0, -0.5f},
+                        .collider = dragArea});
+    rows.push_back({.name = "_Accessories_Holder",
+                    .parent = "inventoryBound",
+                    .position = {kPanelX - kListX, 0, -0.5f},
+                    .collider = dragArea});
+    rows.push_back(
+        Quad("InventoryPanel", "inventoryBound", {}, kSideBarScale, Art("InventoryPanel")));
+
+    // Colour-panel frame: background as child 0, then the panels, resting at y 9.3.
+    rows.push_back(Group("colorPickerBound", "", {kPanelX, 0.9f, 9}));
+    rows.push_back(
+        Quad("ColorPickerPanel", "colorPickerBound", {}, kSideBarScale, Art("ColorPickerPanel")));
+    for (const char* panel : {"ColorHair_Holder", "ColorTop_Holder", "ColorDress_Holder",
+                              "ColorPants_Holder", "ColorShoes_Holder", "ColorAcc_Holder"})
+        rows.push_back(Group(panel, "colorPickerBound", {0, 8.4f, -5}));
+}
+
+void AddLists(std::vector<ObjectRow>& rows) {
+    auto holder = [&](const char* name, float x) {
+        rows.push_back({.name = name, .position = {x, 6, 5}, .scale = kHolderScale});
+    };
+    holder("hairScrollerHolder", kListX);
+    FirstEntries(rows, "hairScrollerHolder", HairList(), 5);
+    holder("shoesScrollerHolder", kListX);
+    FirstEntries(rows, "shoesScrollerHolder", ShoesList(), 5);
+    holder("topScrollerHolder", kListX);
+    FirstEntries(rows, "topScrollerHolder", TopList(), 1);
+    holder("pantsScrollerHolder", kListX);
+    FirstEntries(rows, "pantsScrollerHolder", PantsList(), 1);
+    holder("dressScrollerHolder", kListX);
+    FirstEntries(rows, "dressScrollerHolder", DressList(), 1);
+
+    // The strip's none tiles, one a marker: bag, necklace, bracelets, glasses.
+    holder("accScrollerHolder", kListX);
+    const char* noneTiles[] = {"_notasna", "_noogrlica", "_nonarukvica", "_nonaocare"};
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(
+            Entry(noneTiles[i], "accScrollerHolder", i, kStripStep, "MaterialSetAccessoriesItems"));
+
+    // Make-up tiles are named like the decal they put on the head; no loader builds them.
+    holder("makeupHolder", kPanelX);
+    for (int i = 0; i < 8; ++i) {
+        std::string tile = "sminka0" + std::to_string(i + 1);
+        rows.push_back(Entry(tile, "makeupHolder", i, kListStep, "Makeup/" + tile));
+    }
+    rows.push_back({.name = "selectorSminka",
+                    .parent = "sminka01",
+                    .position = {0, 0, -1},
+                    .scale = {1.5f, 1.5f, 1.5f},
+                    .shape = Shape::Quad,
+                    .materials = {Art("Selector")}});
+
+    // Rebuilt at start-up with the same names.
+    holder("bgScrollerHolder", 19.640625f);
+    const char* backgrounds[] = {"_Camera", "_CameraReverse", "Bg01",      "Bg1-1", "Bg2-1",
+                                 "Bg3-1",   "Bg06",           "BgBeach04", "Bg03_"};
+    for (int i = 0; i < 9; ++i)
+        rows.push_back(
+            Entry(backgrounds[i], "bgScrollerHolder", i, kStripStep, "tekstureInterfejsPozadine"));
+    rows.push_back(Entry("zzzzzz", "bgScrollerHolder", 9, kStripStep, ""));
+    rows.back().collider.reset();
+}
+
+void AddTemplates(std::vector<ObjectRow>& rows) {
+    // List, strip and background-entry templates: no children, so a lock badge comes first.
+    rows.push_back({.name = "kategorije",
+                    .position = {-7.003125f, 8, 5},
+                    .scale = {-1.425f, 1.425f, -1.425f}});
+    for (int i = 0; i < 9; ++i)
+        rows.push_back(Button("Kategorija" + std::to_string(i), "kategorije",
+                              {0, -1.3f * static_cast<float>(i), 0}, {1, 1, 1}, Art("Kategorija")));
+
+    const Vector3 clothes{-1.816875f, -1.816875f, 1.816875f};
+    rows.push_back(Group("Templates", "", {-30, 0, 10}));
+    rows.push_back(Button("colorCube", "Templates", {0, 0, 0}, {-2.1375f, -2.1375f, 2.1375f},
+                          Art("ColorCube")));
+    // Thumbnails show their preview on material 1 beside a two-material garment.
+    rows.push_back(Button("colorClothes", "Templates", {0, -3, 0}, clothes, Art("ColorClothes")));
+    rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.push_back(Button("textureThumb", "Templates", {0, -6, 0},
+                          {-1.816875f, 1.816875f, -1.816875f}, Art("TextureThumb")));
+    rows.back().materials.push_back(Art("ThumbPreview"));
+    // Spacers take no taps.
+    rows.push_back(Quad("lastChild", "Templates", {0, -9, 0}, clothes, Art("Spacer")));
+    rows.back().materials.push_back(Art("ThumbPreview"));
+    // Badges take no taps either, so a ray finds the entry under them.
+    rows.push_back(Quad("LockedItem", "Templates", {0, -12, 0}, {1, 1, 1}, Art("Lock")));
+    rows.push_back(
+        Quad("TeksturaPosleLike", "Templates", {0, -15, 0}, {1, 1, 1}, Art("TeksturaPosleLike")));
+
+    // Inactive holder of templates cloned whole; a clone is a root, so it shows.
+    rows.push_back({.name = "Prefabs", .active = false});
+    rows.push_back(Group("PostHolder", "Prefabs", {15, 0, -3}));
+    rows.push_back(Button("PostTextBg", "PostHolder", {0, 0.5f, 0}, {8, 4, 1}, Art("PostTextBg")));
+    rows.push_back(Quad("PostFrame", "PostHolder", {0, 0, 0.2f}, {9.5f, 8, 1}, Art("PostFrame")));
+    rows.push_back(
+        Button("PostButton", "PostHolder", {2, -3, -0.1f}, {3, 1.2f, 1}, Art("PostButton")));
+    rows.push_back(Quad("PostText", "PostHolder", {0, 0.5f, -0.1f}, {7, 3, 1}, Art("PostText")));
+    rows.back().label = Label::TextMesh;
+    rows.push_back(Button("EditTextButton", "PostHolder", {-2, -3, -0.1f}, {3, 1.2f, 1},
+                          Art("EditTextButton")));
+}
+
+void AddMarkers(std::vector<ObjectRow>& rows) {
+    for (const char* m :
+         {"selectorHair", "selectorTop", "selectorDress", "selectorPants", "selectorShoes",
+          "selectorOko", "selectorCarapa", "selectorAcc", "selectorNaocare", "selectorNarukvica",
+          "selectorOgrlica", "selectorTasna", "selectorColorHair", "selectorColorTop",
+          "selectorColorDress", "selectorColorPants", "selectorColorShoes", "selectorBg"})
+        rows.push_back(Marker(m));
+}
+
+void AddPoseStage(std::vector<ObjectRow>& rows) {
+    rows.push_back(Group("IconHolder", "", {10.125f, 4.8f, 6}));
+    rows.push_back(Quad("Icons", "IconHolder", {}, kIconScale, Art("Icons")));
+    rows.push_back(
+        Quad("Watermark", "", {18.402778f, 9.333333f, 6}, {-4, -2, 1}, Art("Watermark")));
+}
+
+void AddDialogs(std::vector<ObjectRow>& rows) {
+    // The notice waits at x 15 for the photo stage; a failed check brings it to the camera.
+    rows.push_back({.name = "NoInternetConnection",
+                    .position = {0, -1, -2},
+                    .scale = {-2.8125f, 1.2f, 1},
+                    .collider = Box{{3, 2, 0.1f}}});
+    rows.push_back(
+        Quad("NoInternetPanel", "NoInternetConnection", {}, {3, 2, 1}, Art("NoInternet")));
+    rows.push_back(Text("NoInternetText", "NoInternetConnection", {0, 0, -0.1f},
+                        "No internet connection", {-0.355556f, 0.833333f, 1}));
+
+    struct Dialog {
+        const char* root;
+        Vector3 position;
+        const char* panel;
+        const char* question;
+        const char* yes;
+        const char* no;
+    };
+    const Dialog dialogs[] = {
+        {"RateHolder",
+         {0, 0, -1},
+         "RatePanel",
+         "Enjoying the game? Rate it!",
+         "Button_Rate",
+         "Button_Norate"},
+        {"QuitGameScreen",
+         {0, 25, 0},
+         "QuitPanel",
+         "Leave the wardrobe?",
+         "Button_Quit",
+         "Button_Noquit"},
+    };
+    for (const Dialog& d : dialogs) {
+        rows.push_back(Group(d.root, "", d.position));
+        rows.push_back(Quad(d.panel, d.root, {0, 0, 0.1f}, {8, 5, 1}, Art(d.panel)));
+        rows.push_back(Text(std::string(d.root) + "Text", d.root, {0, 1, -0.1f}, d.question));
+        rows.push_back(Button(d.yes, d.root, {-2, -1, -0.1f}, {3, 1.2f, 1}, Art(d.yes)));
+        rows.push_back(Button(d.no, d.root, {2, -1, -0.1f}, {3, 1.2f, 1}, Art(d.no)));
+    }
+}
+
+void AddCoinShop(std::vector<ObjectRow>& rows) {
+    // The shop rests above the view (local y 20) and slides down to 0; sizes are in shop units
+    // of 9 x 14.
+    const Vector3 shop{9, 14, 1};
+    rows.push_back(Group("CoinShop", "", {0, 0, 1}));
+    rows.push_back(Button("BuyCoinsScreen", "CoinShop", {0, 20, 0}, shop, Art("CoinShop")));
+    rows.back().collider = kTapOff;
+    struct Offer {
+        const char* name;
+        float x, y, w, h;
+    };
+    const Offer offers[] = {
+        {"BuyPaket1", -0.25f, 0.3f, 0.42f, 0.1f},
+        {"BuyPaket2", 0.25f, 0.3f, 0.42f, 0.1f},
+        {"BuyPaket3", -0.25f, 0.16f, 0.42f, 0.1f},
+        {"BuyPaket4", 0.25f, 0.16f, 0.42f, 0.1f},
+        {"BuyPaket_AdColony", 0, 0.01f, 0.9f, 0.1f},
+        {"BuyPaket_FacebookLike", 0, -0.13f, 0.9f, 0.1f},
+        {"RemoveAds", -0.25f, -0.32f, 0.42f, 0.08f},
+        {"Restore", 0.25f, -0.32f, 0.42f, 0.08f},
+    };
+    for (const Offer& o : offers)
+        rows.push_back(
+            Button(o.name, "BuyCoinsScreen", {o.x, o.y, -0.05f}, {o.w, o.h, 1}, Art(o.name)));
+    // Both labels of a pack show its price; scaled back to world size 1.
+    for (int pack = 1; pack <= 4; ++pack) {
+        std::string name = "BuyPaket" + std::to_string(pack);
+        const Vector3 unit{1 / (shop.x * 0.42f), 1 / (shop.y * 0.1f), 1};
+        rows.push_back(Text(name + "Price", name, {0, 0, -0.1f}, "Buy", unit));
+        rows.push_back(Text(name + "PriceShadow", name, {0.02f, -0.02f, -0.05f}, "Buy", unit));
+    }
+}
+
+void AddDailyReward(std::vector<ObjectRow>& rows) {
+    rows.push_back({.name = "DailyRewardsHolder",
+                    .position = {0, 2, 0.5f},
+                    .collider = Box{{11.25f, 20, 0.1f}}});
+    rows.push_back(Group("DailyRewardsScreen", "DailyRewardsHolder", {}));
+    rows.push_back(
+        Quad("DailyPanel", "DailyRewardsScreen", {0, 0, 0.2f}, {10, 9, 1}, Art("DailyPanel")));
+    const Vector3 card{1.8f, 2.4f, 1};
+    auto dayX = [](int day) { return -4 + 2 * static_cast<float>(day - 1); };
+    // Children 1-4 cover the days not reached yet, 5-9 are the cards of days 1-5.
+    for (int day = 2; day <= 5; ++day)
+        rows.push_back(Quad("DayLocked" + std::to_string(day), "DailyRewardsScreen",
+                            {dayX(day), 0.5f, 0}, card, Art("DayLocked")));
+    const char* coins[] = {"30", "50", "70", "100", "150"};
+    for (int day = 1; day <= 5; ++day) {
+        std::string name = "Day" + std::to_string(day);
+        rows.push_back(
+            Quad(name, "DailyRewardsScreen", {dayX(day), 0.5f, -0.05f}, card, Art("DayCard")));
+        rows.push_back(Text(name + "Coins", name, {0, -0.3f, -0.1f}, coins[day - 1],
+                            {1 / card.x, 1 / card.y, 1}));
+    }
+    rows.push_back(
+        Button("DayOK", "DailyRewardsScreen", {0, -2.8f, -0.1f}, {3, 1.2f, 1}, Art("DayOK")));
+}
+
+void AddHouseAdvert(std::vector<ObjectRow>& rows) {
+    rows.push_back(Group("ZantoAd", "", {0, 0.3f, -5}));
+    rows.push_back(Quad("ZantoAdPanel", "ZantoAd", {}, {8, 11, 1}, Art("ZantoAd")));
+    rows.push_back({.name = "ZantoAdBox",
+                    .parent = "ZantoAdPanel",
+                    .position = {0, 0.05f, -0.05f},
+                    .scale = {0.9f, 0.8f, 1},
+                    .collider = kTap});
+    rows.push_back(Button("ZantoAdRemoveAds", "ZantoAdPanel", {0, -0.42f, -0.05f}, {0.5f, 0.08f, 1},
+                          Art("ZantoAdRemoveAds")));
+    // The dim backdrop around the advert; a tap on it sends the advert away.
+    rows.push_back({.name = "ZantoAdScreen",
+                    .parent = "ZantoAdPanel",
+                    .position = {0, 0, 0.5f},
+                    .scale = {1.5f, 2, 1},
+                    .collider = kTap});
+}
+
+void AddCanvas(std::vector<ObjectRow>& rows) {
+    rows.push_back(Group("Canvas", "", {}));
+    rows.push_back(UiText("PrivacyButton", "Canvas", "Privacy Policy"));
+    rows.push_back(Group("PrivacyPanel", "Canvas", {}));
+    rows.push_back(Group("Block", "PrivacyPanel", {}));
+    rows.push_back(Group("ContentHolder", "PrivacyPanel", {}));
+    for (const char* text : {"PrivacyTitle", "PrivacyText", "PrivacyLink", "PrivacyEmail"})
+        rows.push_back(UiText(text, "ContentHolder"));
+}
+
+}  // namespace
+
+std::vector<ObjectRow> WardrobeInterfaceRows() {
+    std::vector<ObjectRow> rows;
+    AddCameras(rows);
+    AddBars(rows);
+    AddCategoryButtons(rows);
+    AddPanels(rows);
+    AddLists(rows);
+    AddTemplates(rows);
+    AddMarkers(rows);
+    AddPoseStage(rows);
+    AddDialogs(rows);
+    AddCoinShop(rows);
+    AddDailyReward(rows);
+    AddHouseAdvert(rows);
+    AddCanvas(rows);
+    return rows;
+}
+
+}  // namespace game::scenes

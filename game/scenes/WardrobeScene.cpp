@@ -1,0 +1,264 @@
+#include "game/scenes/WardrobeScene.h"
+
+#include <utility>
+
+#include "engine/components/Animation.h"
+#include "engine/components/Animator.h"
+#include "engine/components/AudioSource.h"
+#include "engine/components/Camera.h"
+#include "engine/components/ui/CanvasGroup.h"
+#include "engine/components/ui/EventSystem.h"
+#include "game/scenes/WardrobeTables.h"
+#include "game/wardrobe/CamGirl.h"
+#include "game/wardrobe/Input.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+using engine::AnimationClip;
+using engine::Curve;
+using scenes::SceneIndex;
+
+namespace {
+
+// Legacy clips: one keyed property of the object itself, or of a child by path.
+struct ClipRow {
+    const char* object;
+    const char* clip;
+    AnimationClip::Wrap wrap;
+    Curve::Property property;
+    std::vector<engine::Keyframe> keys;
+};
+
+constexpr auto kLoop = AnimationClip::Wrap::Loop;
+constexpr auto kOnce = AnimationClip::Wrap::Once;
+constexpr auto kPosition = Curve::Property::LocalPosition;
+constexpr auto kScale = Curve::Property::LocalScale;
+
+// Camera framings the zoom clips glide between (whole body and the five close-ups).
+constexpr Vector3 kWholeBody{-54, 3.5f, 9.6f};
+constexpr Vector3 kHead{-53, 10, 21}, kTop{-53.2f, 6.5f, 21}, kDress{-53, 3, 14},
+    kPants{-52, 1, 15}, kShoes{-53, -3, 22};
+
+std::vector<ClipRow> Clips() {
+    return {
+        // The doll bobs on the spot, so turning it never fights its clips.
+        {"Doll", "Idle", kLoop, kPosition, {{0, {0, 0, 0}}, {1, {0, 0.08f, 0}}, {2, {0, 0, 0}}}},
+        {"Doll",
+         "IdleTasna",
+         kLoop,
+         kPosition,
+         {{0, {0, 0, 0}}, {1, {0.05f, 0.06f, 0}}, {2, {0, 0, 0}}}},
+        {"Doll",
+         "Posing",
+         kLoop,
+         kPosition,
+         {{0, {0, 0, 0}}, {0.8f, {0, 0.2f, 0}}, {1.6f, {0, 0, 0}}}},
+        {"Doll",
+         "PosingTasna",
+         kLoop,
+         kPosition,
+         {{0, {0, 0, 0}}, {0.8f, {-0.1f, 0.2f, 0}}, {1.6f, {0, 0, 0}}}},
+        {"GirlCamera", "ZoomInHead", kOnce, kPosition, {{0, kWholeBody}, {0.5f, kHead}}},
+        {"GirlCamera", "ZoomInTop", kOnce, kPosition, {{0, kWholeBody}, {0.5f, kTop}}},
+        {"GirlCamera", "ZoomInPants", kOnce, kPosition, {{0, kWholeBody}, {0.5f, kPants}}},
+        {"GirlCamera", "ZoomInDress", kOnce, kPosition, {{0, kWholeBody}, {0.5f, kDress}}},
+        {"GirlCamera", "ZoomInShoes", kOnce, kPosition, {{0, kWholeBody}, {0.5f, kShoes}}},
+        {"GirlCamera", "ZoomOutHead", kOnce, kPosition, {{0, kHead}, {0.5f, kWholeBody}}},
+        {"GirlCamera", "ZoomOutTop", kOnce, kPosition, {{0, kTop}, {0.5f, kWholeBody}}},
+        {"GirlCamera", "ZoomOutPants", kOnce, kPosition, {{0, kPants}, {0.5f, kWholeBody}}},
+        {"GirlCamera", "ZoomOutDress", kOnce, kPosition, {{0, kDress}, {0.5f, kWholeBody}}},
+        {"GirlCamera", "ZoomOutShoes", kOnce, kPosition, {{0, kShoes}, {0.5f, kWholeBody}}},
+        {"inventoryBound",
+         "InventoryOpen",
+         kOnce,
+         kScale,
+         {{0, {0.9f, 0.9f, 1}}, {0.25f, {1, 1, 1}}}},
+        // Closing plays the opening backwards from 0.25 s.
+        {"zzBuyItem",
+         "EasyFadeInZoomIn",
+         kOnce,
+         kScale,
+         {{0, {0.2f, 0.2f, 0.2f}}, {0.25f, {1, 1, 1}}}},
+        {"Money-200",
+         "MoneyFlyOff",
+         kOnce,
+         kPosition,
+         {{0, {1.6f, 0.8f, 0}}, {0.6f, {1.6f, 2.2f, 0}}}},
+        {"BuyCoinsScreen", "ScrollDown", kOnce, kPosition, {{0, {0, 20, 0}}, {0.5f, {0, 0, 0}}}},
+    };
+}
+
+// The category icons turn while their list is open.
+constexpr const char* kCategoryIcons[] = {"Button_HairAndMakeup", "Button_Skin",  "Button_Top",
+                                          "Button_Dress",         "Button_Pants", "Button_Shoes",
+                                          "Button_Accessories"};
+
+void AddClips(const SceneIndex& index) {
+    for (const ClipRow& row : Clips()) {
+        engine::GameObject& go = index[row.object];
+        engine::Animation* anim = go.GetComponent<engine::Animation>().get();
+        if (!anim) {
+            anim = &go.AddComponent<engine::Animation>();
+            anim->clip = row.clip;
+        }
+        AnimationClip clip{
+            row.clip, row.keys.back().time, row.wrap, {{"", row.property, row.keys}}};
+        anim->AddClip(std::move(clip));
+    }
+    for (const char* icon : kCategoryIcons) {
+        auto& anim = index[icon].AddComponent<engine::Animation>();
+        anim.clip = "ButtonRotate";
+        anim.AddClip({"ButtonRotate",
+                      1,
+                      kLoop,
+                      {{"", Curve::Property::LocalRotation, {{0, {0, 0, 0}}, {1, {0, 0, 360}}}}}});
+    }
+    index["Doll"].GetComponent<engine::Animation>()->playAutomatically = true;
+}
+
+void AddAnimators(const SceneIndex& index) {
+    for (const char* object : {"DailyRewardsScreen", "ZantoAdPanel"}) {
+        auto& animator = index[object].AddComponent<engine::Animator>();
+        animator.AddState("DailyIn", 0.5f);
+        animator.AddState("DailyOut", 0.5f);
+    }
+}
+
+engine::Camera& AddCamera(engine::GameObject& go, float depth, engine::Camera::Clear clear) {
+    auto& cam = go.AddComponent<engine::Camera>();
+    cam.depth = depth;
+    cam.clear = clear;
+    return cam;
+}
+
+void AddCameras(const SceneIndex& index) {
+    engine::GameObject& main = index["Main Camera"];
+    main.tag = "MainCamera";
+    engine::Camera& ui = AddCamera(main, 0, engine::Camera::Clear::Depth);
+    ui.orthographic = true;
+    ui.orthographicSize = 10;
+    // The doll view draws over the background and under the interface.
+    AddCamera(index["GirlCamera"], -1, engine::Camera::Clear::Depth).fieldOfView = 60;
+    AddCamera(index["BgCamera"], -2, engine::Camera::Clear::Color).fieldOfView = 60;
+    for (const char* sound : {"click", "shutter"})
+        index[sound].AddComponent<engine::AudioSource>();
+}
+
+// Scene references of the controller, by the objects that hold them.
+template <class T>
+using Field = std::pair<engine::Ref<T> Scrolling::*, const char*>;
+
+const Field<GameObject> kObjectFields[] = {
+    {&Scrolling::doll, "Doll"},
+    {&Scrolling::hairScrollerHolder, "hairScrollerHolder"},
+    {&Scrolling::topScrollerHolder, "topScrollerHolder"},
+    {&Scrolling::pantsScrollerHolder, "pantsScrollerHolder"},
+    {&Scrolling::shoesScrollerHolder, "shoesScrollerHolder"},
+    {&Scrolling::dressScrollerHolder, "dressScrollerHolder"},
+    {&Scrolling::accScrollerHolder, "accScrollerHolder"},
+    {&Scrolling::bgScrollerHolder, "bgScrollerHolder"},
+    {&Scrolling::colorHolder, "ColorHair_Holder"},
+    {&Scrolling::colorHolderTop, "ColorTop_Holder"},
+    {&Scrolling::colorHolderDress, "ColorDress_Holder"},
+    {&Scrolling::colorHolderPants, "ColorPants_Holder"},
+    {&Scrolling::colorHolderShoes, "ColorShoes_Holder"},
+    {&Scrolling::colorHolderAcc, "ColorAcc_Holder"},
+    {&Scrolling::makeupHolder, "makeupHolder"},
+    {&Scrolling::bottomHolder, "bottomHolder"},
+    {&Scrolling::colorCube, "colorCube"},
+    {&Scrolling::colorClothes, "colorClothes"},
+    {&Scrolling::textureThumb, "textureThumb"},
+    {&Scrolling::lastChild, "lastChild"},
+    {&Scrolling::kategorije, "kategorije"},
+    {&Scrolling::postHolder, "PostHolder"},
+    {&Scrolling::okoD, "okoD"},
+    {&Scrolling::okoL, "okoL"},
+};
+
+const Field<Transform> kTransformFields[] = {
+    {&Scrolling::bottomMenu, "bottomMenu"},
+    {&Scrolling::sideMenu, "sideMenu"},
+    {&Scrolling::background, "background"},
+    {&Scrolling::button_Back_1, "button_Back_1"},
+    {&Scrolling::button_MoreGames_2, "button_MoreGames_2"},
+    {&Scrolling::button_Store_3, "button_Store_3"},
+    {&Scrolling::button_Next_4, "button_Next_4"},
+    {&Scrolling::inventoryBound, "inventoryBound"},
+    {&Scrolling::colorPickerBound, "colorPickerBound"},
+    {&Scrolling::button_HairAndMakeup, "button_HairAndMakeup"},
+    {&Scrolling::button_Skin, "button_Skin"},
+    {&Scrolling::button_Top, "button_Top"},
+    {&Scrolling::button_Dress, "button_Dress"},
+    {&Scrolling::button_Pants, "button_Pants"},
+    {&Scrolling::button_Shoes, "button_Shoes"},
+    {&Scrolling::button_Accessories, "button_Accessories"},
+    {&Scrolling::selector, "selector"},
+    {&Scrolling::selectorHair, "selectorHair"},
+    {&Scrolling::selectorTop, "selectorTop"},
+    {&Scrolling::selectorDress, "selectorDress"},
+    {&Scrolling::selectorPants, "selectorPants"},
+    {&Scrolling::selectorShoes, "selectorShoes"},
+    {&Scrolling::selectorOko, "selectorOko"},
+    {&Scrolling::selectorCarapa, "selectorCarapa"},
+    {&Scrolling::selectorAcc, "selectorAcc"},
+    {&Scrolling::selectorNaocare, "selectorNaocare"},
+    {&Scrolling::selectorNarukvica, "selectorNarukvica"},
+    {&Scrolling::selectorOgrlica, "selectorOgrlica"},
+    {&Scrolling::selectorTasna, "selectorTasna"},
+    {&Scrolling::selectorColorHair, "selectorColorHair"},
+    {&Scrolling::selectorColorTop, "selectorColorTop"},
+    {&Scrolling::selectorColorDress, "selectorColorDress"},
+    {&Scrolling::selectorColorPants, "selectorColorPants"},
+    {&Scrolling::selectorColorShoes, "selectorColorShoes"},
+    {&Scrolling::selectorSminka, "selectorSminka"},
+    {&Scrolling::selectorBg, "selectorBg"},
+    {&Scrolling::moneyPlaceHolder, "moneyPlaceHolder"},
+    {&Scrolling::iconHolder, "IconHolder"},
+};
+
+const Field<engine::Camera> kCameraFields[] = {
+    {&Scrolling::thisCamera, "Main Camera"},
+    {&Scrolling::girlCamera, "GirlCamera"},
+    {&Scrolling::bgCamera, "BgCamera"},
+};
+
+const Field<engine::AudioSource> kSoundFields[] = {
+    {&Scrolling::click, "click"},
+    {&Scrolling::shutter, "shutter"},
+};
+
+void AddBehaviours(const SceneIndex& index) {
+    // The input gate refreshes before any late update reads it.
+    index["Input"].AddComponent<Input>().executionOrder = -100;
+    index["EventSystem"].AddComponent<engine::ui::EventSystem>();
+    index["PrivacyPanel"].AddComponent<engine::ui::CanvasGroup>();
+
+    auto& camGirl = index["GirlCamera"].AddComponent<CamGirl>();
+    camGirl.thisCamera = index.Get<engine::Camera>("GirlCamera");
+    camGirl.doll = engine::RefTo(index["Doll"]);
+    auto& s = index["Main Camera"].AddComponent<Scrolling>();
+    s.camGirl = engine::RefTo(camGirl);
+    for (const auto& [field, name] : kObjectFields)
+        s.*field = engine::RefTo(index[name]);
+    for (const auto& [field, name] : kTransformFields)
+        s.*field = engine::RefTo(index[name].transform());
+    for (const auto& [field, name] : kCameraFields)
+        s.*field = index.Get<engine::Camera>(name);
+    for (const auto& [field, name] : kSoundFields)
+        s.*field = index.Get<engine::AudioSource>(name);
+}
+
+}  // namespace
+
+void BuildWardrobeScene(engine::Scene& scene) {
+    SceneIndex index;
+    scenes::BuildRows(scene, scenes::WardrobeInterfaceRows(), index);
+    scenes::BuildRows(scene, scenes::WardrobeDollRows(), index);
+    AddCameras(index);
+    AddClips(index);
+    AddAnimators(index);
+    AddBehaviours(index);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/scenes/SceneRows.h"
+
+namespace game::scenes {
+
+// Object tables of the wardrobe scene, in build order: the interface (cameras, menus,
+// lists, panels, templates, markers, dialogs, shop and rewards), then the doll.
+std::vector<ObjectRow> WardrobeInterfaceRows();
+std::vector<ObjectRow> WardrobeDollRows();
+
+// The doll objects worn when the scene starts; every other garment is hidden.
+inline constexpr std::string_view kDefaultOutfit[] = {"frizura07_fin_sk", "majica12_fin_sk",
+                                                      "pantalone10_fin_sk", "obuca13_R_fin_sk",
+                                                      "obuca13_L_fin_sk"};
+
+}  // namespace game::scenes

@@ -1,0 +1,12 @@
+#include "game/wardrobe/CamScript.h"
+
+#include "game/wardrobe/Input.h"
+#include "game/wardrobe/Raycast.h"
+
+namespace game {
+
+std::string CamScript::RaycastFunction() const {
+    return NameUnder(*engine::Camera::main(), Input::mousePosition);
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Rebuilds the placeholder art under assets/ with the program that paints it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-art
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDRESSUP_TESTS=OFF -DDRESSUP_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target make_placeholder_art
+"$build/tools/make_placeholder_art" assets

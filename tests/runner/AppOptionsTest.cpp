@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/lib/AppOptions.h"
+#include "app/lib/Settings.h"
+
+namespace {
+
+using dressup::AppOptions;
+using dressup::Settings;
+
+TEST(AppOptions, DefaultsAndValues) {
+    AppOptions d = AppOptions::Parse({});
+    EXPECT_FALSE(d.headless);
+    EXPECT_EQ(d.screenWidth, 1080);
+    EXPECT_EQ(d.screenHeight, 1920);
+    EXPECT_EQ(d.scene, 0);
+    EXPECT_EQ(d.cameras, 2);
+    EXPECT_EQ(d.dataDir, "");
+
+    AppOptions o =
+        AppOptions::Parse({"--headless", "--script", "a.script", "--data", "/tmp/d", "--screen",
+                           "720x1280", "--settings", "s.json", "--scene", "1", "--cameras", "0"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.script, "a.script");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.screenWidth, 720);
+    EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_EQ(o.settingsFile, "s.json");
+    EXPECT_EQ(o.scene, 1);
+    EXPECT_EQ(o.cameras, 0);
+}
+
+TEST(AppOptions, MalformedValuesAreRefused) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--screen", "0x100"}, {"--screen", "100x"}, {"--screen", "axb"},
+        {"--scene", "-1"},     {"--cameras", "two"}, {"--data"},
+    };
+    for (const auto& args : cases)
+        EXPECT_THROW(AppOptions::Parse(args), dressup::UsageError);
+}
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    std::string Write(const std::string& text) {
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    void TearDown() override { std::filesystem::remove(path); }
+    // One file a test, as ctest runs tests side by side.
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        (std::string("dressup-settings-") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+};
+
+TEST_F(SettingsTest, ValuesAndCannedWebReplies) {
+    Settings s = Settings::Load(Write(R"({
+        "contentHost": "https://content.example",
+        "retries": 3,
+        "web": {
+            "https://a.example/list": {"body": "one\ntwo", "delayFrames": 4},
+            "https://a.example/down": {"error": "Cannot connect"},
+            "https://a.example/slow": {"never": true}
+        }
+    })"));
+    EXPECT_EQ(s.values, (std::map<std::string, std::string>{
+                            {"contentHost", "https://content.example"}, {"retries", "3"}}));
+    ASSERT_EQ(s.web.size(), 3u);
+    EXPECT_EQ(s.web["https://a.example/list"].body, "one\ntwo");
+    EXPECT_EQ(s.web["https://a.example/list"].delayFrames, 4);
+    EXPECT_EQ(s.web["https://a.example/down"].error, "Cannot connect");
+    EXPECT_TRUE(s.web["https://a.example/slow"].never);
+    EXPECT_FALSE(s.web["https://a.example/list"].never);
+}
+
+TEST_F(SettingsTest, BadFilesNameThemselves) {
+    for (const char* text : {"[1, 2]", "{\"web\": {\"u\": 3}}", "{\"a\": {\"b\": 1}}",
+                             "{\"web\": {\"u\": {\"delayFrames\": \"x\"}}}", "{"}) {
+        SCOPED_TRACE(text);
+        try {
+            Settings::Load(Write(text));
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(Settings::Load("").values.empty());
+}
+
+}  // namespace

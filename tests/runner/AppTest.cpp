@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Runs the built game on a temporary data folder and keeps what it printed.
+class AppTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "dressup-app-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    static std::string Read(const fs::path& p) {
+        std::stringstream s;
+        s << std::ifstream(p).rdbuf();
+        return s.str();
+    }
+    // The exit code; out and err hold what the game printed.
+    int Run(const std::string& args) {
+        std::string cmd = "env XDG_DATA_HOME=" + (dir / "xdg").string() +
+                          " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY +
+                          " " + args + " >" + (dir / "out").string() + " 2>" +
+                          (dir / "err").string();
+        int status = std::system(cmd.c_str());
+        out = Read(dir / "out");
+        err = Read(dir / "err");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int RunScript(const std::string& script) {
+        return Run("--headless --scene 100 --data " + data().string() + " --script " +
+                   Write("run.script", script).string());
+    }
+    fs::path data() const { return dir / "data"; }
+
+    fs::path dir;
+    std::string out, err;
+};
+
+TEST_F(AppTest, HeadlessRunPrintsTheSnapshotAndKeepsTheStore) {
+    ASSERT_EQ(RunScript("frames 2\n"
+                        "tap QuadB\n"
+                        "message \"Main Camera\" SetLabel \"hi #2\"\n"
+                        "frames 1\n"
+                        "dump\n"),
+              0)
+        << err;
+    json snap = json::parse(out);
+    EXPECT_EQ(snap["scene"], "Test");
+    EXPECT_EQ(snap["controller"]["taps"], 1);
+    EXPECT_EQ(snap["controller"]["lastTapped"], "QuadB");
+    EXPECT_EQ(snap["controller"]["label"], "hi #2");
+    EXPECT_EQ(snap["store"]["testTaps"], 1);
+
+    // The count reached the store file, so a second run starts from it.
+    ASSERT_EQ(RunScript("frames 1\ntap QuadA\ndump\n"), 0) << err;
+    EXPECT_EQ(json::parse(out)["controller"]["taps"], 2);
+}
+
+TEST_F(AppTest, TheBundledDemoScriptRunsTheWardrobe) {
+    ASSERT_EQ(Run("--headless --data " + data().string() +
+                  " --script " DRESSUP_SOURCE_DIR "/scripts/demo.script"),
+              0)
+        << err;
+    json snap = json::parse(out);
+    EXPECT_EQ(snap["scene"], "Wardrobe");
+    EXPECT_EQ(snap["controller"]["money"], 500);
+    EXPECT_EQ(snap["controller"]["curTop"], "majica12_fin_sk");
+}
+
+TEST_F(AppTest, AFailingRunLeavesTheStoreAsItWas) {
+    ASSERT_EQ(RunScript("frames 1\ntap QuadA\n"), 0) << err;
+    EXPECT_EQ(RunScript("frames 1\ntap QuadA\nstore extra int 1\ntap Nowhere\n"), 2);
+    EXPECT_NE(err.find("line 4: tap Nowhere: no active object named \"Nowhere\""),
+              std::string::npos)
+        << err;
+    ASSERT_EQ(RunScript("dump\n"), 0) << err;
+    EXPECT_EQ(json::parse(out)["store"], json({{"testTaps", 1}}));
+}
+
+TEST_F(AppTest, ABadScriptRunsNothingAndWritesNoStore) {
+    EXPECT_EQ(RunScript("frames 1\nstore money int 5\ndump\ntap \"QuadA\n"), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("line 4: "), std::string::npos) << err;
+    EXPECT_NE(err.find("a quote is not closed"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(data()));
+}
+
+TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
+    fs::path script = Write("ok.script", "dump\n");
+    struct Case {
+        std::string args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--bogus", "unknown option \"--bogus\""},
+        {"--headless", "--headless wants --script"},
+        {"--headless --script " + (dir / "missing.script").string(), "cannot read the script"},
+        {"--headless --screen 1080 --script " + script.string(), "--screen wants WxH"},
+        {"--headless --scene 7 --script " + script.string(), "no scene with build index 7"},
+        {"--headless --settings " + Write("bad.json", "{").string() + " --script " +
+             script.string(),
+         "settings"},
+        {"--data " + data().string(), "window is not built yet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(Run(c.args), 1);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(out, "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/components/Animation.h"
+#include "engine/components/Renderer.h"
+#include "game/data/Catalog.h"
+#include "tests/scenes/WardrobeFixture.h"
+
+using namespace scene_test;
+using engine::Renderer;
+
+namespace {
+
+using WardrobeDollTest = WardrobeFixture;
+
+constexpr std::string_view kWearables[] = {"frizura", "majica",    "haljina", "pantalone", "obuca",
+                                           "Naocare", "Narukvica", "Ogrlica", "Torbica",   "kaput"};
+
+bool Wearable(const std::string& name) {
+    for (std::string_view p : kWearables)
+        if (name.starts_with(p))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(WardrobeDollTest, EveryItemOfTheCatalogHangsOnTheDollWithItsTwin) {
+    Transform& d = doll().transform();
+    auto expectChild = [&](const std::string& name) {
+        engine::Ref<Transform> t = d.Find(name);
+        ASSERT_TRUE(t) << name;
+        EXPECT_EQ(t->parentPtr(), &d) << name << " is not a direct child of the doll";
+    };
+    int garments = 0;
+    for (auto list : {game::HairList(), game::TopList(), game::DressList(), game::PantsList(),
+                      game::ShoesList()})
+        for (const game::CatalogEntry& e : list) {
+            std::string name = e.name();
+            if (!Wearable(name))
+                continue;  // eyes, tights and the spacer are pictures, not doll objects
+            ++garments;
+            expectChild(name);
+            if (name.starts_with("obuca"))
+                expectChild(game::LeftTwin(name));
+        }
+    EXPECT_EQ(garments, 15 + 21 + 21 + 21 + 15);
+    EXPECT_TRUE(d.Find("obuca13_L_fin_sk"));
+
+    // Wearing reads an accessory's doll object from the first 16 characters of its tile name
+    // (bracelets 20), so the model names must have exactly that length.
+    for (const game::AccessoryKind& kind : game::AccessoryKinds())
+        for (std::string_view model : kind.models) {
+            std::string name = std::string(kind.kindWord) + std::string(model);
+            EXPECT_EQ(name.size(), kind.kindWord == "Narukvica" ? 20u : 16u) << name;
+            expectChild(name);
+            if (kind.kindWord == "Narukvica")
+                expectChild(game::LeftTwin(name));
+        }
+    // A hair colour's purchase id is read at a fixed place that needs 16-character names.
+    for (const game::CatalogEntry& e : game::HairList()) {
+        if (e.category == "frizura") {
+            EXPECT_EQ(e.name().size(), 16u) << e.name();
+        }
+    }
+}
+
+TEST_F(WardrobeDollTest, DefaultOutfitIsExactlyWhatTheDollShows) {
+    std::set<std::string> shown;
+    for (Transform* c : doll().transform().children())
+        if (Wearable(c->name()) && c->gameObject().activeSelf())
+            shown.insert(c->name());
+    EXPECT_EQ(shown,
+              (std::set<std::string>{"frizura07_fin_sk", "majica12_fin_sk", "pantalone10_fin_sk",
+                                     "obuca13_R_fin_sk", "obuca13_L_fin_sk"}));
+    for (const char* always : {"Telo", "okoD", "okoL"})
+        EXPECT_TRUE(Named(always).activeInHierarchy()) << always;
+}
+
+TEST_F(WardrobeDollTest, BodyEyesAndGarmentsCarryTheMaterialsTheRulesUse) {
+    auto& body = *Named("Telo").GetComponent<Renderer>();
+    ASSERT_EQ(body.sharedMaterials.size(), 2u);
+    ASSERT_TRUE(body.sharedMaterials[0] && body.sharedMaterials[1]);
+    EXPECT_TRUE(body.sharedMaterials[0]->name.starts_with("BodySkin"));
+    EXPECT_TRUE(body.sharedMaterials[1]->name.starts_with("HeadSkin"));
+    EXPECT_TRUE(body.sharedMaterials[0]->HasProperty("_DecalTex")) << "tights";
+    EXPECT_TRUE(body.sharedMaterials[1]->HasProperty("_DecalTex")) << "make-up";
+    for (const char* eye : {"okoD", "okoL"}) {
+        auto r = Named(eye).GetComponent<Renderer>();
+        ASSERT_TRUE(r && r->sharedMaterial()) << eye;
+        EXPECT_TRUE(r->sharedMaterial()->mainTexture()) << eye;
+    }
+
+    // Colour and texture go on the last material; a top has only one.
+    std::map<std::string, std::set<size_t>> counts;
+    for (Transform* c : doll().transform().children()) {
+        if (!Wearable(c->name()))
+            continue;
+        SCOPED_TRACE(c->name());
+        auto r = c->gameObject().GetComponent<Renderer>();
+        ASSERT_TRUE(r);
+        const size_t n = r->sharedMaterials.size();
+        ASSERT_TRUE(n == 1 || n == 2);
+        engine::MaterialPtr m = r->sharedMaterials.back();
+        ASSERT_TRUE(m);
+        if (!c->name().starts_with("frizura")) {
+            for (const char* prop : {"_MainTex", "_DecalTex", "_DecalColor"})
+                EXPECT_TRUE(m->HasProperty(prop)) << prop;
+        }
+        const bool garment = !c->name().starts_with("frizura") &&
+                             !c->name().starts_with("Naocare") &&
+                             !c->name().starts_with("Narukvica") &&
+                             !c->name().starts_with("Ogrlica") && !c->name().starts_with("Torbica");
+        EXPECT_EQ(m->HasProperty("_RimColor"), garment);
+        for (std::string_view kind : {"majica", "haljina", "pantalone", "obuca"})
+            if (c->name().starts_with(kind))
+                counts[std::string(kind)].insert(n);
+        if (game::HasLeftTwin(c->name())) {
+            auto twin = doll().transform().Find(game::LeftTwin(c->name()));
+            ASSERT_TRUE(twin);
+            EXPECT_EQ(twin->gameObject().GetComponent<Renderer>()->sharedMaterials.size(), n);
+        }
+    }
+    EXPECT_EQ(counts["majica"], (std::set<size_t>{1}));
+    for (const char* kind : {"haljina", "pantalone", "obuca"})
+        EXPECT_EQ(counts[kind], (std::set<size_t>{1, 2})) << kind << " should have models of both";
+
+    // Models whose decal stays under a texture: one material, and a black decal colour so the
+    // panel's marker finds the texture's thumbnail by its name without decal parts.
+    for (const char* kept :
+         {"pantalone03_fin_sk", "pantalone04_fin_sk", "obuca03_R_fin_sk", "obuca10_R_fin_sk"}) {
+        auto r = Named(kept).GetComponent<Renderer>();
+        ASSERT_EQ(r->sharedMaterials.size(), 1u) << kept;
+        EXPECT_TRUE(r->sharedMaterial()->GetTexture("_DecalTex")) << kept;
+        EXPECT_EQ(r->sharedMaterial()->GetColor("_DecalColor"), engine::Color::black()) << kept;
+    }
+}
+
+TEST_F(WardrobeDollTest, DollIdlesAndHasItsPoses) {
+    auto anim = doll().GetComponent<engine::Animation>();
+    ASSERT_TRUE(anim);
+    for (const char* clip : {"Idle", "IdleTasna", "Posing", "PosingTasna"})
+        EXPECT_TRUE(anim->HasClip(clip)) << clip;
+    EXPECT_TRUE(anim->IsPlaying("Idle"));
+    // The clips must leave the doll's rotation to the turning gestures.
+    for (const char* clip : {"Idle", "IdleTasna", "Posing", "PosingTasna"})
+        for (const engine::Curve& c : anim->GetClip(clip)->curves)
+            EXPECT_FALSE(c.path.empty() && c.property == engine::Curve::Property::LocalRotation)
+                << clip;
+    EXPECT_EQ(doll().transform().parent()->name(), "Doll_Holder");
+}
+
+TEST_F(WardrobeDollTest, GarmentPanelNamesTellTheirKind) {
+    // A locked texture's kind is the name of its panel from the sixth character on, without
+    // "_Holder".
+    game::Scrolling& s = controller();
+    const std::pair<engine::Ref<GameObject>*, const char*> panels[] = {
+        {&s.colorHolderTop, "Top"},
+        {&s.colorHolderDress, "Dress"},
+        {&s.colorHolderPants, "Pants"},
+        {&s.colorHolderShoes, "Shoes"},
+    };
+    for (const auto& [panel, kind] : panels) {
+        std::string name = (*panel)->name().substr(5);
+        for (size_t at; (at = name.find("_Holder")) != std::string::npos;)
+            name.erase(at, 7);
+        EXPECT_EQ(name, kind);
+    }
+}
