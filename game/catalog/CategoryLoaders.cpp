@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
-#include "game/data/ItemCatalog.h"
+#include "game/data/CategoryLists.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -113,14 +113,17 @@ void Scrolling::LoadCategory(CatalogList list) {
     ClearItemList();
 
     pomPos = 1.2f;
-    for (const data::CatalogEntry& e : row.entries) {
+    for (const CatalogEntry& e : row.entries()) {
         Ref<GameObject> item =
-            e.templateChild == data::kSpacer
+            e.isSpacer()
                 ? lastChild
-                : engine::RefTo(kategorije->transform().GetChild(e.templateChild).gameObject());
+                : engine::RefTo(kategorije->transform().GetChild(e.templateIndex).gameObject());
         engine::MaterialPtr mat =
-            e.materialSet ? engine::Resources::Load<engine::Material>(e.materialSet) : nullptr;
-        LoadItems(item, e.category, e.index, mat, e.condition, e.id);
+            e.materialSet.empty()
+                ? nullptr
+                : engine::Resources::Load<engine::Material>(std::string(e.materialSet));
+        LoadItems(item, std::string(e.category), std::string(e.index), mat,
+                  std::string(e.condition), std::string(e.regIndex));
     }
     PlaceListMarkers(list);
     GameObject& mainMarker = (this->*loader.mainMarker)->gameObject();

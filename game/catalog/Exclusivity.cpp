@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "game/catalog/NameText.h"
-#include "game/catalog/Pairs.h"
 #include "game/catalog/SceneLookup.h"
+#include "game/data/Catalog.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -71,9 +71,8 @@ void Scrolling::DeselectOthers(const Ref<GameObject>& selected, int cathegory) {
                     (this->*m)->setPosition(selectorNeutralPosition);
             // The caller has made the chosen bracelet `curNarukvica`; its twin is shown again
             // by the caller afterwards.
-            if (cathegory == kBracelets && curNarukvica)
-                if (auto twin =
-                        ChildNamed(*doll, LeftTwinName(curNarukvica->name(), kBraceletSideAt)))
+            if (cathegory == kBracelets && curNarukvica && HasLeftTwin(curNarukvica->name()))
+                if (auto twin = ChildNamed(*doll, LeftTwin(curNarukvica->name())))
                     twin->SetActive(false);
         }
     }

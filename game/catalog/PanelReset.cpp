@@ -1,8 +1,8 @@
 // Emptying a garment colour panel before it is rebuilt or closed.
 #include "engine/core/Engine.h"
 #include "game/catalog/NameText.h"
-#include "game/catalog/Pairs.h"
 #include "game/catalog/SceneLookup.h"
+#include "game/data/Catalog.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -36,8 +36,9 @@ void Scrolling::DeleteChilds2(const Ref<GameObject>& obj) {
             if (curSelectorShoes)
                 ParkMarker(*curSelectorShoes);
             if (curShoes) {
+                const std::string& right = curShoes->name();
                 Ref<GameObject> twin =
-                    ChildNamed(*doll, LeftTwinName(curShoes->name(), kShoeSideAt));
+                    HasLeftTwin(right) ? ChildNamed(*doll, LeftTwin(right)) : nullptr;
                 SettleAfterTexture(*curShoes, twin.get(), curColorShoes, true);
             }
         } else {
@@ -45,8 +46,8 @@ void Scrolling::DeleteChilds2(const Ref<GameObject>& obj) {
         }
     }
     // A marker still on an entry would be destroyed with it.
-    for (auto* m : {&selectorColorHair, &selectorColorTop, &selectorColorDress,
-                    &selectorColorPants, &selectorColorShoes})
+    for (auto* m : {&selectorColorHair, &selectorColorTop, &selectorColorDress, &selectorColorPants,
+                    &selectorColorShoes})
         if (*m && (*m)->IsChildOf(panel))
             ParkMarker(**m);
     for (Transform* c : panel.children())

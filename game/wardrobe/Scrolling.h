@@ -17,7 +17,7 @@
 #include "engine/runner/Inspectable.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "game/data/ItemCatalog.h"
+#include "game/data/CategoryLists.h"
 #include "game/wardrobe/CamGirl.h"
 
 namespace game {

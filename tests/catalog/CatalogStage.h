@@ -8,7 +8,7 @@
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
-#include "game/data/ItemCatalog.h"
+#include "game/data/CategoryLists.h"
 #include "game/wardrobe/Scrolling.h"
 #include "game/wardrobe/WardrobeTables.h"
 
@@ -76,9 +76,9 @@ class CatalogStage {
   private:
     void RegisterResources() {
         for (const auto& row : game::data::CatalogLists())
-            for (const auto& e : row.entries)
-                if (e.materialSet)
-                    AddMaterial(e.materialSet);
+            for (const auto& e : row.entries())
+                if (!e.materialSet.empty())
+                    AddMaterial(std::string(e.materialSet));
         for (const char* n : {"01", "02", "03", "04"}) {
             AddMaterial(std::string("BodySkin") + n);
             AddMaterial(std::string("HeadSkin") + n);
@@ -194,14 +194,13 @@ class CatalogStage {
             Entry(name, &doll.transform(), 1).SetActive(false);
         };
         for (const auto& row : game::data::CatalogLists())
-            for (const auto& e : row.entries) {
-                const std::string name = std::string(e.category) + e.index;
+            for (const auto& e : row.entries()) {
                 const std::string_view word = e.category;
                 if (word == "frizura" || word == "majica" || word == "haljina" ||
                     word == "pantalone" || word == "obuca")
-                    garment(name);
-                if (word == "obuca")
-                    garment(name.substr(0, 8) + "L" + name.substr(9));
+                    garment(e.name());
+                if (game::HasLeftTwin(e.name()))
+                    garment(game::LeftTwin(e.name()));
             }
         engine::GameObject& body = Make("Telo", &doll.transform());
         body.AddComponent<engine::Renderer>().sharedMaterials = {
