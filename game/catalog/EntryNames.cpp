@@ -35,8 +35,10 @@ std::string ThumbnailName(std::string_view prefix, const std::string& index,
 
 std::string TextureFlagKey(std::string_view prefix, const std::string& index, const Color& tint) {
     std::string out = std::string(prefix) + index;
-    if (tint != Color::white())
-        out += "," + ColorText(tint);
+    if (tint != Color::white()) {
+        out += ',';
+        out += ColorText(tint);
+    }
     return out;
 }
 

@@ -8,6 +8,8 @@
 #include "catalog/CatalogFixture.h"
 #include "game/catalog/ColorText.h"
 
+using catalog_test::CatalogTest;
+using catalog_test::Near;
 using engine::Color;
 using game::ColorText;
 using game::ReadColorPieces;
@@ -108,7 +110,7 @@ TEST(ColorText, ReadingIsTolerantOfBlanksAndRejectsWhatIsNotAColour) {
         std::optional<Color> got = ReadColorPieces(c.inside);
         ASSERT_EQ(got.has_value(), c.color.has_value()) << c.inside;
         if (got) {
-            EXPECT_TRUE(catalog_test::Near(*got, *c.color)) << c.inside;
+            EXPECT_TRUE(Near(*got, *c.color)) << c.inside;
         }
     }
     EXPECT_FALSE(ReadColorText("RGBA"));
@@ -116,11 +118,8 @@ TEST(ColorText, ReadingIsTolerantOfBlanksAndRejectsWhatIsNotAColour) {
     EXPECT_TRUE(ReadColorText("RGBA(0.000, 0.000, 0.000, 1.000)"));
 }
 
-TEST(ColorText, ParseColorEndsTheStepOnThreePieces) {
-    catalog_test::CatalogStage stage;
-    EXPECT_TRUE(
-        catalog_test::Near(stage.s->ParseColor("0.500, 0.250, 1.000, 1.000"), {0.5f, 0.25f, 1, 1}));
-    EXPECT_THROW(stage.s->ParseColor("0.500, 0.250, 1.000"), engine::ParseError);
-    EXPECT_TRUE(
-        catalog_test::Near(stage.s->prilagodiBoje(255, 0, 51, 170), {1, 0, 0.2f, 0.6667f}, 1e-4f));
+TEST_F(CatalogTest, ParseColorEndsTheStepOnThreePieces) {
+    EXPECT_TRUE(Near(s->ParseColor("0.500, 0.250, 1.000, 1.000"), {0.5f, 0.25f, 1, 1}));
+    EXPECT_THROW(s->ParseColor("0.500, 0.250, 1.000"), engine::ParseError);
+    EXPECT_TRUE(Near(s->prilagodiBoje(255, 0, 51, 170), {1, 0, 0.2f, 0.6667f}, 1e-4f));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/lib/GameFactory.h"
+#include "engine/components/Renderer.h"
 #include "engine/platform/standin/MemoryStore.h"
 #include "engine/runner/Driver.h"
 #include "game/catalog/ItemProperties.h"
@@ -94,6 +95,23 @@ TEST_F(WardrobeListsTest, EachButtonOpensItsListWithBadgesAndMarkerAndClosesIt) 
         EXPECT_EQ(List().childCount(), 0);
         EXPECT_EQ(s().previousClicked, "");
     }
+    EXPECT_FALSE(Errors());
+}
+
+TEST_F(WardrobeListsTest, ASkinEntryChangesTheSkin) {
+    driver->tap("Button_Skin");
+    driver->frames(15);
+    driver->tap("Skin03");
+    auto body = s().doll->transform().Find("Telo")->gameObject().GetComponent<engine::Renderer>();
+    EXPECT_EQ(body->sharedMaterials[0]->name, "BodySkin03");
+    EXPECT_EQ(body->sharedMaterials[1]->name, "HeadSkin03");
+    EXPECT_EQ(s().selectorHair->parent()->name(), "Skin03");
+    // Reopening the list finds the worn skin again.
+    driver->tap("Button_Top");
+    driver->frames(15);
+    driver->tap("Button_Skin");
+    driver->frames(15);
+    EXPECT_EQ(s().selectorHair->parent()->name(), "Skin03");
     EXPECT_FALSE(Errors());
 }
 
