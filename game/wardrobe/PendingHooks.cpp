@@ -12,30 +12,6 @@ void NotBuiltYet(const char* handler) {
 }
 }  // namespace
 
-void Scrolling::ucitajHair() {
-    NotBuiltYet("ucitajHair");
-}
-void Scrolling::ucitajKozu() {
-    NotBuiltYet("ucitajKozu");
-}
-void Scrolling::ucitajTop() {
-    NotBuiltYet("ucitajTop");
-}
-void Scrolling::ucitajDress() {
-    NotBuiltYet("ucitajDress");
-}
-void Scrolling::ucitajPants() {
-    NotBuiltYet("ucitajPants");
-}
-void Scrolling::ucitajShoes() {
-    NotBuiltYet("ucitajShoes");
-}
-void Scrolling::ucitajAccessories() {
-    NotBuiltYet("ucitajAccessories");
-}
-void Scrolling::promeniKozu() {
-    NotBuiltYet("promeniKozu");
-}
 void Scrolling::PickHairstyle() {
     NotBuiltYet("PickHairstyle");
 }

@@ -58,17 +58,16 @@ TEST_F(MainLoopTest, DraggingPicksTheListByTheFirstMatchingRule) {
 }
 
 TEST_F(MainLoopTest, ACategoryButtonOpensWithinEightyPixels) {
-    for (float apart : {79.0f, 80.0f}) {
+    for (float apart : {80.0f, 79.0f}) {
         SCOPED_TRACE(apart);
         Vector3 centre = PointOn("Button_Top");
         Vector3 from = centre - Vector3{apart / 2, 0, 0};
         Vector3 to = centre + Vector3{apart / 2, 0, 0};
         ASSERT_EQ(c().RaycastFunction(from), "Button_Top");
         ASSERT_EQ(c().RaycastFunction(to), "Button_Top");
-        int before = CountLogged("ucitajTop: not built yet");
         PressAt(from);
         ReleaseAt(to);
-        EXPECT_EQ(CountLogged("ucitajTop: not built yet") - before, apart < 80 ? 1 : 0);
+        EXPECT_EQ(c().previousClicked, apart < 80 ? "Button_Top" : "");
     }
 }
 
@@ -96,18 +95,17 @@ TEST_F(MainLoopTest, ATapIsShorterThanSixTenthsOfASecond) {
 
 TEST_F(MainLoopTest, APressAndReleaseInOneFrameCountAsAPress) {
     OpenItemList();
-    Tap("Button_Top");
-    ASSERT_EQ(CountLogged("ucitajTop: not built yet"), 1);
-    Vector3 p = PointOn("_oko02");
+    Tap("_oko02");
+    ASSERT_EQ(CountLogged("OkoSelected: not built yet"), 1);
+    Vector3 p = PointOn("_oko03");
     engine.input.FeedPointer(p.x, p.y);
     engine.input.FeedButton(0, true);
     engine.input.FeedButton(0, false);
     Frames(1);
-    // The release compares with the earlier press on the button, then the press is recorded;
-    // no tap runs for it.
-    EXPECT_EQ(c().clickedItem, "_oko02");
+    // The press is recorded and no tap runs for it.
+    EXPECT_EQ(c().clickedItem, "_oko03");
     EXPECT_TRUE(c().clicked);
-    EXPECT_FALSE(Logged("OkoSelected"));
+    EXPECT_EQ(CountLogged("OkoSelected: not built yet"), 1);
 }
 
 TEST_F(MainLoopTest, APendingCameraMoveSwallowsACategoryRelease) {
@@ -115,7 +113,7 @@ TEST_F(MainLoopTest, APendingCameraMoveSwallowsACategoryRelease) {
     PressAt(p);
     c().camMove = 3;
     ReleaseAt(p);
-    EXPECT_FALSE(Logged("ucitajTop: not built yet"));
+    EXPECT_EQ(c().previousClicked, "");
     EXPECT_EQ(c().camMove, -1);
     EXPECT_EQ(c().lastPosition, 3);
 }

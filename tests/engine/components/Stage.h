@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "support/Approx.h"
 
 namespace engine_test {
 
@@ -28,13 +29,6 @@ struct Stage {
     engine::Engine eng;
 };
 
-inline ::testing::AssertionResult Near(const engine::Vector3& actual,
-                                       const engine::Vector3& expected, float tolerance = 1e-4f) {
-    if (engine::Vector3::Distance(actual, expected) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
-           << ", " << expected.y << ", " << expected.z << ")";
-}
+using testing_support::Near;
 
 }  // namespace engine_test

@@ -1,0 +1,17 @@
+#include "catalog/CatalogFixture.h"
+
+using namespace catalog_test;
+
+TEST_F(CatalogTest, TheOutfitSummaryNamesWhatIsWornAndTheBackground) {
+    EXPECT_EQ(s->ListAllItems(),
+              "FRIZURA: frizura07_fin_sk, OCI: _oko01, SMINKA: sminka01\n"
+              "MAJICA: majica12_fin_sk, PANTALONE: pantalone10_fin_sk, HALJINA: nije izabrano, "
+              "OBUCA: obuca13_R_fin_sk\n"
+              "NAOCARE: nije izabrano, NARUKVICA: nije izabrano, OGRLICA: nije izabrano, "
+              "TASNA: nije izabrano\n"
+              "POZADINA: Bg01");
+    s->KameraTex = std::make_shared<engine::Texture>(2, 2);
+    s->deviceName = "Test pattern";
+    const std::string text = s->ListAllItems();
+    EXPECT_EQ(text.substr(text.rfind('\n')), "\nPOZADINA: Test pattern");
+}
