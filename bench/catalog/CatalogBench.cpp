@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Wardrobe.h"
 #include "engine/core/Engine.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/WardrobeScene.h"
@@ -15,23 +16,11 @@
 
 namespace {
 
+using bench::Controller;
+using bench::kFrame;
+using bench::StartWardrobe;
+
 using engine::Color;
-
-constexpr float kFrame = 1.0f / 30;
-
-std::unique_ptr<engine::Engine> StartWardrobe() {
-    auto e = std::make_unique<engine::Engine>();
-    game::Input::ResetState();
-    e->resources.setRoot(DRESSUP_ASSETS_DIR);
-    game::RegisterGameScenes(*e);
-    e->LoadScene(game::kWardrobeBuildIndex);
-    e->Step(kFrame);
-    return e;
-}
-
-game::Scrolling& Controller() {
-    return *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
-}
 
 // The shoe list, 26 entries with 16 badges, rebuilt while it stays open.
 void BM_RebuildShoeList(benchmark::State& state) {

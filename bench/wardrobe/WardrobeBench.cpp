@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Wardrobe.h"
 #include "engine/core/Engine.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/WardrobeScene.h"
@@ -8,17 +9,9 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 30;
-
-std::unique_ptr<engine::Engine> StartWardrobe() {
-    auto e = std::make_unique<engine::Engine>();
-    game::Input::ResetState();
-    e->resources.setRoot(DRESSUP_ASSETS_DIR);
-    game::RegisterGameScenes(*e);
-    e->LoadScene(game::kWardrobeBuildIndex);
-    e->Step(kFrame);
-    return e;
-}
+using bench::Controller;
+using bench::kFrame;
+using bench::StartWardrobe;
 
 // Building the scene and running its creation and start-up.
 void BM_WardrobeSceneStart(benchmark::State& state) {
@@ -40,7 +33,7 @@ BENCHMARK(BM_WardrobeIdleFrame)->Unit(benchmark::kMicrosecond);
 // A frame with a press: the interface camera's ray is cast against the whole scene.
 void BM_WardrobeTapFrame(benchmark::State& state) {
     auto e = StartWardrobe();
-    auto& s = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
+    auto& s = Controller();
     const engine::Vector3 p =
         s.thisCamera->WorldToScreenPoint(engine::Find("Button_Top")->transform().position());
     bool down = true;
