@@ -185,6 +185,13 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void TasnaSelected(const std::string& name);
     void OkoSelected();
     void CarapaSelected();
+    // garment panels and accessory strips: run the builder of that name
+    // ("majica12odabrana", "AccessoriesNaocareIzabrane")
+    void BuildColorPanel(const std::string& builder);
+    void OtkljucanaFrizuraSelected();
+    void FillAccessoryStrip(const std::string& builder);
+    // buying
+    void LockedItemClicked();
     // list scrolling and camera
     void MoveScroll(GameObject& holder);
     void moveCameraUpdate();
