@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/resources/Texture.h"
+
+namespace engine {
+
+// A vertex in clip space (after the camera's projection, before the divide by w) with its
+// texture coordinates.
+struct ClipVertex {
+    float x = 0, y = 0, z = 0, w = 1;
+    float u = 0, v = 0;
+};
+
+// How a draw colours its pixels: the colour times the main texture, the tinted decal laid
+// over that by its alpha, and the result laid over the frame by its own alpha.
+struct Shading {
+    Color color = Color::white();
+    // Null or empty: plain colour.
+    const Texture* mainTexture = nullptr;
+    const Texture* decal = nullptr;
+    Color decalTint = Color::white();
+};
+
+// Which screen windings a draw keeps; closed shapes keep only the side facing the camera.
+enum class Faces { Both, Clockwise, CounterClockwise };
+
+// Fills triangles into a colour and a depth buffer with a less-or-equal depth test. Edges
+// follow a top-left rule in fixed point, so triangles sharing an edge never both cover a
+// pixel (a blended quad has no seam along its diagonal).
+class Rasterizer {
+  public:
+    // Buffers of width x height, rows from the bottom; depth runs 0 (near) to 1 (far).
+    Rasterizer(Texture& color, std::vector<float>& depth);
+
+    // Shading for the triangles that follow.
+    void Begin(const Shading& shading);
+    // Clips the triangle to the view and fills it.
+    void DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, Faces faces);
+
+  private:
+    struct ScreenVertex {
+        std::int64_t x, y;  // pixels in 1/256ths
+        float z, iw, uw, vw;
+    };
+    void DrawPolygon(const ClipVertex* poly, int count, Faces faces);
+    void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
+    template <bool kSolid>
+    void FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+                   std::int64_t area);
+    void ShadePixel(float u, float v, std::uint8_t* dst, float* depth, float z) const;
+
+    Texture& color_;
+    std::vector<float>& depth_;
+    int width_, height_;
+    Shading shading_;
+    bool solid_ = true;
+    std::uint8_t solidBytes_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace engine
