@@ -13,19 +13,6 @@ constexpr int kSubPixelBits = 8;
 constexpr std::int64_t kOne = std::int64_t{1} << kSubPixelBits;
 constexpr std::int64_t kHalf = kOne / 2;
 
-struct ByteTable {
-    std::array<float, 256> v{};
-    ByteTable() {
-        for (int i = 0; i < 256; ++i)
-            v[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
-    }
-};
-const ByteTable kByteToUnit;
-
-inline float Unit(std::uint8_t b) {
-    return kByteToUnit.v[b];
-}
-
 inline float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
@@ -35,23 +22,35 @@ inline std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f);
 }
 
-// Nearest texel index along one axis, wrapping like Texture::Sample.
-inline int Wrap(float t, int size) {
-    float s = std::clamp(t, -1e6f, 1e6f) * static_cast<float>(size);
-    int i = static_cast<int>(s);
-    if (s < static_cast<float>(i))
-        --i;
-    if (static_cast<unsigned>(i) >= static_cast<unsigned>(size)) {
-        i %= size;
-        if (i < 0)
-            i += size;
-    }
-    return i;
+// A colour channel as a multiplier of 256; colours are not clamped, so up to four times.
+inline int Scale(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 4.0f) * 256.0f + 0.5f);
 }
 
-inline const std::uint8_t* Texel(const Texture& t, float u, float v) {
-    int x = Wrap(u, t.width), y = Wrap(v, t.height);
-    return &t.pixels[(static_cast<size_t>(y) * static_cast<size_t>(t.width) + x) * 4];
+// x / 255 rounded, for x up to 255 * 255.
+inline int Div255(int x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// A byte times a multiplier of 256, kept to a byte.
+inline int Times(int byte, int scale) {
+    return std::min(255, (byte * scale + 128) >> 8);
+}
+
+// Nearest texel index along one axis, wrapping like Texture::Sample.
+inline int Wrap(float t, int size) {
+    float s = t * static_cast<float>(size);
+    if (s >= 0 && s < static_cast<float>(size))
+        return static_cast<int>(s);
+    s = std::clamp(s, -1e9f, 1e9f);
+    auto i = static_cast<long long>(std::floor(s)) % size;
+    return static_cast<int>(i < 0 ? i + size : i);
+}
+
+// Byte offset of the texel nearest to u, v in a w x h picture.
+inline size_t Texel(int w, int h, float u, float v) {
+    return (static_cast<size_t>(Wrap(v, h)) * static_cast<size_t>(w) + Wrap(u, w)) * 4;
 }
 
 inline bool Usable(const Texture* t) {
@@ -93,8 +92,31 @@ inline std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
 
 }  // namespace
 
-Rasterizer::Rasterizer(Texture& color, std::vector<float>& depth)
-    : color_(color), depth_(depth), width_(color.width), height_(color.height) {}
+Rasterizer::Rasterizer(Texture& color, std::vector<float>& depth, int share, int shareCount)
+    : color_(color),
+      depth_(depth),
+      width_(color.width),
+      height_(color.height),
+      share_(share),
+      shareCount_(std::max(shareCount, 1)) {}
+
+void Rasterizer::ClearColor(const std::uint8_t (&rgba)[4]) {
+    auto w = static_cast<size_t>(width_);
+    for (int y = 0; y < height_; ++y) {
+        if (!OwnsRow(y))
+            continue;
+        std::uint8_t* row = color_.pixels.data() + static_cast<size_t>(y) * w * 4;
+        for (size_t x = 0; x < w; ++x)
+            std::copy(rgba, rgba + 4, row + x * 4);
+    }
+}
+
+void Rasterizer::ClearDepth() {
+    auto w = static_cast<size_t>(width_);
+    for (int y = 0; y < height_; ++y)
+        if (OwnsRow(y))
+            std::fill_n(depth_.data() + static_cast<size_t>(y) * w, w, 1.0f);
+}
 
 void Rasterizer::Begin(const Shading& shading) {
     shading_ = shading;
@@ -104,10 +126,13 @@ void Rasterizer::Begin(const Shading& shading) {
         shading_.decal = nullptr;
     solid_ = !shading_.mainTexture && !shading_.decal && shading_.color.a >= 1;
     const Color& c = shading_.color;
-    solidBytes_[0] = ToByte(c.r);
-    solidBytes_[1] = ToByte(c.g);
-    solidBytes_[2] = ToByte(c.b);
-    solidBytes_[3] = 255;
+    const Color& t = shading_.decalTint;
+    const float channels[4] = {c.r, c.g, c.b, c.a}, tints[4] = {t.r, t.g, t.b, t.a};
+    for (int i = 0; i < 4; ++i) {
+        colorScale_[i] = Scale(channels[i]);
+        tintScale_[i] = Scale(tints[i]);
+        colorBytes_[i] = ToByte(channels[i]);
+    }
 }
 
 void Rasterizer::DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
@@ -177,15 +202,35 @@ void Rasterizer::DrawPolygon(const ClipVertex* poly, int count, Faces faces) {
     }
 }
 
+namespace {
+
+// One pixel's shading for a kind of draw, with the branches settled at compile time.
+template <bool kMainTexture, bool kDecalTexture, bool kSolid>
+struct PixelShader {
+    static constexpr bool kMain = kMainTexture;
+    static constexpr bool kDecal = kDecalTexture;
+    static constexpr bool kTextured = kMain || kDecal;
+    static constexpr bool kSolidFill = kSolid;
+};
+
+}  // namespace
+
 void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
     std::int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    bool main = shading_.mainTexture, decal = shading_.decal;
     if (solid_)
-        FillSpans<true>(a, b, c, area);
+        FillSpans<PixelShader<false, false, true>>(a, b, c, area);
+    else if (main && decal)
+        FillSpans<PixelShader<true, true, false>>(a, b, c, area);
+    else if (main)
+        FillSpans<PixelShader<true, false, false>>(a, b, c, area);
+    else if (decal)
+        FillSpans<PixelShader<false, true, false>>(a, b, c, area);
     else
-        FillSpans<false>(a, b, c, area);
+        FillSpans<PixelShader<false, false, false>>(a, b, c, area);
 }
 
-template <bool kSolid>
+template <class Pixel>
 void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
                            std::int64_t area) {
     // Pixels whose centre lies in the triangle's box.
@@ -213,105 +258,120 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
         bias[i] = topLeft ? 0 : 1;
     }
 
-    // Attributes as a0 + w1 * d1 + w2 * d2 with w1, w2 the edge values of vertices 1 and 2.
+    // An attribute is a0 + e1 * d1 + e2 * d2, with e1, e2 the exact edge values of vertices 1
+    // and 2; each row starts from them and steps along the span in float.
     float inv = 1.0f / static_cast<float>(area);
-    auto plane = [&](float a0, float a1, float a2) {
-        return std::array<float, 3>{a0, (a1 - a0) * inv, (a2 - a0) * inv};
+    struct Plane {
+        float a0, d1, d2;
+        float At(float e1, float e2) const { return a0 + e1 * d1 + e2 * d2; }
     };
-    auto z = plane(v0.z, v1.z, v2.z);
-    auto iw = plane(v0.iw, v1.iw, v2.iw);
-    auto uw = plane(v0.uw, v1.uw, v2.uw);
-    auto vw = plane(v0.vw, v1.vw, v2.vw);
+    auto plane = [&](float a0, float a1, float a2) {
+        return Plane{a0, (a1 - a0) * inv, (a2 - a0) * inv};
+    };
+    const Plane z = plane(v0.z, v1.z, v2.z), iw = plane(v0.iw, v1.iw, v2.iw);
+    const Plane uw = plane(v0.uw, v1.uw, v2.uw), vw = plane(v0.vw, v1.vw, v2.vw);
     // A parallel view keeps 1/w constant: no divide per pixel.
-    bool affine = v0.iw == v1.iw && v1.iw == v2.iw;
-    float affineW = 1.0f / v0.iw;
+    const bool affine = v0.iw == v1.iw && v1.iw == v2.iw;
+    const float affineW = 1.0f / v0.iw;
+    // Everything the pixel loop reads, in locals: its byte stores could alias any member.
+    const Texture* mainTex = shading_.mainTexture;
+    const Texture* decalTex = shading_.decal;
+    const std::uint8_t* mainPixels = mainTex ? mainTex->pixels.data() : nullptr;
+    const std::uint8_t* decalPixels = decalTex ? decalTex->pixels.data() : nullptr;
+    const int mainW = mainTex ? mainTex->width : 0, mainH = mainTex ? mainTex->height : 0;
+    const int decalW = decalTex ? decalTex->width : 0, decalH = decalTex ? decalTex->height : 0;
+    const int cs0 = colorScale_[0], cs1 = colorScale_[1], cs2 = colorScale_[2];
+    const int cs3 = colorScale_[3];
+    const int ts0 = tintScale_[0], ts1 = tintScale_[1], ts2 = tintScale_[2], ts3 = tintScale_[3];
+    const std::uint8_t cb0 = colorBytes_[0], cb1 = colorBytes_[1], cb2 = colorBytes_[2];
+    const std::uint8_t cb3 = colorBytes_[3];
 
     std::uint8_t* pixels = color_.pixels.data();
     float* depth = depth_.data();
-    std::int64_t px0 = static_cast<std::int64_t>(minX) * kOne + kHalf;
-    int span = maxX - minX;
+    const std::int64_t px0 = static_cast<std::int64_t>(minX) * kOne + kHalf;
+    const std::int64_t span = maxX - minX;
+    const float step1 = static_cast<float>(A[1] * kOne), step2 = static_cast<float>(A[2] * kOne);
+    const float zStep = step1 * z.d1 + step2 * z.d2;
+    const float iwStep = step1 * iw.d1 + step2 * iw.d2;
+    const float uwStep = step1 * uw.d1 + step2 * uw.d2;
+    const float vwStep = step1 * vw.d1 + step2 * vw.d2;
     for (int y = minY; y <= maxY; ++y) {
+        if (!OwnsRow(y))
+            continue;
         std::int64_t py = static_cast<std::int64_t>(y) * kOne + kHalf;
-        std::int64_t row[3], step[3];
+        std::int64_t row[3];
         std::int64_t first = 0, last = span;
         for (int i = 0; i < 3; ++i) {
             row[i] = A[i] * px0 + B[i] * py + C[i];
-            step[i] = A[i] * kOne;
+            std::int64_t step = A[i] * kOne;
             // Columns k with row + step * k >= bias.
-            if (step[i] == 0) {
+            if (step == 0) {
                 if (row[i] < bias[i])
                     first = span + 1;
-            } else if (step[i] > 0) {
-                first = std::max(first, CeilDiv(bias[i] - row[i], step[i]));
+            } else if (step > 0) {
+                first = std::max(first, CeilDiv(bias[i] - row[i], step));
             } else {
-                last = std::min(last, FloorDiv(row[i] - bias[i], -step[i]));
+                last = std::min(last, FloorDiv(row[i] - bias[i], -step));
             }
         }
         if (first > last)
             continue;
+        const float e1 = static_cast<float>(row[1]), e2 = static_cast<float>(row[2]);
+        const float zRow = z.At(e1, e2), iwRow = iw.At(e1, e2);
+        const float uwRow = uw.At(e1, e2), vwRow = vw.At(e1, e2);
         size_t base = static_cast<size_t>(y) * static_cast<size_t>(width_) + minX;
         for (std::int64_t k = first; k <= last; ++k) {
-            float w1 = static_cast<float>(row[1] + step[1] * k);
-            float w2 = static_cast<float>(row[2] + step[2] * k);
-            float pz = z[0] + w1 * z[1] + w2 * z[2];
+            const float fk = static_cast<float>(k);
+            float pz = zRow + fk * zStep;
             size_t at = base + static_cast<size_t>(k);
             if (pz < 0 || pz > 1 || pz > depth[at])
                 continue;
             std::uint8_t* dst = pixels + at * 4;
-            if constexpr (kSolid) {
-                dst[0] = solidBytes_[0];
-                dst[1] = solidBytes_[1];
-                dst[2] = solidBytes_[2];
-                dst[3] = solidBytes_[3];
+            if constexpr (Pixel::kSolidFill) {
+                dst[0] = cb0;
+                dst[1] = cb1;
+                dst[2] = cb2;
+                dst[3] = cb3;
                 depth[at] = pz;
-            } else {
-                float u = uw[0] + w1 * uw[1] + w2 * uw[2];
-                float t = vw[0] + w1 * vw[1] + w2 * vw[2];
-                float wv = affine ? affineW : 1.0f / (iw[0] + w1 * iw[1] + w2 * iw[2]);
-                ShadePixel(u * wv, t * wv, dst, depth + at, pz);
+                continue;
             }
+            int r = cb0, g = cb1, b = cb2, a = cb3;
+            if constexpr (Pixel::kTextured) {
+                float w = affine ? affineW : 1.0f / (iwRow + fk * iwStep);
+                float u = (uwRow + fk * uwStep) * w, t = (vwRow + fk * vwStep) * w;
+                if constexpr (Pixel::kMain) {
+                    const std::uint8_t* s = mainPixels + Texel(mainW, mainH, u, t);
+                    r = Times(s[0], cs0);
+                    g = Times(s[1], cs1);
+                    b = Times(s[2], cs2);
+                    a = Times(s[3], cs3);
+                }
+                if constexpr (Pixel::kDecal) {
+                    const std::uint8_t* d = decalPixels + Texel(decalW, decalH, u, t);
+                    int da = Times(d[3], ts3), keep = 255 - da;
+                    r = Div255(r * keep + Times(d[0], ts0) * da);
+                    g = Div255(g * keep + Times(d[1], ts1) * da);
+                    b = Div255(b * keep + Times(d[2], ts2) * da);
+                    a = da + Div255(a * keep);
+                }
+            }
+            // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
+            if (a == 0)
+                continue;
+            if (a < 255) {
+                int keep = 255 - a;
+                r = Div255(r * a + dst[0] * keep);
+                g = Div255(g * a + dst[1] * keep);
+                b = Div255(b * a + dst[2] * keep);
+                a += Div255(dst[3] * keep);
+            }
+            dst[0] = static_cast<std::uint8_t>(r);
+            dst[1] = static_cast<std::uint8_t>(g);
+            dst[2] = static_cast<std::uint8_t>(b);
+            dst[3] = static_cast<std::uint8_t>(a);
+            depth[at] = pz;
         }
     }
-}
-
-void Rasterizer::ShadePixel(float u, float v, std::uint8_t* dst, float* depth, float z) const {
-    const Color& c = shading_.color;
-    float r = c.r, g = c.g, b = c.b, a = c.a;
-    if (shading_.mainTexture) {
-        const std::uint8_t* t = Texel(*shading_.mainTexture, u, v);
-        r *= Unit(t[0]);
-        g *= Unit(t[1]);
-        b *= Unit(t[2]);
-        a *= Unit(t[3]);
-    }
-    r = Clamp01(r);
-    g = Clamp01(g);
-    b = Clamp01(b);
-    a = Clamp01(a);
-    if (shading_.decal) {
-        const std::uint8_t* t = Texel(*shading_.decal, u, v);
-        const Color& tint = shading_.decalTint;
-        float da = Clamp01(Unit(t[3]) * tint.a);
-        r += (Clamp01(Unit(t[0]) * tint.r) - r) * da;
-        g += (Clamp01(Unit(t[1]) * tint.g) - g) * da;
-        b += (Clamp01(Unit(t[2]) * tint.b) - b) * da;
-        a = da + a * (1 - da);
-    }
-    // Fully clear pixels leave colour and depth alone, so cut-outs show what lies behind.
-    if (a <= 0)
-        return;
-    if (a < 1) {
-        float keep = 1 - a;
-        r = r * a + Unit(dst[0]) * keep;
-        g = g * a + Unit(dst[1]) * keep;
-        b = b * a + Unit(dst[2]) * keep;
-        a = a + Unit(dst[3]) * keep;
-    }
-    dst[0] = ToByte(r);
-    dst[1] = ToByte(g);
-    dst[2] = ToByte(b);
-    dst[3] = ToByte(a);
-    *depth = z;
 }
 
 }  // namespace engine

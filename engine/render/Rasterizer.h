@@ -33,8 +33,19 @@ enum class Faces { Both, Clockwise, CounterClockwise };
 // pixel (a blended quad has no seam along its diagonal).
 class Rasterizer {
   public:
-    // Buffers of width x height, rows from the bottom; depth runs 0 (near) to 1 (far).
-    Rasterizer(Texture& color, std::vector<float>& depth);
+    // Buffers of width x height, rows from the bottom; depth runs 0 (near) to 1 (far). Only
+    // the rows of one share out of shareCount are touched: shares take turns by kShareRows
+    // rows, so several rasterizers can fill one frame side by side.
+    Rasterizer(Texture& color, std::vector<float>& depth, int share = 0, int shareCount = 1);
+    static constexpr int kShareRows = 8;
+    // Whether a row belongs to this rasterizer's share.
+    bool OwnsRow(int y) const {
+        return shareCount_ == 1 || (y / kShareRows) % shareCount_ == share_;
+    }
+
+    // Fills this share's rows with a colour and the far depth.
+    void ClearColor(const std::uint8_t (&rgba)[4]);
+    void ClearDepth();
 
     // Shading for the triangles that follow.
     void Begin(const Shading& shading);
@@ -48,17 +59,20 @@ class Rasterizer {
     };
     void DrawPolygon(const ClipVertex* poly, int count, Faces faces);
     void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
-    template <bool kSolid>
+    template <class Pixel>
     void FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
                    std::int64_t area);
-    void ShadePixel(float u, float v, std::uint8_t* dst, float* depth, float z) const;
 
     Texture& color_;
     std::vector<float>& depth_;
     int width_, height_;
+    int share_, shareCount_;
     Shading shading_;
     bool solid_ = true;
-    std::uint8_t solidBytes_[4] = {0, 0, 0, 0};
+    // The colour and the decal tint as multipliers of 256, the colour alone as bytes.
+    int colorScale_[4] = {256, 256, 256, 256};
+    int tintScale_[4] = {256, 256, 256, 256};
+    std::uint8_t colorBytes_[4] = {255, 255, 255, 255};
 };
 
 }  // namespace engine

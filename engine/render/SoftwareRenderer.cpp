@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "engine/components/Camera.h"
 #include "engine/components/Renderer.h"
@@ -31,9 +33,10 @@ float Determinant3(const Matrix4x4& m) {
 }
 
 // True when every vertex lies beyond the same side of the view.
-bool OutsideView(const std::vector<ClipVertex>& vs) {
+bool OutsideView(const ClipVertex* begin, const ClipVertex* end) {
     int all = 0x3F;
-    for (const ClipVertex& v : vs) {
+    for (const ClipVertex* p = begin; p != end; ++p) {
+        const ClipVertex& v = *p;
         int out = (v.x < -v.w) | (v.x > v.w) << 1 | (v.y < -v.w) << 2 | (v.y > v.w) << 3 |
                   (v.z < -v.w) << 4 | (v.z > v.w) << 5;
         all &= out;
@@ -80,34 +83,78 @@ float SoftwareRenderer::DepthAt(int x, int y) const {
 void SoftwareRenderer::Resize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width != color_.width || height != color_.height)
+    if (width != color_.width || height != color_.height) {
         color_ = Texture(width, height);
-    depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 1.0f);
-}
-
-void SoftwareRenderer::ClearColor(const Color& c) {
-    Texture one(1, 1);
-    one.SetPixel(0, 0, c);
-    std::uint8_t* p = color_.pixels.data();
-    size_t count = color_.pixels.size() / 4;
-    if (count == 0)
-        return;
-    std::memcpy(p, one.pixels.data(), 4);
-    // Doubling copies fill the buffer in a few large moves.
-    for (size_t done = 1; done < count;) {
-        size_t n = std::min(done, count - done);
-        std::memcpy(p + done * 4, p, n * 4);
-        done += n;
+        depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 1.0f);
     }
 }
 
 void SoftwareRenderer::Render() {
     Resize(engine_.screenWidth, engine_.screenHeight);
-    ClearColor(Color::black());
+    vertices_.clear();
+    commands_.clear();
+    RecordClear(Color::black());
+    commands_.push_back({Command::Kind::ClearDepth});
     Collect();
-    Rasterizer raster(color_, depth_);
     for (const Ref<Camera>& cam : Camera::allCameras())
-        DrawCamera(*cam, raster);
+        RecordCamera(*cam);
+
+    int count = threads > 0
+                    ? threads
+                    : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    // Small frames are not worth the threads.
+    count = std::clamp(count, 1, std::max(1, color_.height / (4 * Rasterizer::kShareRows)));
+    std::vector<std::thread> workers;
+    std::vector<int> mine{0};
+    for (int share = 1; share < count; ++share) {
+        try {
+            workers.emplace_back([this, share, count] { Fill(share, count); });
+        } catch (const std::system_error&) {
+            mine.push_back(share);
+        }
+    }
+    for (int share : mine)
+        Fill(share, count);
+    for (std::thread& w : workers)
+        w.join();
+}
+
+void SoftwareRenderer::Fill(int share, int shareCount) {
+    Rasterizer raster(color_, depth_, share, shareCount);
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Command::Kind::ClearColor: {
+                const std::uint8_t rgba[4] = {
+                    static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.a >> 8),
+                    static_cast<std::uint8_t>(c.a >> 16), static_cast<std::uint8_t>(c.a >> 24)};
+                raster.ClearColor(rgba);
+                break;
+            }
+            case Command::Kind::ClearDepth:
+                raster.ClearDepth();
+                break;
+            case Command::Kind::Shade:
+                raster.Begin(shadings_[c.a]);
+                break;
+            case Command::Kind::Triangle:
+                raster.DrawTriangle(vertices_[c.a], vertices_[c.b], vertices_[c.c], c.faces);
+                break;
+        }
+    }
+}
+
+void SoftwareRenderer::RecordClear(const Color& c) {
+    Texture one(1, 1);
+    one.SetPixel(0, 0, c);
+    const std::uint8_t* p = one.pixels.data();
+    commands_.push_back(
+        {Command::Kind::ClearColor, Faces::Both,
+         p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24});
+}
+
+void SoftwareRenderer::RecordTriangle(size_t a, size_t b, size_t c, Faces faces) {
+    commands_.push_back({Command::Kind::Triangle, faces, static_cast<std::uint32_t>(a),
+                         static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
 }
 
 void SoftwareRenderer::Collect() {
@@ -166,15 +213,15 @@ void SoftwareRenderer::AddMeshItem(const Renderer& r, const Matrix4x4& world) {
         items_.push_back(item);
 }
 
-void SoftwareRenderer::DrawCamera(const Camera& camera, Rasterizer& raster) {
+void SoftwareRenderer::RecordCamera(const Camera& camera) {
     if (camera.clear == Camera::Clear::Color)
-        ClearColor(camera.backgroundColor);
+        RecordClear(camera.backgroundColor);
     if (camera.clear != Camera::Clear::Nothing)
-        std::fill(depth_.begin(), depth_.end(), 1.0f);
+        commands_.push_back({Command::Kind::ClearDepth});
     Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
     for (const DrawItem& item : items_)
         if (!item.transparent)
-            Draw(item, vp, raster);
+            Record(item, vp);
 
     // See-through items from far to near: along the view when parallel, from the eye
     // otherwise. Equal distances keep scene order.
@@ -190,36 +237,38 @@ void SoftwareRenderer::DrawCamera(const Camera& camera, Rasterizer& raster) {
     std::stable_sort(order_.begin(), order_.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [distance, index] : order_)
-        Draw(items_[index], vp, raster);
+        Record(items_[index], vp);
 }
 
-void SoftwareRenderer::Draw(const DrawItem& item, const Matrix4x4& viewProjection,
-                            Rasterizer& raster) {
+void SoftwareRenderer::Record(const DrawItem& item, const Matrix4x4& viewProjection) {
     Matrix4x4 mvp = viewProjection * item.world;
     if (item.text)
-        DrawText(item, mvp, raster);
+        RecordText(item, mvp);
     else
-        DrawMesh(item, mvp, raster);
+        RecordMesh(item, mvp);
 }
 
-void SoftwareRenderer::DrawMesh(const DrawItem& item, const Matrix4x4& mvp, Rasterizer& raster) {
+void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
     const TriangleMesh& mesh = TriangleMesh::For(item.renderer->mesh);
-    clip_.clear();
+    size_t base = vertices_.size();
     for (const TriangleMesh::Vertex& v : mesh.vertices)
-        clip_.push_back(ToClip(mvp, v.position, v.u, v.v));
-    if (OutsideView(clip_))
+        vertices_.push_back(ToClip(mvp, v.position, v.u, v.v));
+    if (OutsideView(vertices_.data() + base, vertices_.data() + vertices_.size())) {
+        vertices_.resize(base);
         return;
+    }
     Faces faces = !mesh.closed    ? Faces::Both
                   : item.mirrored ? Faces::CounterClockwise
                                   : Faces::Clockwise;
     for (size_t s = 0; s < item.shadingCount; ++s) {
-        raster.Begin(shadings_[item.firstShading + s]);
+        commands_.push_back(
+            {Command::Kind::Shade, Faces::Both, static_cast<std::uint32_t>(item.firstShading + s)});
         for (const auto& t : mesh.triangles)
-            raster.DrawTriangle(clip_[t[0]], clip_[t[1]], clip_[t[2]], faces);
+            RecordTriangle(base + t[0], base + t[1], base + t[2], faces);
     }
 }
 
-void SoftwareRenderer::DrawText(const DrawItem& item, const Matrix4x4& mvp, Rasterizer& raster) {
+void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
     const TextMesh& text = *item.text;
     std::vector<std::u32string> lines = BitmapFont::Lines(text.text);
     float size = text.fontSize > 0 ? static_cast<float>(text.fontSize) / 10 : 1;
@@ -228,11 +277,11 @@ void SoftwareRenderer::DrawText(const DrawItem& item, const Matrix4x4& mvp, Rast
     float blockHeight = static_cast<float>(lines.size()) * BitmapFont::kCellHeight - 1;
     Shading shading;
     shading.color = text.color;
-    raster.Begin(shading);
+    commands_.push_back(
+        {Command::Kind::Shade, Faces::Both, static_cast<std::uint32_t>(shadings_.size())});
+    shadings_.push_back(shading);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::u32string& line = lines[i];
-        if (line.empty())
-            continue;
         float left = -(static_cast<float>(line.size()) * BitmapFont::kCellWidth - 1) / 2;
         float top = blockHeight / 2 - static_cast<float>(i) * BitmapFont::kCellHeight;
         for (size_t j = 0; j < line.size(); ++j)
@@ -250,12 +299,13 @@ void SoftwareRenderer::DrawText(const DrawItem& item, const Matrix4x4& mvp, Rast
                     float x0 = left + static_cast<float>(j) * BitmapFont::kCellWidth + col;
                     float x1 = x0 + static_cast<float>(end - col);
                     float y1 = top - static_cast<float>(row), y0 = y1 - 1;
-                    ClipVertex q[4] = {ToClip(mvp, {x0 * unit, y0 * unit, 0}, 0, 0),
-                                       ToClip(mvp, {x1 * unit, y0 * unit, 0}, 0, 0),
-                                       ToClip(mvp, {x1 * unit, y1 * unit, 0}, 0, 0),
-                                       ToClip(mvp, {x0 * unit, y1 * unit, 0}, 0, 0)};
-                    raster.DrawTriangle(q[0], q[1], q[2], Faces::Both);
-                    raster.DrawTriangle(q[0], q[2], q[3], Faces::Both);
+                    size_t q = vertices_.size();
+                    vertices_.push_back(ToClip(mvp, {x0 * unit, y0 * unit, 0}, 0, 0));
+                    vertices_.push_back(ToClip(mvp, {x1 * unit, y0 * unit, 0}, 0, 0));
+                    vertices_.push_back(ToClip(mvp, {x1 * unit, y1 * unit, 0}, 0, 0));
+                    vertices_.push_back(ToClip(mvp, {x0 * unit, y1 * unit, 0}, 0, 0));
+                    RecordTriangle(q, q + 1, q + 2, Faces::Both);
+                    RecordTriangle(q, q + 2, q + 3, Faces::Both);
                     col = end;
                 }
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -22,7 +23,9 @@ class TextMesh;
 // one part. An object with a text mesh draws its text instead of a shape, in the text's
 // colour, centred on the object, a line being characterSize tall at font size 0 or 10 (and
 // in proportion to other sizes); a renderer on the same object hides the text when disabled.
-// Everything is single-threaded plain arithmetic: every machine makes the same pixels.
+// The frame is recorded on the calling thread and filled by worker threads taking turns by
+// rows; integer and plain float arithmetic make the same pixels on every machine and with any
+// number of threads.
 class SoftwareRenderer {
   public:
     explicit SoftwareRenderer(Engine& engine);
@@ -41,6 +44,9 @@ class SoftwareRenderer {
     // Depth of the nearest drawn surface at a pixel, 0 at the near plane to 1 at the far one.
     float DepthAt(int x, int y) const;
 
+    // Threads filling the frame; 0 takes one a core, up to 8.
+    int threads = 0;
+
   private:
     struct DrawItem {
         Matrix4x4 world;
@@ -52,14 +58,25 @@ class SoftwareRenderer {
         // A negative scale turns the outside of closed shapes inside out on screen.
         bool mirrored = false;
     };
+    // One step of the recorded frame, replayed by every thread on its own rows.
+    struct Command {
+        enum class Kind : std::uint8_t { ClearColor, ClearDepth, Shade, Triangle };
+        Kind kind;
+        Faces faces = Faces::Both;
+        // Triangle: three indices into vertices_. Shade: an index into shadings_.
+        // ClearColor: the colour's bytes.
+        std::uint32_t a = 0, b = 0, c = 0;
+    };
     void Resize(int width, int height);
     void Collect();
     void AddMeshItem(const Renderer& r, const Matrix4x4& world);
-    void DrawCamera(const Camera& camera, Rasterizer& raster);
-    void Draw(const DrawItem& item, const Matrix4x4& viewProjection, Rasterizer& raster);
-    void DrawMesh(const DrawItem& item, const Matrix4x4& mvp, Rasterizer& raster);
-    void DrawText(const DrawItem& item, const Matrix4x4& mvp, Rasterizer& raster);
-    void ClearColor(const Color& c);
+    void RecordCamera(const Camera& camera);
+    void Record(const DrawItem& item, const Matrix4x4& viewProjection);
+    void RecordMesh(const DrawItem& item, const Matrix4x4& mvp);
+    void RecordText(const DrawItem& item, const Matrix4x4& mvp);
+    void RecordClear(const Color& c);
+    void RecordTriangle(std::size_t a, std::size_t b, std::size_t c, Faces faces);
+    void Fill(int share, int shareCount);
 
     Engine& engine_;
     bool installed_ = false;
@@ -69,7 +86,8 @@ class SoftwareRenderer {
     std::vector<DrawItem> items_;
     std::vector<Shading> shadings_;
     std::vector<std::pair<float, std::size_t>> order_;
-    std::vector<ClipVertex> clip_;
+    std::vector<ClipVertex> vertices_;
+    std::vector<Command> commands_;
 };
 
 // A rectangle of the last frame, rows from the bottom as the screen counts them; what lies

@@ -318,3 +318,30 @@ TEST(SoftwareRenderer, LeavesTheEngineWhenDestroyed) {
     EXPECT_FALSE(stage.eng.onRender);
     stage.eng.Step(1.0f / 30);
 }
+
+TEST(SoftwareRenderer, SamePixelsWithAnyNumberOfThreads) {
+    // Tall enough for the frame to be shared out; shapes crossing many row bands.
+    RenderStage s(64, 256);
+    s.PerspectiveCamera(60);
+    auto stripes = MakeTexture(3, 5, [](int x, int y) {
+        return Color(x / 2.0f, y / 4.0f, 0.5f, (x + y) % 3 ? 1.0f : 0.4f);
+    });
+    Renderer& back = s.Shape("Back", Color::white(), {0, 0, 4}, {5, 12, 1});
+    back.sharedMaterial()->setMainTexture(stripes);
+    Renderer& ball =
+        s.Shape("Ball", {1, 0.5f, 0, 0.7f}, {0.5f, 1, 0}, {2, 6, 2}, Renderer::Mesh::Sphere);
+    ball.transform().setLocalEulerAngles({0, 0, 30});
+    s.Shape("Bar", kBlue, {-0.5f, -1, -1}, {1, 8, 1}, Renderer::Mesh::Box)
+        .transform()
+        .setLocalEulerAngles({20, 40, 10});
+    std::vector<std::uint8_t> reference;
+    for (int threads : {1, 2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        s.renderer.threads = threads;
+        s.Frame();
+        if (reference.empty())
+            reference = s.renderer.framebuffer().pixels;
+        else
+            EXPECT_TRUE(s.renderer.framebuffer().pixels == reference);
+    }
+}
