@@ -46,8 +46,10 @@ class DesktopWindow {
 
     // The picture last shown.
     const SoftwareRenderer& renderer() const { return renderer_; }
+    // Inner size in pixels, the engine's screen size.
     int width() const { return width_; }
     int height() const { return height_; }
+    // Frames run so far.
     long long frames() const { return frames_; }
 
   private:

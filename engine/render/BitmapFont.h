@@ -9,6 +9,7 @@ namespace engine {
 // The renderer's built-in 5x7 font for printable ASCII; anything else shows as '?'.
 class BitmapFont {
   public:
+    // Lit pixels of a glyph, at most.
     static constexpr int kGlyphWidth = 5;
     static constexpr int kGlyphHeight = 7;
     // Glyph pitch: one blank column after each glyph, one blank row under each line.

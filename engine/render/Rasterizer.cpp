@@ -1,9 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <utility>
 
 namespace engine {
 
@@ -13,8 +11,9 @@ constexpr int kSubPixelBits = 8;
 constexpr std::int64_t kOne = std::int64_t{1} << kSubPixelBits;
 constexpr std::int64_t kHalf = kOne / 2;
 
+// Not-a-number comes out as 0.
 inline float Clamp01(float v) {
-    return v < 0 ? 0 : (v > 1 ? 1 : v);
+    return v > 0 ? (v < 1 ? v : 1) : 0;
 }
 
 // Rounds like Texture::SetPixel, so a colour lands on the same byte either way.
@@ -24,7 +23,7 @@ inline std::uint8_t ToByte(float v) {
 
 // A colour channel as a multiplier of 256; colours are not clamped, so up to four times.
 inline int Scale(float v) {
-    return static_cast<int>(std::clamp(v, 0.0f, 4.0f) * 256.0f + 0.5f);
+    return v > 0 ? static_cast<int>(std::min(v, 4.0f) * 256.0f + 0.5f) : 0;
 }
 
 // x / 255 rounded, for x up to 255 * 255.
@@ -43,6 +42,8 @@ inline int Wrap(float t, int size) {
     float s = t * static_cast<float>(size);
     if (s >= 0 && s < static_cast<float>(size))
         return static_cast<int>(s);
+    if (std::isnan(s))
+        return 0;
     s = std::clamp(s, -1e9f, 1e9f);
     auto i = static_cast<long long>(std::floor(s)) % size;
     return static_cast<int>(i < 0 ? i + size : i);
@@ -181,6 +182,9 @@ void Rasterizer::DrawPolygon(const ClipVertex* poly, int count, Faces faces) {
         float iw = 1.0f / v.w;
         float sx = (v.x * iw + 1) * 0.5f * static_cast<float>(width_);
         float sy = (v.y * iw + 1) * 0.5f * static_cast<float>(height_);
+        // A broken transform (not-a-number) draws nothing rather than overflowing the edges.
+        if (!std::isfinite(sx) || !std::isfinite(sy))
+            return;
         s[i] = {std::llround(sx * kOne),
                 std::llround(sy * kOne),
                 (v.z * iw + 1) * 0.5f,
@@ -324,7 +328,7 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
             const float fk = static_cast<float>(k);
             float pz = zRow + fk * zStep;
             size_t at = base + static_cast<size_t>(k);
-            if (pz < 0 || pz > 1 || pz > depth[at])
+            if (!(pz >= 0 && pz <= 1 && pz <= depth[at]))
                 continue;
             std::uint8_t* dst = pixels + at * 4;
             if constexpr (Pixel::kSolidFill) {

@@ -37,14 +37,16 @@ class Rasterizer {
     // the rows of one share out of shareCount are touched: shares take turns by kShareRows
     // rows, so several rasterizers can fill one frame side by side.
     Rasterizer(Texture& color, std::vector<float>& depth, int share = 0, int shareCount = 1);
+    // Rows a share takes at a time.
     static constexpr int kShareRows = 8;
     // Whether a row belongs to this rasterizer's share.
     bool OwnsRow(int y) const {
         return shareCount_ == 1 || (y / kShareRows) % shareCount_ == share_;
     }
 
-    // Fills this share's rows with a colour and the far depth.
+    // Fills this share's rows with a colour.
     void ClearColor(const std::uint8_t (&rgba)[4]);
+    // Sets this share's rows to the far depth.
     void ClearDepth();
 
     // Shading for the triangles that follow.

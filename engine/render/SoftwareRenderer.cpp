@@ -74,12 +74,6 @@ void SoftwareRenderer::Install() {
     installed_ = true;
 }
 
-float SoftwareRenderer::DepthAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= color_.width || y >= color_.height)
-        return 1;
-    return depth_[static_cast<size_t>(y) * static_cast<size_t>(color_.width) + x];
-}
-
 void SoftwareRenderer::Resize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);

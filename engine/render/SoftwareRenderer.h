@@ -23,6 +23,8 @@ class TextMesh;
 // one part. An object with a text mesh draws its text instead of a shape, in the text's
 // colour, centred on the object, a line being characterSize tall at font size 0 or 10 (and
 // in proportion to other sizes); a renderer on the same object hides the text when disabled.
+// Fully clear pixels (texture cut-outs) leave colour and depth alone; every other pixel writes
+// its depth. Cameras have no culling mask: each one draws every object.
 // The frame is recorded on the calling thread and filled by worker threads taking turns by
 // rows; integer and plain float arithmetic make the same pixels on every machine and with any
 // number of threads.
@@ -41,9 +43,6 @@ class SoftwareRenderer {
 
     // The last frame, rows from the bottom; what no camera cleared or drew is opaque black.
     const Texture& framebuffer() const { return color_; }
-    // Depth of the nearest drawn surface at a pixel, 0 at the near plane to 1 at the far one.
-    float DepthAt(int x, int y) const;
-
     // Threads filling the frame; 0 takes one a core, up to 8.
     int threads = 0;
 
