@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/resources/Texture.h"
+
+namespace engine {
+
+// A vertex in clip space (after the camera's projection, before the divide by w) with its
+// texture coordinates.
+struct ClipVertex {
+    float x = 0, y = 0, z = 0, w = 1;
+    float u = 0, v = 0;
+};
+
+// How a draw colours its pixels: the colour times the main texture, the tinted decal laid
+// over that by its alpha, and the result laid over the frame by its own alpha.
+struct Shading {
+    Color color = Color::white();
+    // Null or empty: plain colour.
+    const Texture* mainTexture = nullptr;
+    const Texture* decal = nullptr;
+    Color decalTint = Color::white();
+};
+
+// Which screen windings a draw keeps; closed shapes keep only the side facing the camera.
+enum class Faces { Both, Clockwise, CounterClockwise };
+
+// Fills triangles into a colour and a depth buffer with a less-or-equal depth test. Edges
+// follow a top-left rule in fixed point, so triangles sharing an edge never both cover a
+// pixel (a blended quad has no seam along its diagonal).
+class Rasterizer {
+  public:
+    // Buffers of width x height, rows from the bottom; depth runs 0 (near) to 1 (far). Only
+    // the rows of one share out of shareCount are touched: shares take turns by kShareRows
+    // rows, so several rasterizers can fill one frame side by side.
+    Rasterizer(Texture& color, std::vector<float>& depth, int share = 0, int shareCount = 1);
+    // Rows a share takes at a time.
+    static constexpr int kShareRows = 8;
+    // Whether a row belongs to this rasterizer's share.
+    bool OwnsRow(int y) const {
+        return shareCount_ == 1 || (y / kShareRows) % shareCount_ == share_;
+    }
+
+    // Fills this share's rows with a colour.
+    void ClearColor(const std::uint8_t (&rgba)[4]);
+    // Sets this share's rows to the far depth.
+    void ClearDepth();
+
+    // Shading for the triangles that follow.
+    void Begin(const Shading& shading);
+    // Clips the triangle to the view and fills it.
+    void DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, Faces faces);
+
+  private:
+    struct ScreenVertex {
+        std::int64_t x, y;  // pixels in 1/256ths
+        float z, iw, uw, vw;
+    };
+    void DrawPolygon(const ClipVertex* poly, int count, Faces faces);
+    void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
+    template <class Pixel>
+    void FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+                   std::int64_t area);
+
+    Texture& color_;
+    std::vector<float>& depth_;
+    int width_, height_;
+    int share_, shareCount_;
+    Shading shading_;
+    bool solid_ = true;
+    // The colour and the decal tint as multipliers of 256, the colour alone as bytes.
+    int colorScale_[4] = {256, 256, 256, 256};
+    int tintScale_[4] = {256, 256, 256, 256};
+    std::uint8_t colorBytes_[4] = {255, 255, 255, 255};
+};
+
+}  // namespace engine

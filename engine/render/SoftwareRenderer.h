@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/resources/Texture.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class Renderer;
+class TextMesh;
+
+// Draws the scene into an RGBA framebuffer the size of the engine's screen: every enabled
+// camera by increasing depth, each clearing as it says, then every enabled renderer of every
+// active object. Opaque draws (plain colour, full alpha) go first in scene order; the rest
+// (textures, decals, see-through colours, text) follow from far to near. Each material slot
+// of a renderer draws the whole shape once more over the last, as the built-in shapes have
+// one part. An object with a text mesh draws its text instead of a shape, in the text's
+// colour, centred on the object, a line being characterSize tall at font size 0 or 10 (and
+// in proportion to other sizes); a renderer on the same object hides the text when disabled.
+// Fully clear pixels (texture cut-outs) leave colour and depth alone; every other pixel writes
+// its depth. Cameras have no culling mask: each one draws every object.
+// The frame is recorded on the calling thread and filled by worker threads taking turns by
+// rows; integer and plain float arithmetic make the same pixels on every machine and with any
+// number of threads.
+class SoftwareRenderer {
+  public:
+    explicit SoftwareRenderer(Engine& engine);
+    // Takes itself out of the engine's render step when installed there.
+    ~SoftwareRenderer();
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
+
+    // Makes the engine's render step draw with this renderer.
+    void Install();
+    // Draws one frame at the engine's screen size.
+    void Render();
+
+    // The last frame, rows from the bottom; what no camera cleared or drew is opaque black.
+    const Texture& framebuffer() const { return color_; }
+    // Threads filling the frame; 0 takes one a core, up to 8.
+    int threads = 0;
+
+  private:
+    struct DrawItem {
+        Matrix4x4 world;
+        const Renderer* renderer = nullptr;
+        const TextMesh* text = nullptr;
+        // This item's materials in shadings_.
+        std::size_t firstShading = 0, shadingCount = 0;
+        bool transparent = false;
+        // A negative scale turns the outside of closed shapes inside out on screen.
+        bool mirrored = false;
+    };
+    // One step of the recorded frame, replayed by every thread on its own rows.
+    struct Command {
+        enum class Kind : std::uint8_t { ClearColor, ClearDepth, Shade, Triangle };
+        Kind kind;
+        Faces faces = Faces::Both;
+        // Triangle: three indices into vertices_. Shade: an index into shadings_.
+        // ClearColor: the colour's bytes.
+        std::uint32_t a = 0, b = 0, c = 0;
+    };
+    void Resize(int width, int height);
+    void Collect();
+    void AddMeshItem(const Renderer& r, const Matrix4x4& world);
+    void RecordCamera(const Camera& camera);
+    void Record(const DrawItem& item, const Matrix4x4& viewProjection);
+    void RecordMesh(const DrawItem& item, const Matrix4x4& mvp);
+    void RecordText(const DrawItem& item, const Matrix4x4& mvp);
+    void RecordClear(const Color& c);
+    void RecordTriangle(std::size_t a, std::size_t b, std::size_t c, Faces faces);
+    void Fill(int share, int shareCount);
+
+    Engine& engine_;
+    bool installed_ = false;
+    Texture color_;
+    std::vector<float> depth_;
+    // Per-frame scratch, kept to save allocations.
+    std::vector<DrawItem> items_;
+    std::vector<Shading> shadings_;
+    std::vector<std::pair<float, std::size_t>> order_;
+    std::vector<ClipVertex> vertices_;
+    std::vector<Command> commands_;
+};
+
+// A rectangle of the last frame, rows from the bottom as the screen counts them; what lies
+// outside the frame reads as clear.
+Texture ReadPixels(const SoftwareRenderer& renderer, int x, int y, int width, int height);
+
+}  // namespace engine
