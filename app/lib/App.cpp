@@ -4,25 +4,27 @@
 
 #include "app/lib/AppOptions.h"
 #include "app/lib/AppServices.h"
+#include "app/lib/GameFactory.h"
 #include "app/lib/Headless.h"
+#include "app/lib/Settings.h"
+#include "app/lib/WindowMain.h"
 
 namespace dressup {
 
 namespace {
 
-int RunWindowed(const AppOptions& options) {
+int StartWindowed(const AppOptions& options) {
     auto log = [](const std::string& line) { std::cerr << "log: " << line << '\n'; };
+    std::unique_ptr<engine::Engine> engine;
     try {
         Settings settings = Settings::Load(options.settingsFile);
-        // Opened now so that a bad data folder or store shows before the window would.
         engine::Services services = AppServices(options, settings, log);
+        engine = GameFactory(options, std::move(settings.values), log)(std::move(services));
     } catch (const std::exception& e) {
         std::cerr << "cannot start: " << e.what() << std::endl;
         return 1;
     }
-    std::cerr << "dressup: the desktop window is not built yet; run it with --headless --script "
-                 "FILE\n";
-    return 1;
+    return RunWindowed(*engine);
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ int RunApp(int argc, char** argv) {
     }
     if (options.headless)
         return RunHeadless(options, std::cout, std::cerr);
-    return RunWindowed(options);
+    return StartWindowed(options);
 }
 
 }  // namespace dressup

@@ -33,10 +33,10 @@ class AppTest : public ::testing::Test {
     }
     // The exit code; out and err hold what the game printed.
     int Run(const std::string& args) {
-        std::string cmd = "env XDG_DATA_HOME=" + (dir / "xdg").string() +
-                          " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY +
-                          " " + args + " >" + (dir / "out").string() + " 2>" +
-                          (dir / "err").string();
+        std::string cmd =
+            "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + (dir / "xdg").string() +
+            " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY + " " + args +
+            " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
         int status = std::system(cmd.c_str());
         out = Read(dir / "out");
         err = Read(dir / "err");
@@ -116,7 +116,7 @@ TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
         {"--headless --settings " + Write("bad.json", "{").string() + " --script " +
              script.string(),
          "settings"},
-        {"--data " + data().string(), "window is not built yet"},
+        {"--data " + data().string(), "no display to open a window on"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
