@@ -12,21 +12,14 @@ class StagesTest : public WardrobeRun {
         Start();
         Frames(1);
     }
+    GameObject& BarChild(const std::string& group, int child) {
+        return Find(group)->transform().GetChild(child).gameObject();
+    }
     bool Shown(const std::string& group, int child) {
-        return Find(group)
-            ->transform()
-            .GetChild(child)
-            .gameObject()
-            .GetComponent<Renderer>()
-            ->enabled;
+        return BarChild(group, child).GetComponent<Renderer>()->enabled;
     }
     bool Takes(const std::string& group, int child) {
-        return Find(group)
-            ->transform()
-            .GetChild(child)
-            .gameObject()
-            .GetComponent<BoxCollider>()
-            ->enabled;
+        return BarChild(group, child).GetComponent<BoxCollider>()->enabled;
     }
     float X(const std::string& name) { return Find(name)->transform().position().x; }
     std::string Parent(const Ref<Transform>& t) { return t->parent()->gameObject().name(); }
