@@ -8,6 +8,11 @@ namespace engine {
 
 namespace {
 
+// The renderer's font cell in font pixels: glyphs 5 x 7 with one blank column and row; a line
+// is one cell tall and characterSize world units high.
+constexpr float kCellWidth = 6;
+constexpr float kCellHeight = 8;
+
 // Code points, so a multi-byte letter takes one glyph.
 int Glyphs(const std::string& s, size_t from, size_t to) {
     int n = 0;
@@ -28,8 +33,13 @@ Bounds TextMesh::bounds() const {
         ++lines;
     }
     widest = std::max(widest, Glyphs(text, start, text.size()));
-    const Vector3 half{0.25f * characterSize * static_cast<float>(widest),
-                       text.empty() ? 0 : 0.5f * characterSize * static_cast<float>(lines), 0};
+    const float size = fontSize > 0 ? static_cast<float>(fontSize) / 10 : 1;
+    const float unit = characterSize * size / kCellHeight;
+    auto extent = [&](int cells, float cell) {
+        return cells == 0 ? 0 : (static_cast<float>(cells) * cell - 1) * unit / 2;
+    };
+    const Vector3 half{extent(widest, kCellWidth), extent(text.empty() ? 0 : lines, kCellHeight),
+                       0};
     const Matrix4x4 world = transform().localToWorldMatrix();
     Vector3 lo, hi;
     for (int corner = 0; corner < 4; ++corner) {

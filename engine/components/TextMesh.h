@@ -20,8 +20,8 @@ class TextMesh : public ClonedComponent<TextMesh> {
     // Font size in points; 0 takes the font's own.
     int fontSize = 0;
 
-    // World box around the laid-out text: monospaced glyphs half a character unit wide and one
-    // tall, lines broken at "\n", centred on the object. Empty text gives an empty box there.
+    // World box around the text as the renderer lays it out: lines broken at "\n", centred on
+    // the object, each glyph three quarters of a line wide. Empty text gives an empty box.
     Bounds bounds() const;
 };
 

@@ -18,10 +18,10 @@ class SmallOpsTest : public WardrobeRun {
 }  // namespace
 
 TEST_F(SmallOpsTest, PostTextWrapsAtTheBound) {
-    // Glyphs are half a unit wide, so a bound of 5 takes 20 of them on a line.
+    // Glyphs are three quarters of a unit wide, so a bound of 5 takes 13 of them on a line.
     GameObject& holder = engine.activeScene()->CreateObject("WrapProbe");
     TextMesh& mesh = holder.AddComponent<TextMesh>();
-    const std::string longWord(22, 'a');
+    const std::string longWord(16, 'a');
     struct Case {
         std::string text;
         std::string wrapped;
@@ -31,7 +31,8 @@ TEST_F(SmallOpsTest, PostTextWrapsAtTheBound) {
         {"", " "},
         // Two blanks give an empty word, kept with its own blank.
         {"a  b", "a  b "},
-        {"aaaaaaaaaa bbbbbbbbbb", "aaaaaaaaaa \nbbbbbbbbbb "},
+        {"aaaaa bbbbbb", "aaaaa bbbbbb "},
+        {"aaaaaa bbbbbb", "aaaaaa \nbbbbbb "},
         // A first word too wide starts with a break; the next is measured with it and breaks
         // too.
         {longWord + " bb", "\n" + longWord + " \nbb "},
@@ -40,9 +41,9 @@ TEST_F(SmallOpsTest, PostTextWrapsAtTheBound) {
         SCOPED_TRACE(cs.text);
         EXPECT_EQ(c().WrapKeyboardText(cs.text, mesh, 5), cs.wrapped);
     }
-    // A wider mesh breaks sooner; a line exactly as wide as the bound still fits.
+    // A wider mesh breaks sooner.
     holder.transform().setLocalScale({2, 1, 1});
-    EXPECT_EQ(c().WrapKeyboardText("aaaa bbbb cc", mesh, 5), "aaaa bbbb \ncc ");
+    EXPECT_EQ(c().WrapKeyboardText("aa bb c", mesh, 5), "aa bb \nc ");
 }
 
 TEST_F(SmallOpsTest, IndexLookupsSayMinusOneForWhatIsNotThere) {
