@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/components/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -18,6 +19,10 @@ class TextMesh : public ClonedComponent<TextMesh> {
     float characterSize = 1;
     // Font size in points; 0 takes the font's own.
     int fontSize = 0;
+
+    // World box around the text as the renderer lays it out: lines broken at "\n", centred on
+    // the object, each glyph three quarters of a line wide. Empty text gives an empty box.
+    Bounds bounds() const;
 };
 
 }  // namespace engine

@@ -54,23 +54,15 @@ void Scrolling::OkoSelected() {
 void Scrolling::CarapaSelected() {
     NotBuiltYet("CarapaSelected");
 }
-void Scrolling::goBack(bool) {
-    NotBuiltYet("goBack");
+bool Scrolling::KameraTexPlaying() {
+    NotBuiltYet("KameraTexPlaying");
+    return false;
 }
-void Scrolling::NextStage() {
-    NotBuiltYet("NextStage");
+void Scrolling::PlayKameraTex() {
+    NotBuiltYet("PlayKameraTex");
 }
-void Scrolling::PhotoControls() {
-    NotBuiltYet("PhotoControls");
-}
-void Scrolling::ChooseBackground() {
-    NotBuiltYet("ChooseBackground");
-}
-void Scrolling::OpenStorePage() {
-    NotBuiltYet("OpenStorePage");
-}
-void Scrolling::Poruka() {
-    NotBuiltYet("Poruka");
+void Scrolling::StopAndDestroyKameraTex() {
+    NotBuiltYet("StopAndDestroyKameraTex");
 }
 void Scrolling::BuyLockedItem() {
     NotBuiltYet("BuyLockedItem");

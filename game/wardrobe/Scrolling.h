@@ -199,13 +199,54 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     // stop it.
     engine::Routine moveCamera(int slot);
     void ZoomToggle();
-    // stages and dialogs
-    void goBack(bool forced);
+    // ---- stages and dialogs
+    // One step back: the photo to the pose, the pose to dressing, dressing to the quit
+    // dialog. The Back key passes 1, the Back button 0.
+    void goBack(int choice);
+    // Dressing to background and pose; a later stage only counts up.
     void NextStage();
+    // The photo bar's store button swaps the pose controls for the saving ones.
     void PhotoControls();
     void ChooseBackground();
-    void OpenStorePage();
+    // After a photo has been counted: every tenth photo asks for a rating until one was given.
+    void OfferRating();
+    // Probes the connection, then opens the url and remembers the rating.
+    engine::Routine openingPage(std::string url);
+    // The store page and the page that tells whether we are online; settings with defaults.
+    static std::string StoreLink();
+    static std::string RateProbeLink();
+    // The device-camera background of the device-camera feature.
+    bool KameraTexPlaying();
+    void PlayKameraTex();
+    void StopAndDestroyKameraTex();
+
+    // Small operations that scene controls and animation events may call by name.
+    std::string WrapKeyboardText(const std::string& text, engine::TextMesh& mesh, float bound);
+    static int returnChildIndex(const std::vector<Color>& palette, const Color& wanted);
+    static int returnIndex(const Transform& parent, const Transform& child);
     void Poruka();
+    void PokreniZvezdice();
+    void ReturnToExit();
+    void checkCounter();
+    void StopAllButtonRotateAnimations();
+    void ZoomOutAnimations();
+    engine::Routine moveBottomMenu(int index);
+    engine::Routine DelayParticles();
+    // Name of the last played camera animation; empty for none. Nothing sets it yet, so the
+    // zoom-out changes nothing.
+    std::string lastPlayedAnimation;
+    std::vector<Vector3> bottomMenuPos = std::vector<Vector3>(2);
+
+  private:
+    void BackToPose();
+    void BackToDressing();
+    // Plays the doll's clip, its bag variant while a bag is worn.
+    void PlayDollClip(const char* clip);
+    // Moves the interface camera, the bottom bar and its buttons into or out of the pose stage.
+    void ShiftPoseWorld(float direction);
+
+  public:
+    // ---- end of stages and dialogs
     // coins, rewards and photos
     void BuyLockedItem();
     void ToggleCoinShop();

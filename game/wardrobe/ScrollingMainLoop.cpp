@@ -99,7 +99,7 @@ void Scrolling::LateUpdate() {
         alreadyShowedDaily = true;
     }
     if (Input::GetKeyUp(27))
-        goBack(true);
+        goBack(1);
     if (button_Store_3->gameObject().activeInHierarchy())
         button_Store_3->Rotate({0, 0, 10});
 
@@ -152,7 +152,7 @@ void Scrolling::ReleaseHandling(const Vector3& mouse) {
                 (this->*loader)();
         if (colliderName == "Button_Rate") {
             rateHolder->SetActive(false);
-            OpenStorePage();
+            StartCoroutine("openingPage", StoreLink());
             SwitchStageColliders(true);
         } else if (colliderName == "Button_Norate") {
             rateHolder->SetActive(false);
@@ -207,7 +207,7 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
             if (Ref<GameObject> canvas = Find("/Canvas"))
                 if (canvas->transform().childCount() > 0)
                     canvas->transform().GetChild(0).gameObject().SetActive(true);
-        goBack(false);
+        goBack(0);
         ShowAdvert("Back");
     } else if (n == "Button__MoreGames") {
         clickSound();

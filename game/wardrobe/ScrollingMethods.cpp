@@ -4,6 +4,16 @@ namespace game {
 
 void Scrolling::DeclareMethods(engine::MethodTable& t) {
     t.Coroutine("moveCamera", &Scrolling::moveCamera);
+    t.Coroutine("openingPage", &Scrolling::openingPage);
+    // Scene controls and animation events
+    t.Method("Poruka", &Scrolling::Poruka);
+    t.Method("PokreniZvezdice", &Scrolling::PokreniZvezdice);
+    t.Method("ReturnToExit", &Scrolling::ReturnToExit);
+    t.Method("checkCounter", &Scrolling::checkCounter);
+    t.Method("StopAllButtonRotateAnimations", &Scrolling::StopAllButtonRotateAnimations);
+    t.Method("ZoomOutAnimations", &Scrolling::ZoomOutAnimations);
+    t.Coroutine("moveBottomMenu", &Scrolling::moveBottomMenu);
+    t.Coroutine("DelayParticles", &Scrolling::DelayParticles);
 }
 
 }  // namespace game

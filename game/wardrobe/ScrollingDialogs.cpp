@@ -1,0 +1,55 @@
+// The rate dialog and the store page it leads to.
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+using engine::Engine;
+
+namespace {
+
+constexpr const char* kAlreadyRated = "AlreadyRated";
+
+std::string Setting(const char* key, const char* fallback) {
+    const auto& settings = Engine::current().settings;
+    auto it = settings.find(key);
+    return it == settings.end() || it->second.empty() ? fallback : it->second;
+}
+
+}  // namespace
+
+std::string Scrolling::StoreLink() {
+    return Setting("storeLink", "https://www.example.com/dressup");
+}
+
+std::string Scrolling::RateProbeLink() {
+    return Setting("rateProbeLink", "https://www.example.com/");
+}
+
+void Scrolling::OfferRating() {
+    if (engine::PlayerPrefs::store().GetInt(kAlreadyRated, 0) == 1 || N0Clicks % 10 != 0)
+        return;
+    rateHolder->SetActive(true);
+    // The bar under the dialog takes no taps meanwhile.
+    SwitchStageColliders(false);
+}
+
+engine::Routine Scrolling::openingPage(std::string url) {
+    auto probe =
+        Engine::current().services.web->Get(RateProbeLink(), engine::WebRequest::Kind::Text);
+    co_await probe;
+    if (!probe->error.empty()) {
+        // Not rated yet, so the dialog comes back after the next tenth photo.
+        noInternetConnection->SetActive(true);
+        co_return;
+    }
+    rateHolder->SetActive(false);
+    engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    store.SetInt(kAlreadyRated, 1);
+    store.Save();
+    Engine::current().services.shell->OpenURL(url);
+}
+
+}  // namespace game
