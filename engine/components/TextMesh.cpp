@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/render/BitmapFont.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 namespace {
 
-// The renderer's font cell in font pixels: glyphs 5 x 7 with one blank column and row; a line
-// is one cell tall and characterSize world units high.
-constexpr float kCellWidth = 6;
-constexpr float kCellHeight = 8;
+// Measured in the renderer's font cells: a line is one cell tall and characterSize world units
+// high.
+constexpr float kCellWidth = BitmapFont::kCellWidth;
+constexpr float kCellHeight = BitmapFont::kCellHeight;
 
 // Code points, so a multi-byte letter takes one glyph.
 int Glyphs(const std::string& s, size_t from, size_t to) {
