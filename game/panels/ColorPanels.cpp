@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/PanelTables.h"
+#include "game/panels/PanelFrame.h"
 #include "game/panels/PanelTokens.h"
 #include "game/wardrobe/Scrolling.h"
 
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr float kFirstEntry = -6.8f;
 // Lock values the thumbnail builders read.
 constexpr float kFree = 22;
 constexpr float kLocked = 11;
@@ -71,9 +71,7 @@ void MarkWornColour(Scrolling& s, const data::PanelRow& row, const KindFields& k
         const Color c = scaled ? m->color() * 0.7f : m->color();
         if (wornColour != c)
             continue;
-        marker.SetParent(entry);
-        marker.setLocalPosition({0, 0, 1});
-        marker.setLocalScale(Vector3::one() * kMarkerScale);
+        PlaceOnPanelEntry(marker, *entry, Vector3::one() * kMarkerScale);
         s.*k.lastPlaced = s.*k.marker;
         if (row.topDiagnostics && !scaled)
             engine::Debug::Log("koj mu je");
@@ -128,7 +126,7 @@ void BuildPanel(Scrolling& s, const data::PanelRow& row) {
                            std::to_string(panel->transform().childCount()));
 
     if (panel->transform().childCount() == 0) {
-        s.pomPos = kFirstEntry;
+        s.pomPos = kFirstPanelEntry;
         s.rBr = row.cube0 ? 2 : 1;
         if (row.cube0)
             s.LoadColors(1, s.colorClothes, panel, Resolve(row.cube0Color, s.colorsC), 0, 0,

@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/PanelTables.h"
+#include "game/panels/PanelFrame.h"
 #include "game/panels/PanelTokens.h"
 #include "game/wardrobe/Scrolling.h"
 
@@ -9,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr float kFirstEntry = -6.8f;
 constexpr int kHairKind = 1;
 constexpr float kHairSpecular = 0.05f;
 constexpr int kSpacerIndex = 99;
@@ -22,7 +22,7 @@ void SizeCollider(engine::BoxCollider& box, const Vector3& size, const Vector3& 
 }
 
 void BuildHairPanel(Scrolling& s) {
-    s.pomPos = kFirstEntry;
+    s.pomPos = kFirstPanelEntry;
     s.rBr = 2;
     const Color decalColour = Resolve(data::Rgb(112, 221, 123), s.colors);
     int br = 1;
@@ -37,10 +37,8 @@ void BuildHairPanel(Scrolling& s) {
     s.LoadColors(s.rBr++, s.lastChild, s.colorHolder, s.colors.at(11), kSpacerIndex, 0, "unlocked");
     // Nothing is built while the colour-panel frame is hidden.
     if (Ref<GameObject> first = ChildAt(*s.colorHolder, 0)) {
-        Transform& marker = *s.selectorColorHair;
-        marker.SetParent(&first->transform());
-        marker.setLocalPosition({0, 0, 1});
-        marker.setLocalScale(s.selectorHair->localScale() * 0.75f);
+        PlaceOnPanelEntry(*s.selectorColorHair, first->transform(),
+                          s.selectorHair->localScale() * 0.75f);
     }
 }
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "game/catalog/ItemProperties.h"
+#include "panels/PanelFixture.h"
 #include "support/Approx.h"
-#include "support/WardrobeRun.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using engine::Transform;
 using engine::Vector3;
 using testing_support::Near;
 
-class HairPanelTest : public wardrobe_test::WardrobeRun {
+class HairPanelTest : public panels_test::PanelRun {
   protected:
     // Two hair colours bought in an earlier run.
     void SetUp() override {
@@ -29,12 +29,6 @@ class HairPanelTest : public wardrobe_test::WardrobeRun {
     Transform& Panel() { return c().colorHolder->transform(); }
     bool PanelShown() { return c().colorHolder->activeSelf(); }
     bool FrameShown() { return c().colorPickerBound->gameObject().activeSelf(); }
-    bool Errors() const {
-        for (const auto& l : engine.log.lines())
-            if (l.rfind("Error", 0) == 0)
-                return true;
-        return false;
-    }
 };
 
 }  // namespace
@@ -50,8 +44,7 @@ TEST_F(HairPanelTest, TheFirstChoiceBuildsElevenFreeColoursTwelveToBuyAndTheSpac
         SCOPED_TRACE(name);
         EXPECT_EQ(name.rfind(std::to_string(i + 1) + " Colorfrizura11_fin_sk -> ", 0), 0u);
         auto& props = *p.GetChild(i).gameObject().GetComponent<game::ItemProperties>();
-        const bool badge = p.GetChild(i).childCount() > 0 &&
-                           p.GetChild(i).GetChild(0).name() == "LockedItem(Clone)";
+        const bool badge = HasBadge(p.GetChild(i));
         if (i < 11) {
             EXPECT_EQ(name.substr(name.size() - 2), "20");
             EXPECT_EQ(props.condition, "unlocked");
@@ -68,11 +61,9 @@ TEST_F(HairPanelTest, TheFirstChoiceBuildsElevenFreeColoursTwelveToBuyAndTheSpac
     EXPECT_EQ(p.GetChild(23).name(), "24 Colorfrizura11_fin_sk -> 99");
     EXPECT_EQ(s.rBr, 25);
     // Hair cubes show one and a half times their colour.
-    auto colourOf = [&](int i) {
-        return p.GetChild(i).gameObject().GetComponent<engine::Renderer>()->material()->color();
-    };
-    EXPECT_EQ(colourOf(0), s.colors[1] * 1.5f);
-    EXPECT_EQ(colourOf(11), Color(212.0f / 255, 192.0f / 255, 139.0f / 255, 1) * 1.5f);
+    EXPECT_EQ(EntryColour(p.GetChild(0)), s.colors[1] * 1.5f);
+    EXPECT_EQ(EntryColour(p.GetChild(11)),
+              Color(212.0f / 255, 192.0f / 255, 139.0f / 255, 1) * 1.5f);
 
     // The marker sits on the first cube whatever the hair colour is.
     ASSERT_EQ(s.selectorColorHair->parent().get(), &p.GetChild(0));

@@ -4,6 +4,7 @@
 
 #include "engine/components/Renderer.h"
 #include "game/catalog/ItemProperties.h"
+#include "game/wardrobe/GarmentKind.h"
 #include "support/WardrobeRun.h"
 
 namespace panels_test {
@@ -12,8 +13,25 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 
-// The real wardrobe with a garment worn as a tap in the list leaves it before the builder runs.
-class PanelTest : public wardrobe_test::WardrobeRun {
+// The real wardrobe and what the panel tests read of its entries.
+class PanelRun : public wardrobe_test::WardrobeRun {
+  protected:
+    static Color EntryColour(Transform& entry) {
+        return entry.gameObject().GetComponent<engine::Renderer>()->material()->color();
+    }
+    static bool HasBadge(Transform& entry) {
+        return entry.childCount() > 0 && entry.GetChild(0).name() == "LockedItem(Clone)";
+    }
+    bool Errors() const {
+        for (const auto& l : engine.log.lines())
+            if (l.rfind("Error", 0) == 0)
+                return true;
+        return false;
+    }
+};
+
+// A garment worn as a tap in the list leaves it before the builder runs.
+class PanelTest : public PanelRun {
   protected:
     void SetUp() override { Start(); }
 
@@ -46,18 +64,6 @@ class PanelTest : public wardrobe_test::WardrobeRun {
         if (kind != game::kTop && r->sharedMaterials.size() == 2)
             return *r->materials()[1];
         return *r->material();
-    }
-    static Color EntryColour(Transform& entry) {
-        return entry.gameObject().GetComponent<engine::Renderer>()->material()->color();
-    }
-    static bool HasBadge(Transform& entry) {
-        return entry.childCount() > 0 && entry.GetChild(0).name() == "LockedItem(Clone)";
-    }
-    bool Errors() const {
-        for (const auto& l : engine.log.lines())
-            if (l.rfind("Error", 0) == 0)
-                return true;
-        return false;
     }
 };
 
