@@ -119,12 +119,6 @@ void Scrolling::OpenLikePage() {
     NotBuiltYet("OpenLikePage");
 }
 
-void Scrolling::BuildColorPanel(const std::string& builder) {
-    NotBuiltYet(("BuildColorPanel " + builder).c_str());
-}
-void Scrolling::OtkljucanaFrizuraSelected() {
-    NotBuiltYet("OtkljucanaFrizuraSelected");
-}
 void Scrolling::FillAccessoryStrip(const std::string& builder) {
     NotBuiltYet(("FillAccessoryStrip " + builder).c_str());
 }

@@ -290,6 +290,12 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void TapDispatch(const std::string& name);
     void SwitchStageColliders(bool on);
 
+    // ---- panels: garment colour panels and the hair-colour panel
+  public:
+    // The marker each garment panel last put on a cube of the worn colour (shoes: above).
+    Ref<Transform> curSelectorTop, curSelectorDress, curSelectorPants;
+    // ---- end panels
+
     // ---- catalog: item lists, exclusivity, skins, colour cubes, thumbnails, accessory tiles
   public:
     // Appends one entry to the item list at `pomPos` and keeps it in `newItem`.

@@ -1,0 +1,172 @@
+// The garment colour panels: one frame that reads each builder's row of the panel table.
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "game/catalog/SceneLookup.h"
+#include "game/data/PanelTables.h"
+#include "game/panels/PanelFrame.h"
+#include "game/panels/PanelTokens.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+namespace {
+
+// Lock values the thumbnail builders read.
+constexpr float kFree = 22;
+constexpr float kLocked = 11;
+constexpr float kMarkerScale = 1.1f;
+
+// The fields of the controller one garment kind works on.
+struct KindFields {
+    Ref<GameObject> Scrolling::*worn;
+    Ref<GameObject> Scrolling::*panel;
+    Ref<Transform> Scrolling::*marker;
+    Ref<Transform> Scrolling::*lastPlaced;
+};
+constexpr std::array<KindFields, 4> kKinds = {{
+    {&Scrolling::curTop, &Scrolling::colorHolderTop, &Scrolling::selectorColorTop,
+     &Scrolling::curSelectorTop},
+    {&Scrolling::curDress, &Scrolling::colorHolderDress, &Scrolling::selectorColorDress,
+     &Scrolling::curSelectorDress},
+    {&Scrolling::curPants, &Scrolling::colorHolderPants, &Scrolling::selectorColorPants,
+     &Scrolling::curSelectorPants},
+    {&Scrolling::curShoes, &Scrolling::colorHolderShoes, &Scrolling::selectorColorShoes,
+     &Scrolling::curSelectorShoes},
+}};
+
+engine::Renderer& RendererOf(GameObject& g) {
+    auto r = g.GetComponent<engine::Renderer>();
+    if (!r)
+        throw engine::MissingReference("\"" + g.name() + "\" has no renderer");
+    return *r;
+}
+
+// A top is coloured on its material; the other kinds on the second of exactly two.
+engine::Material& ColourMaterial(GameObject& garment, GarmentKind kind) {
+    engine::Renderer& r = RendererOf(garment);
+    if (kind != kTop && r.sharedMaterials.size() == 2)
+        return *r.materials()[1];
+    return OwnMaterial(garment);
+}
+
+// The garment's first material wears one of the game's textures.
+bool WearsGameTexture(GameObject& garment) {
+    const engine::TexturePtr t = OwnMaterial(garment).mainTexture();
+    return t && t->name.find("Tekstura") != std::string::npos;
+}
+
+// The last entry whose colour equals the worn colour gets the marker.
+void MarkWornColour(Scrolling& s, const data::PanelRow& row, const KindFields& k,
+                    GameObject& worn) {
+    const Color wornColour = ColourMaterial(worn, row.kind).color();
+    // Such a top is coloured unscaled under a decal, so 0.7 of a cube never equals it.
+    const bool scaled = row.topDiagnostics && worn.name().rfind("majica09", 0) == 0;
+    Transform& marker = *(s.*k.marker);
+    for (Transform* entry : (s.*k.panel)->transform().children()) {
+        auto r = entry->gameObject().GetComponent<engine::Renderer>();
+        engine::MaterialPtr m = r ? r->material() : nullptr;
+        if (!m)
+            continue;
+        const Color c = scaled ? m->color() * 0.7f : m->color();
+        if (wornColour != c)
+            continue;
+        PlaceOnPanelEntry(marker, *entry, Vector3::one() * kMarkerScale);
+        s.*k.lastPlaced = s.*k.marker;
+        if (row.topDiagnostics && !scaled)
+            engine::Debug::Log("koj mu je");
+    }
+}
+
+void MakeThumbnails(Scrolling& s, const data::PanelRow& row, const Ref<GameObject>& panel) {
+    const Color decalColour = Resolve(ParseColorToken(row.decalColor), s.colorsC);
+    const std::string decal(row.decal);
+    for (const PanelThumb& t : ParseThumbnails(row.thumbnails)) {
+        const data::PanelColor tint = t.tinted   ? t.tint
+                                      : t.locked ? data::Rgb(255, 255, 255)
+                                                 : row.freeTint;
+        const Color c = Resolve(tint, s.colorsC);
+        const float lock = t.locked ? kLocked : kFree;
+        if (t.shared)
+            s.LoadUniversalTextures(s.clickedItem, s.textureThumb, panel, t.index, lock, c, decal,
+                                    decalColour);
+        else
+            s.LoadTextures(s.clickedItem, s.colorClothes, panel, t.index, lock, c, decal,
+                           decalColour);
+    }
+}
+
+void MakeCubes(Scrolling& s, const data::PanelRow& row, const Ref<GameObject>& panel) {
+    for (const data::PanelCube& cube : row.cubes) {
+        const data::PanelColor& colour =
+            cube.index == row.replaced.index ? row.replaced.color : cube.color;
+        s.LoadColors(s.rBr++, s.colorClothes, panel, Resolve(colour, s.colorsC), cube.index, 0,
+                     "unlocked");
+    }
+}
+
+void BuildPanel(Scrolling& s, const data::PanelRow& row) {
+    const KindFields& k = kKinds[row.kind];
+    const Ref<GameObject>& wornRef = s.*k.worn;
+    if (!wornRef)
+        throw engine::MissingReference(std::string(row.builder) + ": nothing worn");
+    GameObject& worn = *wornRef;
+    const Ref<GameObject> panel = s.*k.panel;
+    const PanelEnd end = ParseSpacerAndEnd(row.spacerAndEnd);
+
+    // The reset settles the garment's colour only when it knows a texture was worn.
+    if (row.preCheck && ColourMaterial(worn, row.kind).mainTexture())
+        s.lastWasTexture = true;
+    s.DeleteChilds2(panel);
+    if (row.topDiagnostics)
+        engine::Debug::Log(" JESAM LI USAO OVDE: " + worn.name() + " (GameObject)");
+    s.lastWasTexture = WearsGameTexture(worn);
+    if (!row.childCountLine.empty())
+        engine::Debug::Log(std::string(row.childCountLine) +
+                           std::to_string(panel->transform().childCount()));
+
+    if (panel->transform().childCount() == 0) {
+        s.pomPos = kFirstPanelEntry;
+        s.rBr = row.cube0 ? 2 : 1;
+        if (row.cube0)
+            s.LoadColors(1, s.colorClothes, panel, Resolve(row.cube0Color, s.colorsC), 0, 0,
+                         std::string(row.cube0Condition));
+    }
+    MakeThumbnails(s, row, panel);
+    MakeCubes(s, row, panel);
+    if (end.textureSpacer)
+        s.LoadUniversalTextures("zzzzzz", s.lastChild, panel, "99", s.pomPos, Color::white(), "",
+                                Color::white());
+    else
+        s.LoadColors(s.rBr++, s.lastChild, panel, s.colors.at(11), 11, 0, "unlocked");
+
+    if (WearsGameTexture(worn)) {
+        // The texture pass finds the worn texture's thumbnail instead.
+        s.lastWasTexture = true;
+        if (row.returnsOnTexture)
+            return;
+    } else if (row.colorMatch) {
+        MarkWornColour(s, row, k, worn);
+    }
+
+    Transform& marker = *(s.*k.marker);
+    if (end.textureSelector)
+        s.TextureSelectorAndThumbs(panel, s.*k.marker, wornRef);
+    if (end.secondScale)
+        marker.setLocalScale(Vector3::one() * kMarkerScale);
+    if (end.activate && !marker.gameObject().activeSelf())
+        marker.gameObject().SetActive(true);
+}
+
+}  // namespace
+
+void Scrolling::BuildColorPanel(const std::string& builder) {
+    const data::PanelRow* row = data::FindPanelRow(builder);
+    if (!row) {
+        engine::Debug::Log("BuildColorPanel: no builder \"" + builder + "\"");
+        return;
+    }
+    BuildPanel(*this, *row);
+}
+
+}  // namespace game
