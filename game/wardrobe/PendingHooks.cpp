@@ -33,27 +33,6 @@ void Scrolling::ApplyMakeup() {
 void Scrolling::ApplyTexture(bool) {
     NotBuiltYet("ApplyTexture");
 }
-void Scrolling::NoAccessoriesSelected() {
-    NotBuiltYet("NoAccessoriesSelected");
-}
-void Scrolling::NaocareSelected(const std::string&) {
-    NotBuiltYet("NaocareSelected");
-}
-void Scrolling::NarukvicaSelected(const std::string&) {
-    NotBuiltYet("NarukvicaSelected");
-}
-void Scrolling::OgrlicaSelected(const std::string&) {
-    NotBuiltYet("OgrlicaSelected");
-}
-void Scrolling::TasnaSelected(const std::string&) {
-    NotBuiltYet("TasnaSelected");
-}
-void Scrolling::OkoSelected() {
-    NotBuiltYet("OkoSelected");
-}
-void Scrolling::CarapaSelected() {
-    NotBuiltYet("CarapaSelected");
-}
 void Scrolling::goBack(bool) {
     NotBuiltYet("goBack");
 }
@@ -132,9 +111,6 @@ void Scrolling::BuildColorPanel(const std::string& builder) {
 }
 void Scrolling::OtkljucanaFrizuraSelected() {
     NotBuiltYet("OtkljucanaFrizuraSelected");
-}
-void Scrolling::FillAccessoryStrip(const std::string& builder) {
-    NotBuiltYet(("FillAccessoryStrip " + builder).c_str());
 }
 void Scrolling::LockedItemClicked() {
     NotBuiltYet("LockedItemClicked");
