@@ -23,19 +23,27 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
   protected:
     void SetUp() override { Start(); }
 
-    // The strip emptied, shown and its markers parked, then filled by the kind's builder.
+    // The strip opened afresh for the kind: see TapKind.
     void OpenStrip(const game::AccessoryStripKind& kind) {
+        c().previousItemName.clear();
+        TapKind(kind);
+    }
+    // As a tap on the kind's entry: the strip emptied, shown and its markers parked, then
+    // filled by the kind's builder, which may close it again.
+    void TapKind(const game::AccessoryStripKind& kind) {
         game::Scrolling& s = c();
         engine::Transform& strip = s.accScrollerHolder->transform();
+        for (auto* m :
+             {&s.selectorOgrlica, &s.selectorTasna, &s.selectorNarukvica, &s.selectorNaocare})
+            s.ParkMarker(**m);
         for (engine::Transform* t : strip.children())
             engine::Destroy(t->gameObject());
         strip.DetachChildren();
         s.accScrollerHolder->SetActive(true);
-        for (auto* m :
-             {&s.selectorOgrlica, &s.selectorTasna, &s.selectorNarukvica, &s.selectorNaocare})
-            s.ParkMarker(**m);
         s.selectedItemName = "Accessories" + std::string(KindEntryWord(kind));
         s.FillAccessoryStrip(std::string(kind.builder));
+        // The old tiles go at the end of the frame, before any tap reaches the new ones.
+        Frames(1);
     }
     // The kind's entry in the accessories list ("Naocare" for glasses, "Tasne" for bags).
     static std::string_view KindEntryWord(const game::AccessoryStripKind& kind) {
