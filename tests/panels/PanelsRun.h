@@ -27,6 +27,8 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
     void OpenStrip(const game::AccessoryStripKind& kind) {
         c().previousItemName.clear();
         TapKind(kind);
+        // The old tiles go at the end of the frame, before any tap reaches the new ones.
+        Frames(1);
     }
     // As a tap on the kind's entry: the strip emptied, shown and its markers parked, then
     // filled by the kind's builder, which may close it again.
@@ -42,8 +44,6 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
         s.accScrollerHolder->SetActive(true);
         s.selectedItemName = "Accessories" + std::string(KindEntryWord(kind));
         s.FillAccessoryStrip(std::string(kind.builder));
-        // The old tiles go at the end of the frame, before any tap reaches the new ones.
-        Frames(1);
     }
     // The kind's entry in the accessories list ("Naocare" for glasses, "Tasne" for bags).
     static std::string_view KindEntryWord(const game::AccessoryStripKind& kind) {
