@@ -33,27 +33,6 @@ void Scrolling::ApplyMakeup() {
 void Scrolling::ApplyTexture(bool) {
     NotBuiltYet("ApplyTexture");
 }
-void Scrolling::NoAccessoriesSelected() {
-    NotBuiltYet("NoAccessoriesSelected");
-}
-void Scrolling::NaocareSelected(const std::string&) {
-    NotBuiltYet("NaocareSelected");
-}
-void Scrolling::NarukvicaSelected(const std::string&) {
-    NotBuiltYet("NarukvicaSelected");
-}
-void Scrolling::OgrlicaSelected(const std::string&) {
-    NotBuiltYet("OgrlicaSelected");
-}
-void Scrolling::TasnaSelected(const std::string&) {
-    NotBuiltYet("TasnaSelected");
-}
-void Scrolling::OkoSelected() {
-    NotBuiltYet("OkoSelected");
-}
-void Scrolling::CarapaSelected() {
-    NotBuiltYet("CarapaSelected");
-}
 bool Scrolling::KameraTexPlaying() {
     NotBuiltYet("KameraTexPlaying");
     return false;
@@ -119,9 +98,6 @@ void Scrolling::OpenLikePage() {
     NotBuiltYet("OpenLikePage");
 }
 
-void Scrolling::FillAccessoryStrip(const std::string& builder) {
-    NotBuiltYet(("FillAccessoryStrip " + builder).c_str());
-}
 void Scrolling::LockedItemClicked() {
     NotBuiltYet("LockedItemClicked");
 }

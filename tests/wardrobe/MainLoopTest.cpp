@@ -81,14 +81,15 @@ TEST_F(MainLoopTest, ATapIsShorterThanSixTenthsOfASecond) {
     for (const Case cs : {Case{0.59f, true}, Case{0.6f, false}}) {
         SCOPED_TRACE(cs.held);
         Vector3 p = PointOn("_oko02");
-        int before = CountLogged("OkoSelected: not built yet");
+        c().category.clear();
         engine.input.FeedPointer(p.x, p.y);
         engine.input.FeedButton(0, true);
         StepTo(t);
         ASSERT_EQ(engine.time(), t);
         engine.input.FeedButton(0, false);
         engine.Step(cs.held);
-        EXPECT_EQ(CountLogged("OkoSelected: not built yet") - before, cs.tap ? 1 : 0);
+        // A tap on an eye entry makes it the category.
+        EXPECT_EQ(c().category, cs.tap ? "_oko02" : "");
         t += 10;
     }
 }
@@ -96,7 +97,7 @@ TEST_F(MainLoopTest, ATapIsShorterThanSixTenthsOfASecond) {
 TEST_F(MainLoopTest, APressAndReleaseInOneFrameCountAsAPress) {
     OpenItemList();
     Tap("_oko02");
-    ASSERT_EQ(CountLogged("OkoSelected: not built yet"), 1);
+    ASSERT_EQ(c().category, "_oko02");
     Vector3 p = PointOn("_oko03");
     engine.input.FeedPointer(p.x, p.y);
     engine.input.FeedButton(0, true);
@@ -105,7 +106,7 @@ TEST_F(MainLoopTest, APressAndReleaseInOneFrameCountAsAPress) {
     // The press is recorded and no tap runs for it.
     EXPECT_EQ(c().clickedItem, "_oko03");
     EXPECT_TRUE(c().clicked);
-    EXPECT_EQ(CountLogged("OkoSelected: not built yet"), 1);
+    EXPECT_EQ(c().category, "_oko02");
 }
 
 TEST_F(MainLoopTest, APendingCameraMoveSwallowsACategoryRelease) {

@@ -1,0 +1,114 @@
+// The accessory strip of one kind: the none tile, sixteen variants on two atlas pages, a spacer,
+// and the kind's marker on the tile of what the doll wears.
+#include <cstdio>
+
+#include "engine/components/Animation.h"
+#include "engine/components/TextMesh.h"
+#include "engine/core/Engine.h"
+#include "game/catalog/EntryNames.h"
+#include "game/catalog/SceneLookup.h"
+#include "game/data/AccessoryKinds.h"
+#include "game/panels/PanelSteps.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+using namespace panel_steps;
+
+namespace {
+
+constexpr const char* kPageOne = "MaterialSetAccessoriesItems";
+constexpr const char* kPageTwo = "MaterialSetAccessoriesItems 1";
+constexpr int kZoomedOutOpenSlot = 13;
+
+// Both pages are shared: the atlas picture put into one shows on every tile that uses it.
+engine::MaterialPtr LoadPage(const char* page) {
+    engine::MaterialPtr m = engine::Resources::Load<engine::Material>(page);
+    if (!m)
+        throw engine::MissingReference(std::string("no material \"") + page + "\"");
+    return m;
+}
+
+std::string TwoDigits(int n) {
+    char out[4];
+    std::snprintf(out, sizeof out, "%02d", n);
+    return out;
+}
+
+// The tile name of what `worn` wears, read back from its material and the variant number
+// its label holder carries.
+std::string WornTileName(GameObject& worn) {
+    const engine::Material& m = OwnMaterial(worn);
+    const engine::TexturePtr main = m.mainTexture();
+    const engine::TexturePtr decal = m.GetTexture("_DecalTex");
+    const Color decalColor = m.GetColor("_DecalColor");
+    std::string number;
+    // No variant colour is white, so a white one means the number part was never written.
+    if (m.color() != Color::white()) {
+        auto label = worn.GetComponent<engine::TextMesh>();
+        number = label ? label->text : std::string();
+    }
+    return AccessoryTileName(worn.name(), "", number, m.color(), main ? main->name : "",
+                             decal ? decal->name : "", decalColor != Color::white(), decalColor);
+}
+
+}  // namespace
+
+void Scrolling::FillAccessoryStrip(const std::string& builder) {
+    const AccessoryStripKind* kind = StripKindByBuilder(builder);
+    if (!kind)
+        return;
+    const AccessoryFields fields = FieldsOf(*kind);
+    if (kind->bag) {
+        auto& anim = *doll->GetComponent<engine::Animation>();
+        if (curTasna)
+            anim.CrossFade("IdleTasna");
+        else
+            anim.Play("Idle");
+    }
+    pomPos = 1.2f;
+
+    const std::string atlas = "tekstureInterfejs" + std::string(kind->kind.atlasWord) + "Selekcija";
+    const engine::MaterialPtr pageOne = LoadPage(kPageOne);
+    const engine::MaterialPtr pageTwo = LoadPage(kPageTwo);
+    pageOne->setMainTexture(engine::Resources::Load<engine::Texture>(atlas));
+    if (kind->kind.kindWord == "Naocare")
+        engine::Debug::Log("MATERIAJL: " +
+                           (pageOne->mainTexture() ? pageOne->mainTexture()->name : "null"));
+
+    const Color white = Color::white();
+    LoadItemsAcc(ChildAt(*kategorije, 0), std::string(kind->kind.noneTile), "", pageOne, "", "", "",
+                 "", 1, white, white, "unlocked");
+    for (size_t i = 0; i < kind->variants.size(); ++i) {
+        const bool firstPage = i < kVariantsPerPage;
+        if (i == kVariantsPerPage)
+            pageTwo->setMainTexture(engine::Resources::Load<engine::Texture>(atlas + " 1"));
+        const AccessoryVariant& v = kind->variants[i];
+        LoadItemsAcc(ChildAt(*kategorije, static_cast<int>(i % kVariantsPerPage) + 1),
+                     std::string(kind->kind.kindWord), std::string(v.model),
+                     firstPage ? pageOne : pageTwo, TwoDigits(static_cast<int>(i) + 1),
+                     std::string(v.texture), std::string(v.decal), v.hasDecalColor ? "on" : "", 1,
+                     v.color, v.decalColor, firstPage ? "unlocked" : "locked99");
+    }
+    LoadItemsAcc(lastChild, "zzzzzz", "", nullptr, "", "", "", "", 1, white, white, "");
+
+    Transform& marker = *(this->*fields.marker);
+    Ref<GameObject> tile;
+    if (const Ref<GameObject>& worn = this->*fields.worn) {
+        const std::string name = WornTileName(*worn);
+        engine::Debug::Log(name);
+        tile = ChildNamed(*accScrollerHolder, name);
+    } else {
+        tile = ChildAt(*accScrollerHolder, 0);
+    }
+    PlaceOnTile(marker, tile);
+
+    camMove = zoomedOutOnClick ? kZoomedOutOpenSlot : kind->openSlot;
+    GameObject& strip = *accScrollerHolder;
+    TogglePanel(*this, strip.activeSelf(), kind->closedSlot, {9, 19, 3.5f}, {-2.5f, 0, 0},
+                [&] { strip.SetActive(false); });
+    if (!kind->bag || !zoomedOutOnClick)
+        lastPosition = strip.activeSelf() ? kind->openSlot : kind->closedSlot;
+}
+
+}  // namespace game

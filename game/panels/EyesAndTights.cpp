@@ -1,0 +1,93 @@
+// Eye and tights entries: the eye picture on both eyes with the make-up panel, the tights
+// picture as the body's decal with the (empty) shoe colour panel.
+#include "engine/core/Engine.h"
+#include "game/catalog/ItemProperties.h"
+#include "game/catalog/SceneLookup.h"
+#include "game/panels/PanelSteps.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+using namespace panel_steps;
+
+namespace {
+
+constexpr int kZoomedOutOpenSlot = 13;
+constexpr int kEyesOpenSlot = 8, kEyesClosedSlot = 0;
+constexpr int kTightsOpenSlot = 12, kTightsClosedSlot = 4;
+constexpr Vector3 kClosedSize{6.5f, 19, 3.5f};
+constexpr Vector3 kClosedCenter{-1, 0, 0};
+// Bare legs, whatever picture carries the name.
+constexpr const char* kNoTights = "Carapa01";
+
+}  // namespace
+
+void Scrolling::OkoSelected() {
+    click->Play();
+    colorHolder->SetActive(false);
+    tempOko = engine::Resources::Load<engine::Texture>(clickedItem);
+    OwnMaterial(*okoD).setMainTexture(tempOko);
+    OwnMaterial(*okoL).setMainTexture(tempOko);
+    GameObject& makeupMarker = selectorSminka->gameObject();
+    if (!makeupMarker.activeSelf())
+        makeupMarker.SetActive(true);
+    selectorSminka->setLocalPosition({0, 0, -1});
+    selectorSminka->setLocalScale({1.5f, 1.5f, 1.5f});
+
+    selectedItem = engine::Find(clickedItem);
+    PlaceOnEntry(*this, *selectorOko, *ChildNamed(*hairScrollerHolder, clickedItem));
+    firstOko = false;
+    category = clickedItem;
+    if (!selectedItem)
+        return;
+
+    OpenPanelCollider(*this);
+    colorPickerBound->gameObject().SetActive(true);
+    selectedItemName = clickedItem;
+    // Switched off and on so the panel starts afresh.
+    makeupHolder->SetActive(false);
+    makeupHolder->SetActive(true);
+    camMove = zoomedOutOnClick ? kZoomedOutOpenSlot : kEyesOpenSlot;
+    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kEyesClosedSlot, kClosedSize,
+                kClosedCenter, [this] {
+                    colorPickerBound->gameObject().SetActive(false);
+                    makeupHolder->SetActive(false);
+                });
+    lastPosition = makeupHolder->activeSelf() ? kEyesOpenSlot : kEyesClosedSlot;
+}
+
+void Scrolling::CarapaSelected() {
+    ParkBuyDialog(*this);
+    Ref<GameObject> entry = ChildNamed(*hairScrollerHolder, clickedItem);
+    category = clickedItem;
+    selectedItem = entry;
+    PlaceOnEntry(*this, *selectorCarapa, *entry);
+    firstCarapa = false;
+    if (IsLocked(entry->GetComponent<ItemProperties>()->condition)) {
+        LockedItemClicked();
+        return;
+    }
+
+    tempCarapa =
+        clickedItem == kNoTights ? nullptr : engine::Resources::Load<engine::Texture>(clickedItem);
+    OwnMaterial(*ChildNamed(*doll, "Telo")).SetTexture("_DecalTex", tempCarapa);
+    engine::Debug::Log("Carapa " + (tempCarapa ? tempCarapa->name : std::string("null")));
+
+    OpenPanelCollider(*this);
+    colorPickerBound->gameObject().SetActive(true);
+    selectedItemName = clickedItem;
+    for (auto* panel : {&colorHolder, &colorHolderTop, &colorHolderDress, &colorHolderPants,
+                        &colorHolderShoes, &colorHolderAcc})
+        (*panel)->SetActive(false);
+    colorHolderShoes->SetActive(true);
+    camMove = zoomedOutOnClick ? kZoomedOutOpenSlot : kTightsOpenSlot;
+    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kTightsClosedSlot, kClosedSize,
+                kClosedCenter, [this] {
+                    colorPickerBound->gameObject().SetActive(false);
+                    DeleteChilds2(colorHolderShoes);
+                    colorHolderShoes->SetActive(false);
+                });
+    lastPosition = colorHolderShoes->activeSelf() ? kTightsOpenSlot : kTightsClosedSlot;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "game/data/AccessoryKinds.h"
+#include "game/wardrobe/Scrolling.h"
+
+// Steps the accessory, eye and tights handlers share.
+namespace game::panel_steps {
+
+// The buy dialog back under the bottom menu, ready to open again; the click sound.
+void ParkBuyDialog(Scrolling& s);
+
+// The doll collider while a panel is open; the normal view's is remembered for camera moves.
+void OpenPanelCollider(Scrolling& s);
+
+// Tapping the entry whose panel is open again, with the list at rest, closes the panel:
+// `close` hides it, the camera goes to `closedSlot` (7 zoomed out) and the doll collider to
+// `closedSize` around `closedCenter` ((7.5, 19, 7.5) around the middle zoomed out). Any such
+// second tap disarms the toggle, so the next tap opens again.
+void TogglePanel(Scrolling& s, bool shown, int closedSlot, const Vector3& closedSize,
+                 const Vector3& closedCenter, const std::function<void()>& close);
+
+// The marker at the entry's x and y at the markers' depth, then kept there as its child.
+void PlaceOnEntry(const Scrolling& s, Transform& marker, GameObject& entry);
+
+// The marker as the tile's child at local (0, 0, -1), scale 1.5; without a tile it keeps
+// that place with no parent.
+void PlaceOnTile(Transform& marker, const Ref<GameObject>& tile);
+
+// Where a kind keeps its worn object and its strip marker.
+struct AccessoryFields {
+    Ref<GameObject> Scrolling::*worn;
+    Ref<Transform> Scrolling::*marker;
+};
+AccessoryFields FieldsOf(const AccessoryStripKind& kind);
+
+}  // namespace game::panel_steps

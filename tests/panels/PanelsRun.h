@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/components/Animation.h"
+#include "engine/components/TextMesh.h"
+#include "game/catalog/ItemProperties.h"
+#include "game/catalog/UnlockList.h"
+#include "game/data/AccessoryKinds.h"
+#include "support/Approx.h"
+#include "support/WardrobeRun.h"
+
+namespace panels_test {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using testing_support::Near;
+
+// The real wardrobe, with the accessory strip opened as the accessory-kind tap opens it.
+class PanelsRun : public wardrobe_test::WardrobeRun {
+  protected:
+    void SetUp() override { Start(); }
+
+    // The strip opened afresh for the kind: see TapKind.
+    void OpenStrip(const game::AccessoryStripKind& kind) {
+        c().previousItemName.clear();
+        TapKind(kind);
+        // The old tiles go at the end of the frame, before any tap reaches the new ones.
+        Frames(1);
+    }
+    // As a tap on the kind's entry: the strip emptied, shown and its markers parked, then
+    // filled by the kind's builder, which may close it again.
+    void TapKind(const game::AccessoryStripKind& kind) {
+        game::Scrolling& s = c();
+        engine::Transform& strip = s.accScrollerHolder->transform();
+        for (auto* m :
+             {&s.selectorOgrlica, &s.selectorTasna, &s.selectorNarukvica, &s.selectorNaocare})
+            s.ParkMarker(**m);
+        for (engine::Transform* t : strip.children())
+            engine::Destroy(t->gameObject());
+        strip.DetachChildren();
+        s.accScrollerHolder->SetActive(true);
+        s.selectedItemName = "Accessories" + std::string(KindEntryWord(kind));
+        s.FillAccessoryStrip(std::string(kind.builder));
+    }
+    // The kind's entry in the accessories list ("Naocare" for glasses, "Tasne" for bags).
+    static std::string_view KindEntryWord(const game::AccessoryStripKind& kind) {
+        return kind.kind.kindWord == "Naocare"     ? "Naocare"
+               : kind.kind.kindWord == "Narukvica" ? "Narukvice"
+               : kind.kind.kindWord == "Ogrlica"   ? "Ogrlice"
+                                                   : "Tasne";
+    }
+    static const game::AccessoryStripKind& Kind(std::string_view kindWord) {
+        for (const auto& k : game::AccessoryStripKinds())
+            if (k.kind.kindWord == kindWord)
+                return k;
+        throw std::logic_error("no kind");
+    }
+    GameObject& Tile(int i) { return c().accScrollerHolder->transform().GetChild(i).gameObject(); }
+    std::string TileName(std::string_view kindWord, int variant) {
+        OpenStrip(Kind(kindWord));
+        return Tile(variant).name();
+    }
+    // Taps a tile as the main loop does, with the press and the release on it.
+    void TapTile(const std::string& name) {
+        game::Scrolling& s = c();
+        s.clickedItem = s.releasedItem = name;
+        if (name.rfind("_no", 0) == 0)
+            s.NoAccessoriesSelected();
+        else if (name.rfind("Naocare", 0) == 0)
+            s.NaocareSelected(name);
+        else if (name.rfind("Narukvica", 0) == 0)
+            s.NarukvicaSelected(name);
+        else if (name.rfind("Ogrlica", 0) == 0)
+            s.OgrlicaSelected(name);
+        else
+            s.TasnaSelected(name);
+    }
+    // Opens the kind's strip and wears variant n (1 to 16) from it; a locked one is bought first.
+    void WearVariant(std::string_view kindWord, int n) {
+        if (n > game::kVariantsPerPage) {
+            const std::string key = game::AccessoryUnlockList(kindWord);
+            engine.services.store->SetString(key, engine.services.store->GetString(key) +
+                                                      (n < 10 ? "0" : "") + std::to_string(n) +
+                                                      "#");
+        }
+        TapTile(TileName(kindWord, n));
+    }
+
+    GameObject& DollChild(const std::string& name) {
+        return c().doll->transform().Find(name)->gameObject();
+    }
+    engine::Material& MaterialOf(const std::string& dollChild) {
+        return *DollChild(dollChild).GetComponent<engine::Renderer>()->material();
+    }
+    std::vector<std::string> ShownWithPrefix(const std::string& prefix) {
+        std::vector<std::string> out;
+        for (engine::Transform* t : c().doll->transform().children())
+            if (t->gameObject().name().rfind(prefix, 0) == 0 && t->gameObject().activeSelf())
+                out.push_back(t->gameObject().name());
+        return out;
+    }
+    engine::Animation& DollAnimation() { return *c().doll->GetComponent<engine::Animation>(); }
+    static bool HasBadge(GameObject& g) {
+        return g.transform().childCount() > 0 &&
+               g.transform().GetChild(0).gameObject().name() == "LockedItem(Clone)";
+    }
+    static std::string Label(GameObject& g) {
+        auto t = g.GetComponent<engine::TextMesh>();
+        return t ? t->text : "<none>";
+    }
+    engine::TexturePtr Picture(const std::string& path) {
+        return engine::Resources::Load<engine::Texture>(path);
+    }
+    bool LoggedError() const {
+        for (const auto& l : engine.log.lines())
+            if (l.rfind("Error", 0) == 0)
+                return true;
+        return false;
+    }
+};
+
+}  // namespace panels_test
