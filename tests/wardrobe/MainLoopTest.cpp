@@ -128,7 +128,7 @@ TEST_F(MainLoopTest, AnAccessoryKindOpensEvenWhenReleasedElsewhere) {
     ASSERT_NE(c().RaycastFunction(release), "AccessoriesNaocare");
     PressAt(press);
     ReleaseAt(release);
-    EXPECT_TRUE(Logged("OpenAccessoryKind: not built yet"));
+    EXPECT_TRUE(Logged("FillAccessoryStrip AccessoriesNaocareIzabrane: not built yet"));
 }
 
 TEST_F(MainLoopTest, SomeButtonsActEvenWhenTheFingerLeftThem) {
