@@ -52,9 +52,7 @@ class PickingTest : public wardrobe_test::WardrobeRun {
         return false;
     }
     // A tap on a panel entry the way the main loop dispatches it.
-    void Hit(const std::string& name) {
-        c().clickedItem = c().releasedItem = name;
-    }
+    void Hit(const std::string& name) { c().clickedItem = c().releasedItem = name; }
 };
 
 }  // namespace picking_test
