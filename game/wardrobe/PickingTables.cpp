@@ -120,6 +120,14 @@ const GarmentKindRow kKinds[] = {
      "obucaBezTeksturaOdabrana"},
 };
 
+std::string_view FirstBuilder(std::span<const PanelBuilderRow> rows, std::string_view name,
+                              std::string_view other) {
+    for (const PanelBuilderRow& r : rows)
+        if (StartsWith(name, r.prefix))
+            return r.builder;
+    return other;
+}
+
 }  // namespace
 
 const GarmentKindRow& GarmentKindData(int kind) {
@@ -137,17 +145,11 @@ const GarmentKindRow* GarmentKindInName(std::string_view name) {
 }
 
 std::string_view PanelBuilderFor(const GarmentKindRow& kind, std::string_view item) {
-    for (const PanelBuilderRow& r : kind.builders)
-        if (StartsWith(item, r.prefix))
-            return r.builder;
-    return kind.otherBuilder;
+    return FirstBuilder(kind.builders, item, kind.otherBuilder);
 }
 
 std::string_view StripBuilderFor(std::string_view name) {
-    for (const PanelBuilderRow& r : kStripBuilders)
-        if (StartsWith(name, r.prefix))
-            return r.builder;
-    return {};
+    return FirstBuilder(kStripBuilders, name, {});
 }
 
 }  // namespace game
