@@ -35,7 +35,7 @@ void Scrolling::OkoSelected() {
     selectorSminka->setLocalScale({1.5f, 1.5f, 1.5f});
 
     selectedItem = engine::Find(clickedItem);
-    PlaceOnEntry(*this, *selectorOko, *ChildNamed(*hairScrollerHolder, clickedItem));
+    PlaceSelector(*selectorOko, *ChildNamed(*hairScrollerHolder, clickedItem));
     firstOko = false;
     category = clickedItem;
     if (!selectedItem)
@@ -57,11 +57,11 @@ void Scrolling::OkoSelected() {
 }
 
 void Scrolling::CarapaSelected() {
-    ParkBuyDialog(*this);
+    ParkBuyDialog();
     Ref<GameObject> entry = ChildNamed(*hairScrollerHolder, clickedItem);
     category = clickedItem;
     selectedItem = entry;
-    PlaceOnEntry(*this, *selectorCarapa, *entry);
+    PlaceSelector(*selectorCarapa, *entry);
     firstCarapa = false;
     if (IsLocked(entry->GetComponent<ItemProperties>()->condition)) {
         LockedItemClicked();

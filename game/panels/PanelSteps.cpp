@@ -23,14 +23,6 @@ const KindFields kFields[] = {
 
 }  // namespace
 
-void ParkBuyDialog(Scrolling& s) {
-    Transform& dialog = s.zzBuyItem->transform();
-    dialog.SetParent(s.bottomMenu);
-    dialog.setLocalPosition({0, -30, 0});
-    dialog.GetChild(0).gameObject().GetComponent<engine::BoxCollider>()->enabled = true;
-    s.click->Play();
-}
-
 void OpenPanelCollider(Scrolling& s) {
     engine::BoxCollider& box = *s.dollCollider;
     if (s.zoomedOutOnClick) {
@@ -63,12 +55,6 @@ void TogglePanel(Scrolling& s, bool shown, int closedSlot, const Vector3& closed
         }
     }
     s.previousItemName.clear();
-}
-
-void PlaceOnEntry(const Scrolling& s, Transform& marker, GameObject& entry) {
-    const Vector3 at = entry.transform().position();
-    marker.setPosition({at.x, at.y, s.selectorNeutralPosition.z});
-    marker.SetParent(&entry.transform());
 }
 
 void PlaceOnTile(Transform& marker, const Ref<GameObject>& tile) {

@@ -8,9 +8,6 @@
 // Steps the accessory, eye and tights handlers share.
 namespace game::panel_steps {
 
-// The buy dialog back under the bottom menu, ready to open again; the click sound.
-void ParkBuyDialog(Scrolling& s);
-
 // The doll collider while a panel is open; the normal view's is remembered for camera moves.
 void OpenPanelCollider(Scrolling& s);
 
@@ -20,9 +17,6 @@ void OpenPanelCollider(Scrolling& s);
 // second tap disarms the toggle, so the next tap opens again.
 void TogglePanel(Scrolling& s, bool shown, int closedSlot, const Vector3& closedSize,
                  const Vector3& closedCenter, const std::function<void()>& close);
-
-// The marker at the entry's x and y at the markers' depth, then kept there as its child.
-void PlaceOnEntry(const Scrolling& s, Transform& marker, GameObject& entry);
 
 // The marker as the tile's child at local (0, 0, -1), scale 1.5; without a tile it keeps
 // that place with no parent.

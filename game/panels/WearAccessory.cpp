@@ -54,7 +54,7 @@ engine::Animation& DollAnimation(const Scrolling& s) {
 
 // Shows the variant named by `tile` on the doll; a locked tile opens the buy dialog instead.
 void Wear(Scrolling& s, const AccessoryStripKind& kind, const std::string& tile) {
-    ParkBuyDialog(s);
+    s.ParkBuyDialog();
     s.selectedItem = engine::Find(tile);
     if (IsLocked(s.selectedItem->GetComponent<ItemProperties>()->condition)) {
         s.LockedItemClicked();
@@ -112,7 +112,7 @@ void Wear(Scrolling& s, const AccessoryStripKind& kind, const std::string& tile)
 void Scrolling::NoAccessoriesSelected() {
     if (clickedItem != releasedItem)
         return;
-    ParkBuyDialog(*this);
+    ParkBuyDialog();
     for (const AccessoryStripKind& kind : AccessoryStripKinds()) {
         if (!StartsWith(clickedItem, kind.kind.noneTile))
             continue;

@@ -12,27 +12,6 @@ void NotBuiltYet(const char* handler) {
 }
 }  // namespace
 
-void Scrolling::PickHairstyle() {
-    NotBuiltYet("PickHairstyle");
-}
-void Scrolling::PickGarment(int) {
-    NotBuiltYet("PickGarment");
-}
-void Scrolling::OpenAccessoryKind() {
-    NotBuiltYet("OpenAccessoryKind");
-}
-void Scrolling::ApplyHairColor() {
-    NotBuiltYet("ApplyHairColor");
-}
-void Scrolling::ApplyGarmentColor(int) {
-    NotBuiltYet("ApplyGarmentColor");
-}
-void Scrolling::ApplyMakeup() {
-    NotBuiltYet("ApplyMakeup");
-}
-void Scrolling::ApplyTexture(bool) {
-    NotBuiltYet("ApplyTexture");
-}
 bool Scrolling::KameraTexPlaying() {
     NotBuiltYet("KameraTexPlaying");
     return false;

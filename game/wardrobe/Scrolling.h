@@ -365,6 +365,39 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
                        const Color& colr, const std::string& decalTex, const Color& decalColr);
     void SettleAfterTexture(GameObject& garment, GameObject* twin, Color& remembered,
                             bool twoMaterialRule);
+
+    // ---- picking: wearing garments, the panel toggle, applying colours, textures, make-up
+  public:
+    // How an open colour panel closes when its item is tapped again with the list at rest.
+    struct PanelToggleRule {
+        Ref<GameObject> panel;
+        // Emptied with DeleteChilds2 before it is hidden (the hair panel keeps its cubes).
+        bool empty = true;
+        // Camera slot in the normal view; slot 7 when zoomed out.
+        int closedSlot = 0;
+    };
+    // Closes the panel on a second tap at rest, re-arms it otherwise.
+    void PanelToggle(const PanelToggleRule& rule);
+    // Puts the buy dialog back under the bottom menu and plays the click.
+    void ParkBuyDialog();
+    // At the entry's x and y and the parking z, then parented to the entry where it stands.
+    void PlaceSelector(Transform& marker, GameObject& entry);
+    // Gives the doll collider a size centred on the doll; `remember` keeps it for the normal
+    // view.
+    void SetDollCollider(const Vector3& size, bool remember);
+
+  private:
+    void WearTop(GameObject& top);
+    void WearDress(GameObject& dress);
+    void WearPants(GameObject& pants);
+    void WearShoes(GameObject& right);
+    void ColorTop(const Color& c);
+    void ColorDress(const Color& c);
+    void ColorPants(const Color& c);
+    void ColorShoes(const Color& c);
+    // The worn right shoe's left twin.
+    GameObject& ShoeTwin();
+    // ---- end picking
 };
 
 }  // namespace game

@@ -129,7 +129,9 @@ TEST_F(MainLoopTest, AnAccessoryKindOpensEvenWhenReleasedElsewhere) {
     ASSERT_NE(c().RaycastFunction(release), "AccessoriesNaocare");
     PressAt(press);
     ReleaseAt(release);
-    EXPECT_TRUE(Logged("OpenAccessoryKind: not built yet"));
+    // The glasses strip: the none tile, sixteen variants and the spacer.
+    EXPECT_EQ(c().selectedItemName, "AccessoriesNaocare");
+    EXPECT_EQ(c().accScrollerHolder->transform().childCount(), 18);
 }
 
 TEST_F(MainLoopTest, SomeButtonsActEvenWhenTheFingerLeftThem) {

@@ -1,0 +1,158 @@
+// A tap on a texture thumbnail puts its texture, tint and decal on the worn garment.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "game/catalog/EntryNames.h"
+#include "game/catalog/ItemProperties.h"
+#include "game/catalog/NameText.h"
+#include "game/catalog/SceneLookup.h"
+#include "game/wardrobe/GarmentMaterials.h"
+#include "game/wardrobe/PickingTables.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+namespace {
+
+using engine::Material;
+using engine::TexturePtr;
+
+TexturePtr LoadTexture(std::string_view path) {
+    return engine::Resources::Load<engine::Texture>(std::string(path));
+}
+
+// "GenTextures/TeksturaA05" or, for a variant, "GenTextures/TeksturaA05-1".
+TexturePtr SharedTexture(std::string_view name) {
+    const size_t length = CharAt(name, 11) == '-' ? 13 : 11;
+    auto head = FixedRead(name, 0, length);
+    return head ? LoadTexture("GenTextures/" + std::string(*head)) : nullptr;
+}
+
+// The text between `open` and the last `close` of the name; none without `open`. A name
+// whose last `close` comes before the text starts reads the text to its end.
+std::optional<std::string_view> Between(std::string_view name, std::string_view open, char close) {
+    const size_t at = name.find(open);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const size_t from = at + open.size();
+    const size_t to = name.rfind(close);
+    return name.substr(
+        from, to == std::string_view::npos || to < from ? std::string_view::npos : to - from);
+}
+
+// One-material models whose drawn decal stays under any texture.
+bool KeepsDecal(const GarmentKindRow& k, const std::string& garment) {
+    if (k.kind == kPants)
+        return StartsWith(garment, "pantalone04") || garment == "pantalone03_fin_sk";
+    if (k.kind == kShoes)
+        return StartsWith(garment, "obuca03") || StartsWith(garment, "obuca10");
+    return false;
+}
+
+// Copies the thumbnail's decal and its colour; `onlyDeclared` skips those it does not have.
+void CopyDecal(const Material& from, Material& to, bool onlyDeclared) {
+    if (!onlyDeclared || from.HasProperty("_DecalTex"))
+        to.SetTexture("_DecalTex", from.GetTexture("_DecalTex"));
+    if (!onlyDeclared || from.HasProperty("_DecalColor"))
+        to.SetColor("_DecalColor", from.GetColor("_DecalColor"));
+}
+
+// The decal named between "#dec" and the last "#" (kept when the name names none), and the
+// colour between "$col" and the last "$", else white on a material that has a decal colour.
+void DecalRule(Scrolling& s, std::string_view name, Material& m) {
+    if (auto decal = Between(name, "#dec", '#'))
+        m.SetTexture("_DecalTex", LoadTexture(*decal));
+    if (auto text = Between(name, "$col", '$')) {
+        // Inside the colour text: without "RGBA(" and ")".
+        auto inside = text->size() > 6 ? text->substr(5, text->size() - 6) : std::string_view{};
+        m.SetColor("_DecalColor", s.ParseColor(std::string(inside)));
+    } else if (m.HasProperty("_DecalColor")) {
+        m.SetColor("_DecalColor", Color::white());
+    }
+}
+
+}  // namespace
+
+void Scrolling::ApplyTexture(bool shared) {
+    const std::string name = clickedItem;
+    ParkBuyDialog();
+    lastWasTexture = true;
+    selectedItem = engine::Find(name);
+    GameObject& thumb = *selectedItem;
+    if (auto props = thumb.GetComponent<ItemProperties>(); props && IsLocked(props->condition)) {
+        std::string panel = thumb.transform().parent()->name();
+        panel = panel.size() > 5 ? panel.substr(5) : std::string();
+        for (size_t at; (at = panel.find("_Holder")) != std::string::npos;)
+            panel.erase(at, 7);
+        texcat = panel;
+        LockedItemClicked();
+        return;
+    }
+    const GarmentKindRow* kind = GarmentKindInName(name);
+    if (!kind)
+        return;
+
+    Transform& marker = *(this->*kind->colorSelector);
+    PlaceSelector(marker, thumb);
+    marker.setLocalScale({1.1f, 1.1f, 1.1f});
+    if (kind->kind != kTop)
+        marker.gameObject().SetActive(true);
+    GameObject* twin = nullptr;
+    if (kind->kind == kShoes) {
+        curSelectorShoes = selectorColorShoes;
+        twin = &ShoeTwin();
+    }
+
+    TexturePtr texture;
+    if (shared) {
+        texture = SharedTexture(name);
+    } else if (auto head = FixedRead(name, 0, kind->textureNameLength)) {
+        texture = LoadTexture(*head);
+    }
+    Material& look = OwnMaterial(thumb);
+    const Color tint = look.color();
+
+    GameObject& garment = *(this->*kind->worn);
+    const GarmentMaterials worn = MaterialsOf(garment);
+    const bool pair = kind->kind == kShoes;
+    const GarmentMaterials left = pair ? MaterialsOf(*twin) : GarmentMaterials{};
+    // Tops and dresses wear textures on their first material.
+    const bool firstSlot = kind->kind == kTop || kind->kind == kDress;
+    Material& on = firstSlot ? *worn.first : worn.coloured();
+
+    auto dress = [&](Material& m) {
+        m.setMainTexture(texture);
+        m.setColor(tint);
+    };
+    dress(on);
+    if (pair)
+        dress(left.coloured());
+    if (!firstSlot && worn.two()) {
+        worn.first->setColor(Color::black());
+        if (pair)
+            left.first->setColor(Color::black());
+    }
+    const bool rim = on.HasProperty("_RimColor");
+    GiveRim(on, RimColor());
+    if (pair && rim)
+        left.coloured().SetColor("_RimColor", RimColor());
+
+    if (!firstSlot && worn.two()) {
+        // Two-material trousers and shoes carry the thumbnail's own decal; shared-texture
+        // thumbnails of shoes always hand theirs on.
+        const bool onlyDeclared = !(pair && shared);
+        CopyDecal(look, on, onlyDeclared);
+        if (pair)
+            CopyDecal(look, left.coloured(), onlyDeclared);
+        return;
+    }
+    if (KeepsDecal(*kind, garment.name()))
+        return;
+    DecalRule(*this, name, on);
+    if (pair)
+        DecalRule(*this, name, left.coloured());
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// The same item tapped twice closes its colour panel, unless the list is still coasting up.
+#include "game/panels/PanelSteps.h"
+#include "game/wardrobe/PickingTables.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+void Scrolling::PanelToggle(const PanelToggleRule& rule) {
+    GameObject& frame = colorPickerBound->gameObject();
+    panel_steps::TogglePanel(*this, frame.activeSelf(), rule.closedSlot, {6.5f, 19, 3.5f},
+                             {-1, 0, 0}, [&] {
+                                 frame.SetActive(false);
+                                 if (rule.empty)
+                                     DeleteChilds2(rule.panel);
+                                 rule.panel->SetActive(false);
+                             });
+}
+
+}  // namespace game

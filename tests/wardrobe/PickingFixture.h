@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/components/Renderer.h"
+#include "support/Approx.h"
+#include "support/WardrobeRun.h"
+
+namespace picking_test {
+
+using engine::GameObject;
+using engine::Material;
+using engine::Vector3;
+using testing_support::Near;
+
+// The real wardrobe, with a garment list open and the doll's objects at hand.
+class PickingTest : public wardrobe_test::WardrobeRun {
+  protected:
+    void SetUp() override {
+        Start();
+        Frames(1);
+    }
+    // A category button tapped and the list given time to arrive.
+    void OpenList(const std::string& button) {
+        Tap(button);
+        Frames(15);
+    }
+    // Brings a list entry to the height of the first one so a tap reaches it.
+    void ShowEntry(const std::string& name) {
+        engine::Transform& list = c().hairScrollerHolder->transform();
+        const float first = list.GetChild(0).position().y;
+        const float at = list.Find(name)->position().y;
+        Vector3 p = list.position();
+        list.setPosition({p.x, p.y + first - at, p.z});
+        Frames(1);
+    }
+    GameObject& Doll(const std::string& name) {
+        return c().doll->transform().Find(name)->gameObject();
+    }
+    engine::Renderer& R(const std::string& name) {
+        return *Doll(name).GetComponent<engine::Renderer>();
+    }
+    Material& Mat(const std::string& name, size_t slot = 0) {
+        return *R(name).materials().at(slot);
+    }
+    bool Errors() {
+        for (const auto& l : engine.log.lines())
+            if (l.rfind("Error", 0) == 0) {
+                ADD_FAILURE() << l;
+                return true;
+            }
+        return false;
+    }
+    // A tap on a panel entry the way the main loop dispatches it.
+    void Hit(const std::string& name) { c().clickedItem = c().releasedItem = name; }
+};
+
+}  // namespace picking_test
