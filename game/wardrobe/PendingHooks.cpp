@@ -72,18 +72,6 @@ void Scrolling::OpenStorePage() {
 void Scrolling::Poruka() {
     NotBuiltYet("Poruka");
 }
-void Scrolling::BuyLockedItem() {
-    NotBuiltYet("BuyLockedItem");
-}
-void Scrolling::ToggleCoinShop() {
-    NotBuiltYet("ToggleCoinShop");
-}
-void Scrolling::CollectDailyReward() {
-    NotBuiltYet("CollectDailyReward");
-}
-void Scrolling::StartConnectivityCheck() {
-    NotBuiltYet("StartConnectivityCheck");
-}
 void Scrolling::ShowAdvert(const std::string&) {
     NotBuiltYet("ShowAdvert");
 }
@@ -126,6 +114,10 @@ void Scrolling::InAppRequest(const std::string&) {
 void Scrolling::OpenLikePage() {
     NotBuiltYet("OpenLikePage");
 }
+const std::vector<std::string>* Scrolling::BridgePrices() const {
+    NotBuiltYet("BridgePrices");
+    return nullptr;
+}
 
 void Scrolling::BuildColorPanel(const std::string& builder) {
     NotBuiltYet(("BuildColorPanel " + builder).c_str());
@@ -135,9 +127,6 @@ void Scrolling::OtkljucanaFrizuraSelected() {
 }
 void Scrolling::FillAccessoryStrip(const std::string& builder) {
     NotBuiltYet(("FillAccessoryStrip " + builder).c_str());
-}
-void Scrolling::LockedItemClicked() {
-    NotBuiltYet("LockedItemClicked");
 }
 
 }  // namespace game
