@@ -110,11 +110,18 @@ void Scrolling::BuyLockedItem() {
         {"Ogrlica", nullptr, "ogrlice", IdFrom::AccNumber, nullptr, 0},
         {"Torbica", nullptr, "tasne", IdFrom::AccNumber, nullptr, 0},
     };
+    // The dialog is parked again even when what was bought fails to apply; its collider would
+    // stay off for good otherwise.
+    struct Parks {
+        Scrolling& s;
+        const std::string& name;
+        ~Parks() { s.StartCoroutine(s.FinishBuy(name), "FinishBuy"); }
+    } parks{*this, name};
     for (const Kind& k : kKinds) {
         if (!Contains(name, k.word) || (k.unless && Contains(name, k.unless)))
             continue;
-        // The purchase is stored before the doll changes, so a look that fails to apply never
-        // loses coins that were already taken.
+        if (k.wear)
+            (this->*k.wear)(entry, k.code);
         if (k.id == IdFrom::RegIndex) {
             AppendToUnlockList(k.list, props.regIndex);
         } else if (k.id == IdFrom::AccNumber) {
@@ -123,18 +130,14 @@ void Scrolling::BuyLockedItem() {
         } else if (k.id == IdFrom::HairColorName) {
             // Locked hair colours have two-digit running numbers and 16-character hairstyle
             // names, which puts their id at characters 28 and 29.
-            if (auto id = FixedRead(name, 28, 2)) {
-                engine::Debug::Log("boja kose: " + std::string(*id));
-                AppendToUnlockList(k.list, std::string(*id));
-            } else {
-                engine::Debug::Log("boja kose: no id in \"" + name + "\"");
-            }
+            auto id = FixedRead(name, 28, 2);
+            if (!id)
+                throw engine::ParseError("no hair colour id in \"" + name + "\"");
+            engine::Debug::Log("boja kose: " + std::string(*id));
+            AppendToUnlockList(k.list, std::string(*id));
         }
-        if (k.wear)
-            (this->*k.wear)(entry, k.code);
         break;
     }
-    StartCoroutine(FinishBuy(name), "FinishBuy");
 }
 
 void Scrolling::WearBoughtGarment(GameObject& entry, int code) {
