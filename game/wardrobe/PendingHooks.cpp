@@ -22,18 +22,6 @@ void Scrolling::PlayKameraTex() {
 void Scrolling::StopAndDestroyKameraTex() {
     NotBuiltYet("StopAndDestroyKameraTex");
 }
-void Scrolling::BuyLockedItem() {
-    NotBuiltYet("BuyLockedItem");
-}
-void Scrolling::ToggleCoinShop() {
-    NotBuiltYet("ToggleCoinShop");
-}
-void Scrolling::CollectDailyReward() {
-    NotBuiltYet("CollectDailyReward");
-}
-void Scrolling::StartConnectivityCheck() {
-    NotBuiltYet("StartConnectivityCheck");
-}
 void Scrolling::ShowAdvert(const std::string&) {
     NotBuiltYet("ShowAdvert");
 }
@@ -76,9 +64,10 @@ void Scrolling::InAppRequest(const std::string&) {
 void Scrolling::OpenLikePage() {
     NotBuiltYet("OpenLikePage");
 }
-
-void Scrolling::LockedItemClicked() {
-    NotBuiltYet("LockedItemClicked");
+const std::vector<std::string>* Scrolling::BridgePrices() const {
+    NotBuiltYet("BridgePrices");
+    return nullptr;
 }
+
 
 }  // namespace game

@@ -398,6 +398,49 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     // The worn right shoe's left twin.
     GameObject& ShoeTwin();
     // ---- end picking
+    // ---- coins, shop and daily reward
+  public:
+    // Parks the buy dialog once its closing clip has ended and wears a bought accessory.
+    engine::Routine FinishBuy(std::string cathegory);
+    // Put a bought shared ("TeksturaA") or garment ("Tekstura") texture on the worn garment of
+    // kind `texcat` and set `TextureKey`.
+    void BuyItemZaTeksture();
+    void BuyItemZaUnikatneTeksture();
+    // Slides the coin shop: the "ScrollDown" clip from normalized `time` at `speed`.
+    engine::Routine scrollBuyMoney(float time, float speed);
+    // Credits a reported purchase or amount 0.75 s later.
+    engine::Routine smallDelayMoneyAnim(std::string obj);
+    // Counts the coin label up to the balance.
+    engine::Routine animatePrilivNovca();
+    // Engine messages the native side sends to "Main Camera".
+    void AnimInApp(const std::string& obj);
+    void GiveReward(const std::string& amount);
+    void CoinsPrices(const std::string& prices);
+    // The first-frame connectivity probe, then the content server's day and the daily reward.
+    engine::Routine checkInternet();
+    engine::Routine checkDailyRewards();
+    // A reminder for the next day; nothing yet.
+    void PosaljiNotifikacijuZaSutra();
+    // Pack prices the bridge has from the native side ("small" to "mega"); null until then.
+    const std::vector<std::string>* BridgePrices() const;
+
+  private:
+    // Stores the balance and saves the store.
+    void SaveMoney();
+    void WearBoughtGarment(GameObject& entry, int code);
+    void WearBoughtTights(GameObject& entry, int code);
+    void WearBoughtHairColor(GameObject& entry, int code);
+    void BuyTexture(GameObject& entry, int shared);
+    // The worn-garment slot of kind `texcat`; null for another kind.
+    Ref<GameObject>* TexcatGarment();
+    void ApplyBoughtTexture(const Ref<GameObject>& garment, const engine::TexturePtr& picture,
+                            const std::string& thumbnail);
+    // Coins of a daily card (streak day 1 to 5).
+    int DailyCardCoins(int day);
+    void ShowDailyCards(int from, int to, bool shown);
+    void ShowDailyPanel();
+    void ResetDailyStreak();
+    void ShowNoInternetNotice();
 };
 
 }  // namespace game

@@ -14,6 +14,9 @@ void Scrolling::DeclareMethods(engine::MethodTable& t) {
     t.Method("ZoomOutAnimations", &Scrolling::ZoomOutAnimations);
     t.Coroutine("moveBottomMenu", &Scrolling::moveBottomMenu);
     t.Coroutine("DelayParticles", &Scrolling::DelayParticles);
+    t.Method("AnimInApp", &Scrolling::AnimInApp);
+    t.Method("CoinsPrices", &Scrolling::CoinsPrices);
+    t.Method("GiveReward", &Scrolling::GiveReward);
 }
 
 }  // namespace game

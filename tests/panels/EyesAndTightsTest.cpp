@@ -68,7 +68,8 @@ TEST_F(EyesAndTightsTest, LockedTightsOpenTheBuyDialogAndKeepTheLegs) {
     c().ucitajShoes();
     TapEntry("Carapa08");
     TapEntry("Carapa03");
-    EXPECT_TRUE(Logged("LockedItemClicked"));
+    // The buy dialog opened on the tapped entry.
+    EXPECT_EQ(c().zzBuyItem->transform().parentPtr(), &c().selectedItem->transform());
     EXPECT_EQ(Body().GetTexture("_DecalTex"), Picture("Carapa08"));
     EXPECT_EQ(c().selectedItem->name(), "Carapa03");
     EXPECT_EQ(c().category, "Carapa03");

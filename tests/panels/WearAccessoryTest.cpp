@@ -106,7 +106,8 @@ TEST_F(WearAccessoryTest, ALockedTileOpensTheBuyDialogAndWearsNothing) {
     GameObject* worn = c().curNaocare.get();
     const std::string locked = TileName("Naocare", 12);
     TapTile(locked);
-    EXPECT_TRUE(Logged("LockedItemClicked"));
+    // The buy dialog opened on the tapped entry.
+    EXPECT_EQ(c().zzBuyItem->transform().parentPtr(), &c().selectedItem->transform());
     EXPECT_EQ(c().curNaocare.get(), worn);
     EXPECT_EQ(c().selectedItem->name(), locked);
     EXPECT_FALSE(DollChild("Naocare01_fin_sk").activeSelf());

@@ -145,7 +145,8 @@ TEST_F(MainLoopTest, SomeButtonsActEvenWhenTheFingerLeftThem) {
 
     PressAt(PointOn("MoneyPlace"));
     ReleaseAt(away);
-    EXPECT_TRUE(Logged("ToggleCoinShop: not built yet"));
+    // The shop rests up out of view, so the toggle slides it in.
+    EXPECT_TRUE(c().buyCoinsScreen->GetComponent<BoxCollider>()->enabled);
 }
 
 TEST_F(MainLoopTest, QuitButtonsNeedPressAndReleaseOnThem) {

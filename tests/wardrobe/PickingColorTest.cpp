@@ -147,7 +147,8 @@ TEST_F(PickingColorTest, ALockedHairCubeGoesToTheBuyDialog) {
                             Color::white(), "locked");
     Hit(c().newItem->name());
     c().ApplyHairColor();
-    EXPECT_TRUE(Logged("LockedItemClicked: not built yet"));
+    // The buy dialog opened on the tapped entry.
+    EXPECT_EQ(c().zzBuyItem->transform().parentPtr(), &c().selectedItem->transform());
     EXPECT_TRUE(Near(Mat(c().curHair->name()).color(), before));
 }
 

@@ -125,7 +125,8 @@ TEST_F(PickingTextureTest, ALockedThumbnailNamesItsPanelForTheBuyDialog) {
     TapThumb(true, "majica13_fin_sk", c().colorHolderTop, "05", "", Color::white(), 11);
     EXPECT_EQ(c().texcat, "Top");
     EXPECT_TRUE(c().lastWasTexture);
-    EXPECT_TRUE(Logged("LockedItemClicked: not built yet"));
+    // The buy dialog opened on the tapped entry.
+    EXPECT_EQ(c().zzBuyItem->transform().parentPtr(), &c().selectedItem->transform());
     EXPECT_EQ(Mat("majica13_fin_sk").mainTexture(), before);
 }
 

@@ -97,7 +97,8 @@ TEST_F(PickingTest, ALockedGarmentGoesToTheBuyDialogAndIsNotWorn) {
     OpenList("Button_Top");
     ShowEntry("majica01_fin_sk");
     Tap("majica01_fin_sk");
-    EXPECT_TRUE(Logged("LockedItemClicked: not built yet"));
+    // The buy dialog opened on the tapped entry.
+    EXPECT_EQ(c().zzBuyItem->transform().parentPtr(), &c().selectedItem->transform());
     EXPECT_NE(c().curTop->name(), "majica01_fin_sk");
     EXPECT_FALSE(Doll("majica01_fin_sk").activeSelf());
     EXPECT_FALSE(Logged("BuildColorPanel"));

@@ -1,0 +1,141 @@
+// The coin shop's slide, the credits the native side reports, and the count-up every credit
+// ends with.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/components/Animation.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
+#include "game/economy/WholeNumber.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+namespace {
+
+// Product keys as purchases report them, with their coins; prices arrive under the key
+// followed by "Cena", and address the shop's packs in this order.
+struct Pack {
+    const char* product;
+    int coins;
+};
+constexpr Pack kPacks[] = {{"small", 300}, {"medium", 700}, {"large", 1500}, {"mega", 3200}};
+
+// Both labels of a pack button show its price.
+void ShowPackPrice(Transform& button, const std::string& price) {
+    for (int label = 0; label < 2; ++label)
+        button.GetChild(label).gameObject().GetComponent<engine::TextMesh>()->text = price;
+}
+
+}  // namespace
+
+void Scrolling::SaveMoney() {
+    engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    store.SetFloat("money", money);
+    store.Save();
+}
+
+void Scrolling::ToggleCoinShop() {
+    const bool up = buyCoinsScreen->transform().localPosition().y > 0;
+    buyCoinsScreen->GetComponent<engine::BoxCollider>()->enabled = up;
+    StartCoroutine(up ? scrollBuyMoney(0, 1.75f) : scrollBuyMoney(1, -1.75f), "scrollBuyMoney");
+}
+
+engine::Routine Scrolling::scrollBuyMoney(float time, float speed) {
+    GameObject& shop = *buyCoinsScreen;
+    if (!pokupioVrednostiZaCene) {
+        engine::Debug::Log("nije pokupio vrednosti za cene");
+        if (const std::vector<std::string>* prices = BridgePrices()) {
+            engine::Debug::Log("cene nisu prazne");
+            for (int i = 0; i < 4 && i < static_cast<int>(prices->size()); ++i)
+                ShowPackPrice(*shop.transform().Find("BuyPaket" + std::to_string(i + 1)),
+                              (*prices)[i]);
+        }
+        pokupioVrednostiZaCene = true;
+    }
+    if (skloniRemoveads)
+        for (const char* button : {"RemoveAds", "Restore"})
+            shop.transform().Find(button)->gameObject().SetActive(false);
+    engine::Animation& anim = *shop.GetComponent<engine::Animation>();
+    engine::AnimationState& slide = anim["ScrollDown"];
+    slide.time = time * slide.length;
+    slide.speed = speed;
+    anim.Play("ScrollDown");
+    while (anim.IsPlaying("ScrollDown"))
+        co_await engine::NextFrame{};
+}
+
+void Scrolling::AnimInApp(const std::string& obj) {
+    StartCoroutine(smallDelayMoneyAnim(obj), "smallDelayMoneyAnim");
+}
+
+engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
+    co_await engine::WaitSeconds{0.75f};
+    engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    for (const Pack& p : kPacks)
+        if (obj == p.product) {
+            money += static_cast<float>(p.coins);
+            SaveMoney();
+            StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
+            co_return;
+        }
+    if (obj == "Removeads") {
+        store.SetInt("skloniRemoveads", 1);
+        store.Save();
+        skloniRemoveads = true;
+        for (const char* button : {"RemoveAds", "Restore"})
+            buyCoinsScreen->transform().Find(button)->gameObject().SetActive(false);
+        zantoAd->transform().GetChild(0).GetChild(1).gameObject().SetActive(false);
+        co_return;
+    }
+    // Any other text costs nothing: the balance is saved and shown again.
+    if (std::optional<long long> coins = ReadWholeNumber(obj))
+        money += static_cast<float>(*coins);
+    SaveMoney();
+    StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
+}
+
+void Scrolling::GiveReward(const std::string& amount) {
+    std::optional<long long> units = ReadWholeNumber(amount);
+    if (!units)
+        throw engine::ParseError("\"" + amount + "\" is not a whole number");
+    money += 100.0f * static_cast<float>(*units);
+    SaveMoney();
+    StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
+}
+
+void Scrolling::CoinsPrices(const std::string& prices) {
+    const size_t hash = prices.find('#');
+    const std::string word = prices.substr(0, hash);
+    if (hash != std::string::npos) {
+        const size_t end = prices.find('#', hash + 1);
+        const std::string price = prices.substr(hash + 1, end - hash - 1);
+        for (int i = 0; i < 4; ++i)
+            if (word == std::string(kPacks[i].product) + "Cena")
+                ShowPackPrice(buyCoinsScreen->transform().GetChild(i), price);
+    }
+    pokupioVrednostiZaCene = true;
+}
+
+engine::Routine Scrolling::animatePrilivNovca() {
+    coinGainEffect->SetActive(true);
+    co_await engine::WaitSeconds{1};
+    std::optional<long long> shown = ReadWholeNumber(money_text->text);
+    if (!shown)
+        throw engine::ParseError("the coin label \"" + money_text->text + "\" is not a number");
+    // Doubles, so a step never vanishes against a large count.
+    double c = static_cast<double>(*shown);
+    const double step = std::trunc((money - c) / 10);
+    if (step != 0) {
+        while (!(c > money)) {
+            money_text->text = std::to_string(std::llround(c));
+            co_await engine::WaitSeconds{0.05f};
+            c += step;
+        }
+    }
+    ShowMoney();
+    coinGainEffect->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+// A bought texture goes on the worn garment of the panel it was bought from, and names the
+// stored flag that unlocks it.
+#include <string>
+#include <vector>
+
+#include "engine/components/Renderer.h"
+#include "engine/core/Engine.h"
+#include "game/catalog/ColorText.h"
+#include "game/catalog/EntryNames.h"
+#include "game/catalog/ItemProperties.h"
+#include "game/catalog/NameText.h"
+#include "game/catalog/SceneLookup.h"
+#include "game/data/Catalog.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+namespace {
+
+std::string Read(const std::string& s, size_t pos, size_t count) {
+    auto part = FixedRead(s, pos, count);
+    if (!part)
+        throw engine::ParseError("\"" + s + "\" is too short for a texture purchase");
+    return std::string(*part);
+}
+
+// The tint as the thumbnail's name writes it: the pieces between "(", "," and ")".
+Color TintInName(const std::string& name) {
+    std::vector<std::string> parts(1);
+    for (char ch : name) {
+        if (ch == '(' || ch == ',' || ch == ')')
+            parts.emplace_back();
+        else
+            parts.back() += ch;
+    }
+    float channels[4];
+    for (int i = 0; i < 4; ++i) {
+        std::optional<float> v =
+            parts.size() > static_cast<size_t>(i + 1) ? ReadNumber(parts[i + 1]) : std::nullopt;
+        if (!v)
+            throw engine::ParseError("no tint in \"" + name + "\"");
+        channels[i] = *v;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+}  // namespace
+
+Ref<GameObject>* Scrolling::TexcatGarment() {
+    const std::pair<const char*, Ref<GameObject>*> kinds[] = {
+        {"Top", &curTop}, {"Pants", &curPants}, {"Dress", &curDress}, {"Shoes", &curShoes}};
+    for (const auto& [kind, slot] : kinds)
+        if (texcat == kind)
+            return slot;
+    return nullptr;
+}
+
+void Scrolling::BuyItemZaTeksture() {
+    const std::string name = zzBuyItem->transform().parent()->gameObject().name();
+    // Indices such as "05-1" are two characters longer.
+    TextureKey = Read(name, 0, CharAt(name, 11) == '-' ? 13 : 11);
+    if (Ref<GameObject>* garment = TexcatGarment())
+        ApplyBoughtTexture(
+            *garment, engine::Resources::Load<engine::Texture>("GenTextures/" + TextureKey), name);
+}
+
+void Scrolling::BuyItemZaUnikatneTeksture() {
+    const std::string name = zzBuyItem->transform().parent()->gameObject().name();
+    TextureKey = Read(name, 0, 10);
+    Ref<GameObject>* garment = TexcatGarment();
+    if (!garment)
+        return;
+    // The picture's name joins the texture with the start of the garment's own name.
+    std::optional<std::string_view> model;
+    std::string picture = TextureKey;
+    if (*garment) {
+        const std::string& worn = (*garment)->name();
+        const std::pair<const char*, size_t> lengths[] = {
+            {"Top", 8}, {"Pants", 11}, {"Dress", 9}, {"Shoes", 7}};
+        for (const auto& [kind, length] : lengths)
+            if (texcat == kind)
+                model = FixedRead(worn, 0, length);
+        if (texcat == "Shoes")
+            picture = Read(name, 4, 10);
+    }
+    engine::TexturePtr texture =
+        model ? engine::Resources::Load<engine::Texture>(picture + std::string(*model)) : nullptr;
+    ApplyBoughtTexture(*garment, texture, name);
+}
+
+void Scrolling::ApplyBoughtTexture(const Ref<GameObject>& garment,
+                                   const engine::TexturePtr& picture,
+                                   const std::string& thumbnail) {
+    const Color tint = EntryProperties(zzBuyItem->transform().parent()->gameObject()).texColor;
+    const bool tinted = tint != Color::white() && tint != Color();
+    // The flag is written even when nothing is worn to show the texture on.
+    if (!garment) {
+        engine::Debug::Log("no worn " + texcat + " for \"" + thumbnail + "\"");
+    } else {
+        std::vector<engine::Material*> mats{&OwnMaterial(*garment)};
+        if (texcat == "Shoes")
+            if (Ref<GameObject> twin = ChildNamed(*doll, LeftTwin(garment->name())))
+                mats.push_back(&OwnMaterial(*twin));
+        for (engine::Material* m : mats) {
+            m->setMainTexture(picture);
+            m->setColor(Color::white());
+        }
+        if (tinted) {
+            const Color written = TintInName(thumbnail);
+            for (engine::Material* m : mats)
+                m->setColor(written);
+        }
+    }
+    if (tinted)
+        TextureKey += "," + ColorText(tint);
+}
+
+}  // namespace game

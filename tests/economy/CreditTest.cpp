@@ -1,0 +1,165 @@
+#include <string>
+
+#include "economy/EconomyRun.h"
+
+using namespace economy_test;
+using engine::Vector3;
+
+namespace {
+
+class CreditTest : public EconomyRun {
+  protected:
+    void SetUp() override { StartWith(500); }
+    void Message(const std::string& method, const std::string& text) {
+        engine.QueueMessage("Main Camera", method, text);
+        Frames(1);
+    }
+    // Runs frames until the game time has passed t seconds after `from`.
+    void RunFor(float from, float t) {
+        while (engine.time() < from + t)
+            Frames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(CreditTest, ReportedPurchasesCreditThreeQuartersOfASecondLater) {
+    struct Case {
+        const char* text;
+        float after;
+    };
+    const Case cases[] = {
+        {"small", 800},
+        {"medium", 1200},
+        {"large", 2000},
+        {"mega", 3700},
+        {" 7 ", 507},
+        {"-40", 460},
+        {"+12", 512},
+        // The request's own word is no report; it costs nothing.
+        {"RemoveAds", 500},
+        {"12.5", 500},
+        {"", 500},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.text);
+        c().money = 500;
+        c().money_text->text = "500";
+        store().DeleteKey("money");
+        const float sent = engine.time();
+        Message("AnimInApp", cs.text);
+        RunFor(sent, 0.7f);
+        EXPECT_EQ(c().money, 500);
+        RunFor(sent, 0.8f);
+        EXPECT_EQ(c().money, cs.after);
+        EXPECT_EQ(store().GetFloat("money", -1), cs.after);
+        RunFor(sent, 3);
+        EXPECT_EQ(Label(), std::to_string(static_cast<int>(cs.after)));
+        EXPECT_FALSE(c().coinGainEffect->activeSelf());
+    }
+}
+
+TEST_F(CreditTest, TheCountUpClimbsInTenthsAfterOneSecond) {
+    Message("AnimInApp", "mega");
+    RunFor(engine.time(), 0.75f);
+    const float credited = engine.time();
+    EXPECT_TRUE(c().coinGainEffect->activeSelf());
+    RunFor(credited, 0.99f);
+    EXPECT_EQ(Label(), "500");
+    std::vector<std::string> shown;
+    while (engine.time() < credited + 2) {
+        Frames(1);
+        if (shown.empty() || shown.back() != Label())
+            shown.push_back(Label());
+    }
+    std::vector<std::string> expected;
+    for (int c = 500; c <= 3700; c += 320)
+        expected.push_back(std::to_string(c));
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(CreditTest, AGapBelowTenJumpsStraightToTheBalance) {
+    Message("AnimInApp", "7");
+    RunFor(engine.time(), 1.8f);
+    EXPECT_EQ(Label(), "507");
+    EXPECT_FALSE(c().coinGainEffect->activeSelf());
+}
+
+TEST_F(CreditTest, GiveRewardPaysAHundredAUnitAndIgnoresAnythingElse) {
+    Message("GiveReward", "3");
+    EXPECT_EQ(c().money, 800);
+    EXPECT_EQ(store().GetFloat("money"), 800);
+    for (const char* text : {"three", "3.5", "", "99999999999999999999"}) {
+        SCOPED_TRACE(text);
+        Message("GiveReward", text);
+        EXPECT_EQ(c().money, 800);
+    }
+    EXPECT_TRUE(Logged("is not a whole number"));
+}
+
+TEST_F(CreditTest, RemoveAdsHidesItsButtonsForGood) {
+    Message("AnimInApp", "Removeads");
+    RunFor(engine.time(), 0.8f);
+    EXPECT_EQ(c().money, 500);
+    EXPECT_EQ(store().GetInt("skloniRemoveads"), 1);
+    Transform& shop = c().buyCoinsScreen->transform();
+    for (const char* b : {"RemoveAds", "Restore"})
+        EXPECT_FALSE(shop.Find(b)->gameObject().activeSelf()) << b;
+    EXPECT_FALSE(c().zantoAd->transform().GetChild(0).GetChild(1).gameObject().activeSelf());
+
+    // After a restart the slide keeps them hidden.
+    engine::Engine next;
+    Launch(next, [&](engine::Engine& e) {
+        for (const auto& entry : store().All())
+            std::visit(
+                [&](const auto& v) {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, int>)
+                        e.services.store->SetInt(entry.key, v);
+                    else if constexpr (std::is_same_v<V, float>)
+                        e.services.store->SetFloat(entry.key, v);
+                    else
+                        e.services.store->SetString(entry.key, v);
+                },
+                entry.value);
+    });
+    auto& again = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
+    EXPECT_TRUE(again.skloniRemoveads);
+    again.ToggleCoinShop();
+    for (const char* b : {"RemoveAds", "Restore"})
+        EXPECT_FALSE(again.buyCoinsScreen->transform().Find(b)->gameObject().activeSelf()) << b;
+}
+
+TEST_F(CreditTest, PricesFillBothLabelsOfTheirPack) {
+    Message("CoinsPrices", "mediumCena#1,99 EUR");
+    Transform& medium = c().buyCoinsScreen->transform().GetChild(1);
+    for (int label = 0; label < 2; ++label)
+        EXPECT_EQ(medium.GetChild(label).gameObject().GetComponent<engine::TextMesh>()->text,
+                  "1,99 EUR");
+    EXPECT_TRUE(c().pokupioVrednostiZaCene);
+    // A later slide leaves them as they are.
+    c().ToggleCoinShop();
+    EXPECT_FALSE(Logged("nije pokupio vrednosti za cene"));
+
+    for (const char* text : {"megaCena", "otherCena#9"}) {
+        Message("CoinsPrices", text);
+        Transform& mega = c().buyCoinsScreen->transform().GetChild(3);
+        EXPECT_EQ(mega.GetChild(0).gameObject().GetComponent<engine::TextMesh>()->text, "Buy");
+    }
+}
+
+TEST_F(CreditTest, TheShopBodySlidesTheShopBackOut) {
+    Tap("MoneyPlace");
+    Frames(30);
+    Transform& shop = c().buyCoinsScreen->transform();
+    EXPECT_EQ(shop.localPosition().y, 0);
+    // Above the packs, on the shop's own body.
+    Vector3 body = c().thisCamera->WorldToScreenPoint(shop.TransformPoint({0, 0.45f, 0}));
+    body.z = 0;
+    ASSERT_EQ(c().RaycastFunction(body), "BuyCoinsScreen");
+    PressAt(body);
+    ReleaseAt(body);
+    Frames(30);
+    EXPECT_GT(shop.localPosition().y, 0);
+    EXPECT_FALSE(c().buyCoinsScreen->GetComponent<engine::BoxCollider>()->enabled);
+}

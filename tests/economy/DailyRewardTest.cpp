@@ -1,0 +1,159 @@
+#include <optional>
+#include <string>
+
+#include "economy/EconomyRun.h"
+#include "engine/components/Animator.h"
+#include "game/economy/DailyRecord.h"
+
+using namespace economy_test;
+
+namespace {
+
+constexpr const char* kProbe = "http://probe.test/";
+constexpr const char* kServer = "http://content.test/content/Pelomarix/index.php";
+// Coins on the cards of streak days 1 to 5.
+constexpr int kCardCoins[] = {30, 50, 70, 100, 150};
+
+engine::FakeWeb::Reply Answer(const std::string& body) {
+    engine::FakeWeb::Reply r;
+    r.body = body;
+    return r;
+}
+engine::FakeWeb::Reply Failure(const std::string& error) {
+    engine::FakeWeb::Reply r;
+    r.error = error;
+    return r;
+}
+
+class DailyRewardTest : public EconomyRun {
+  protected:
+    // One visit: the probe and the server answer as given, the store holds the record.
+    void Visit(std::optional<std::string> record, engine::FakeWeb::Reply server,
+               engine::FakeWeb::Reply probe = Answer("<html>")) {
+        StartWith(500, [&](engine::Engine& e) {
+            e.services.store->DeleteAll();
+            e.settings["probeUrl"] = kProbe;
+            e.settings["contentHost"] = "content.test";
+            if (record)
+                e.services.store->SetString("daily", *record);
+            auto& w = static_cast<engine::FakeWeb&>(*e.services.web);
+            w.Set(kProbe, probe);
+            w.Set(kServer, server);
+        });
+        Frames(45);
+    }
+    bool PanelUp() { return c().dailyRewards->activeSelf(); }
+    bool Card(int i) {
+        return c().dailyRewardsScreen->transform().GetChild(i).gameObject().activeSelf();
+    }
+    bool NoticeShown() { return c().noInternetConnection->activeSelf(); }
+};
+
+}  // namespace
+
+TEST_F(DailyRewardTest, TheStreakFollowsTheServersDay) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> record;
+        const char* reply;
+        int streak;  // today's streak day; 0 when nothing shows
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"first launch", std::nullopt, "17/whatever", 1, "1##17"},
+        {"next day", "3##17", "18", 4, "4##18"},
+        {"the day before counts as next", "3##17", "16/x", 4, "4##16"},
+        {"day 5 then the next day", "5##17", "18", 1, "1##18"},
+        {"a gap", "4##17", "20", 1, "1##20"},
+        {"same day", "2##17", "17", 0, "2##17"},
+        // Nothing readable changes nothing.
+        {"reply not a number", "2##17", "soon/18", 0, "2##17"},
+        {"record streak out of range", "7##17", "18", 0, "7##17"},
+        {"record unreadable", "2##x", "18", 0, "2##x"},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        Visit(cs.record, Answer(cs.reply));
+        EXPECT_EQ(store().GetString("daily"), cs.stored);
+        EXPECT_EQ(PanelUp(), cs.streak != 0);
+        EXPECT_EQ(c().money, 500);
+        EXPECT_FALSE(NoticeShown());
+        if (cs.streak == 0)
+            continue;
+        EXPECT_EQ(c().dayInRow, cs.streak);
+        EXPECT_EQ(c().svotaZaDodavanje, kCardCoins[cs.streak - 1]);
+        // Days reached so far are uncovered, the rest stay covered; a restart takes the later
+        // cards away again.
+        const bool restarted = cs.record && cs.streak == 1;
+        for (int day = 2; day <= 5; ++day) {
+            EXPECT_EQ(Card(day - 1), day > cs.streak) << "cover of day " << day;
+            if (day <= cs.streak || restarted) {
+                EXPECT_EQ(Card(day + 4), day <= cs.streak) << "card of day " << day;
+            }
+        }
+        EXPECT_EQ(c().dailyRewardsScreen->GetComponent<engine::Animator>()->currentState(),
+                  "DailyIn");
+    }
+}
+
+TEST_F(DailyRewardTest, SameDayKeepsTheStoredStreak) {
+    Visit("3##17", Answer("17"));
+    EXPECT_EQ(c().dayInRow, 3);
+    EXPECT_FALSE(PanelUp());
+}
+
+TEST_F(DailyRewardTest, OkCreditsTodaysCoinsOnce) {
+    Visit("3##17", Answer("18"));
+    Tap("DayOK");
+    EXPECT_EQ(c().money, 600);
+    EXPECT_EQ(store().GetFloat("money"), 600);
+    EXPECT_FALSE(PanelUp());
+    EXPECT_EQ(c().dailyRewardsScreen->GetComponent<engine::Animator>()->currentState(), "DailyOut");
+    Frames(60);
+    EXPECT_EQ(Label(), "600");
+}
+
+TEST_F(DailyRewardTest, AFailedProbeOrServerShowsTheNoticeOnce) {
+    struct Case {
+        const char* what;
+        engine::FakeWeb::Reply probe, server;
+    };
+    const Case cases[] = {
+        {"offline", Failure("no route"), Answer("17")},
+        {"server down", Answer("<html>"), Failure("503")},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        Visit(std::nullopt, cs.server, cs.probe);
+        EXPECT_TRUE(NoticeShown());
+        EXPECT_FALSE(store().HasKey("daily"));
+        EXPECT_FALSE(PanelUp());
+        Tap("NoInternetConnection");
+        EXPECT_FALSE(NoticeShown());
+        // A second check in the same visit stays quiet.
+        c().StartConnectivityCheck();
+        Frames(45);
+        EXPECT_FALSE(NoticeShown());
+    }
+}
+
+TEST_F(DailyRewardTest, OfflineHidesTheStoreButton) {
+    StartWith(500, [](engine::Engine& e) { e.settings["probeUrl"] = kProbe; });
+    c().button_Store_3->gameObject().SetActive(true);
+    Frames(45);
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_FALSE(c().button_Store_3->gameObject().activeSelf());
+}
+
+TEST(DailyRecordTest, ReadsWhatItWrites) {
+    EXPECT_EQ(game::DailyRecordText(4, 18), "4##18");
+    auto r = game::ReadDailyRecord("4##18");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->streak, 4);
+    EXPECT_EQ(r->day, 18);
+    for (const char* bad : {"", "4##", "0##18", "6##18", "x##18", "4##1 8"})
+        EXPECT_FALSE(game::ReadDailyRecord(bad)) << bad;
+    EXPECT_EQ(game::ReadServerDay("17/rest/more"), 17);
+    EXPECT_EQ(game::ReadServerDay("17"), 17);
+    EXPECT_FALSE(game::ReadServerDay("/17"));
+}
