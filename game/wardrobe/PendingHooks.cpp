@@ -120,12 +120,6 @@ void Scrolling::PostButtonPressed() {
 void Scrolling::EditPostPressed() {
     NotBuiltYet("EditPostPressed");
 }
-void Scrolling::InAppRequest(const std::string&) {
-    NotBuiltYet("InAppRequest");
-}
-void Scrolling::OpenLikePage() {
-    NotBuiltYet("OpenLikePage");
-}
 
 void Scrolling::BuildColorPanel(const std::string& builder) {
     NotBuiltYet(("BuildColorPanel " + builder).c_str());

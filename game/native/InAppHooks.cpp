@@ -1,0 +1,18 @@
+// The wardrobe's purchase buttons and the coin shop's like offer.
+#include "engine/core/Engine.h"
+#include "game/native/Bindings.h"
+#include "game/native/FacebookManager.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+void Scrolling::InAppRequest(const std::string& product) {
+    KorvantaInAppBinding::sendMessage(product);
+}
+
+void Scrolling::OpenLikePage() {
+    FacebookManager::stranica = "Vavoru";
+    engine::Engine::current().SendMessage(*engine::Find("FacebookManager"), "OpenPage");
+}
+
+}  // namespace game
