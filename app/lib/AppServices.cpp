@@ -1,5 +1,6 @@
 #include "app/lib/AppServices.h"
 
+#include "app/lib/NativePlugin.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/curl/CurlWeb.h"
 #include "engine/platform/desktop/DesktopLauncher.h"
@@ -15,6 +16,7 @@ engine::Services AppServices(const AppOptions& options, const Settings& settings
     s.temporaryCachePath = engine::Folders::TemporaryCache();
     s.store = std::make_shared<engine::SqliteStore>(s.persistentDataPath + "/" + kStoreFile, log);
     s.cameras = std::make_shared<engine::PatternCameras>(options.cameras);
+    s.host = std::make_shared<NativePlugin>();
     if (options.headless) {
         auto web = std::make_shared<engine::FakeWeb>();
         for (const auto& [url, reply] : settings.web)

@@ -574,6 +574,12 @@ void Engine::StopAllRoutines(Behaviour& owner) {
             StopRecord(r);
 }
 
+bool Engine::IsRoutineRunning(const Behaviour& owner, const std::string& name) const {
+    return std::any_of(routines_.begin(), routines_.end(), [&](const RoutineRecord& r) {
+        return r.handle && r.ownerPtr == &owner && r.name == name;
+    });
+}
+
 void Engine::InvokeLater(Behaviour& owner, const std::string& method, float delay) {
     invokes_.push_back({owner.weak_from_this(), method, time_ + delay});
 }

@@ -79,6 +79,8 @@ class Engine {
     void CancelInvoke(Behaviour& owner, const std::string& method);
     bool IsInvoking(const Behaviour& owner, const std::string& method) const;
     size_t routineCount() const { return routines_.size(); }
+    // A routine of that behaviour started under that name has not ended yet.
+    bool IsRoutineRunning(const Behaviour& owner, const std::string& name) const;
     // Calls the method on every behaviour of the object that has it; false when none had it.
     bool SendMessage(GameObject& go, const std::string& method, const Arg& arg = {});
     // A message from the native side to a named object, delivered at the start of the next

@@ -1,6 +1,7 @@
 #include "engine/platform/Services.h"
 
 #include "engine/platform/standin/MemoryStore.h"
+#include "engine/platform/standin/PointsLedger.h"
 #include "engine/platform/standin/Recorders.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ void Services::FillStandIns() {
         keyboard = std::make_shared<ScriptedKeyboard>();
     if (!shell)
         shell = std::make_shared<RecordingShell>();
+    if (!offerWall)
+        offerWall = std::make_shared<PointsLedger>();
 }
 
 }  // namespace engine

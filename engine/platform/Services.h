@@ -7,6 +7,8 @@
 #include "engine/platform/DeviceCameras.h"
 #include "engine/platform/HostActivity.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/OfferWall.h"
+#include "engine/platform/RuntimePlatform.h"
 #include "engine/platform/TouchKeyboard.h"
 #include "engine/platform/WebClient.h"
 
@@ -21,8 +23,11 @@ struct Services {
     std::shared_ptr<DeviceCameras> cameras;
     std::shared_ptr<TouchKeyboard> keyboard;
     std::shared_ptr<AppShell> shell;
+    std::shared_ptr<OfferWall> offerWall;
     std::string persistentDataPath;
     std::string temporaryCachePath;
+    // The player the native services are asked about.
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
 
     // Fills every empty slot with its stand-in.
     void FillStandIns();

@@ -46,11 +46,11 @@ engine::Routine Scrolling::scrollBuyMoney(float time, float speed) {
     GameObject& shop = *buyCoinsScreen;
     if (!pokupioVrednostiZaCene) {
         engine::Debug::Log("nije pokupio vrednosti za cene");
-        if (const std::vector<std::string>* prices = BridgePrices()) {
+        if (const auto prices = BridgePrices()) {
             engine::Debug::Log("cene nisu prazne");
-            for (int i = 0; i < 4 && i < static_cast<int>(prices->size()); ++i)
+            for (int i = 0; i < 4; ++i)
                 ShowPackPrice(*shop.transform().Find("BuyPaket" + std::to_string(i + 1)),
-                              (*prices)[i]);
+                              (*prices)[static_cast<size_t>(i)]);
         }
         pokupioVrednostiZaCene = true;
     }

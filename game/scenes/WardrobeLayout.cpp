@@ -123,7 +123,7 @@ void AddCameras(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("BgCamera", "", {58, 3.5f, 9.6f}));
     rows.push_back(Group("Input", "", {}));
     rows.push_back(Group("EventSystem", "", {}));
-    // The native bridge and the social-network manager; their behaviours come later.
+    // The native bridge and the social-network manager, both kept across scene loads.
     rows.push_back(Group("KorvantaCMS", "", {}));
     rows.push_back(Group("FacebookManager", "", {}));
     rows.push_back(

@@ -8,6 +8,7 @@
 #include "engine/components/Camera.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
+#include "game/scenes/WardrobeNative.h"
 #include "game/scenes/WardrobeTables.h"
 #include "game/wardrobe/CamGirl.h"
 #include "game/wardrobe/Input.h"
@@ -259,6 +260,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     AddClips(index);
     AddAnimators(index);
     AddBehaviours(index);
+    scenes::AddNativeBehaviours(index);
 }
 
 }  // namespace game

@@ -58,16 +58,5 @@ void Scrolling::PostButtonPressed() {
 void Scrolling::EditPostPressed() {
     NotBuiltYet("EditPostPressed");
 }
-void Scrolling::InAppRequest(const std::string&) {
-    NotBuiltYet("InAppRequest");
-}
-void Scrolling::OpenLikePage() {
-    NotBuiltYet("OpenLikePage");
-}
-const std::vector<std::string>* Scrolling::BridgePrices() const {
-    NotBuiltYet("BridgePrices");
-    return nullptr;
-}
-
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -422,7 +424,7 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     // A reminder for the next day; nothing yet.
     void PosaljiNotifikacijuZaSutra();
     // Pack prices the bridge has from the native side ("small" to "mega"); null until then.
-    const std::vector<std::string>* BridgePrices() const;
+    std::optional<std::array<std::string, 4>> BridgePrices() const;
 
   private:
     // Stores the balance and saves the store.

@@ -67,13 +67,12 @@ TEST_F(SmallOpsTest, TheBottomHolderGlidesForTwentyThreeFrames) {
     Transform& holder = c().bottomHolder->transform();
     const Vector3 from = holder.position();
     c().bottomMenuPos[1] = {7, 3, 7};
-    const size_t before = engine.routineCount();
     ASSERT_TRUE(c().StartCoroutine("moveBottomMenu", 1));
     Frames(22);
-    EXPECT_EQ(engine.routineCount(), before + 1);
+    EXPECT_TRUE(engine.IsRoutineRunning(c(), "moveBottomMenu"));
     EXPECT_GT(holder.position().y, from.y);
     Frames(1);
-    EXPECT_EQ(engine.routineCount(), before);
+    EXPECT_FALSE(engine.IsRoutineRunning(c(), "moveBottomMenu"));
     // Only the height changes.
     EXPECT_EQ(holder.position(), Vector3(from.x, 3, from.z));
 }

@@ -1,0 +1,24 @@
+// The wardrobe's purchase buttons and the coin shop's like offer.
+#include "engine/core/Engine.h"
+#include "game/native/Bindings.h"
+#include "game/native/FacebookManager.h"
+#include "game/native/KorvantaCMS.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+void Scrolling::InAppRequest(const std::string& product) {
+    KorvantaInAppBinding::sendMessage(product);
+}
+
+void Scrolling::OpenLikePage() {
+    FacebookManager::stranica = "Vavoru";
+    engine::Engine::current().SendMessage(*engine::Find("FacebookManager"), "OpenPage");
+}
+
+// The pack prices the native side told the bridge, once it has.
+std::optional<std::array<std::string, 4>> Scrolling::BridgePrices() const {
+    return KorvantaCMS::cene;
+}
+
+}  // namespace game

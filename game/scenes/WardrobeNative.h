@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/scenes/SceneRows.h"
+
+namespace game::scenes {
+
+// The native bridge, the social-network manager, the privacy panel and the offer wall.
+void AddNativeBehaviours(const SceneIndex& index);
+
+}  // namespace game::scenes

@@ -1,0 +1,128 @@
+#include "app/lib/NativePlugin.h"
+#include "game/native/OfferWallCoins.h"
+#include "game/native/PrivacyPolicyLoader.h"
+#include "native/NativeFixture.h"
+#include "support/WardrobeRun.h"
+
+using game::KorvantaCMS;
+using native_test::Inbox;
+
+namespace {
+
+class NativeWardrobeTest : public wardrobe_test::WardrobeRun {
+  protected:
+    void SetUp() override { native_test::ResetNativeState(); }
+    void TearDown() override {
+        WardrobeRun::TearDown();
+        native_test::ResetNativeState();
+    }
+    void StartWithPlugin() {
+        Start([this](engine::Engine& e) { e.services.host = plugin; });
+        inbox = &Active("Main Camera").AddComponent<Inbox>();
+    }
+    void ReleaseBack() {
+        engine.input.FeedKey(27, true);
+        engine.input.FeedKey(27, false);
+        Frames(1);
+    }
+
+    std::shared_ptr<dressup::NativePlugin> plugin = std::make_shared<dressup::NativePlugin>();
+    Inbox* inbox = nullptr;
+};
+
+TEST_F(NativeWardrobeTest, BridgeAndManagerOutliveASceneLoad) {
+    StartWithPlugin();
+    engine::GameObject* bridge = &Active("KorvantaCMS");
+    engine::GameObject* manager = &Active("FacebookManager");
+    engine.LoadScene(game::kWardrobeBuildIndex);
+    Frames(1);
+    // The kept ones are still there and still answer; the new scene adds its own copies.
+    int bridges = 0;
+    engine.ForEachObject([&](engine::GameObject& go) {
+        if (go.GetComponent<KorvantaCMS>())
+            ++bridges;
+        if (&go == manager) {
+            EXPECT_TRUE(go.GetComponent<game::FacebookManager>());
+        }
+    });
+    EXPECT_EQ(bridges, 2);
+    EXPECT_EQ(KorvantaCMS::Instance().get(), bridge->GetComponent<KorvantaCMS>().get());
+    KorvantaCMS::Instance()->StartCMSAction("Back");
+    EXPECT_EQ(plugin->calls().back().args, std::vector<std::string>{"Back"});
+}
+
+TEST_F(NativeWardrobeTest, AFailingHostLeavesTheGameRunning) {
+    StartWithPlugin();
+    plugin->setUnreachable(true);
+    KorvantaCMS::Instance()->StartCMSAction("Save");
+    EXPECT_TRUE(Logged("Error Contacting Android!"));
+    Tap("Button_Top");
+    EXPECT_FALSE(Logged("Error: KorvantaCMS"));
+    EXPECT_TRUE(Logged("Kliknut je StartCMSAction za Save"));
+}
+
+TEST_F(NativeWardrobeTest, FifthBackLiftsANativeBlock) {
+    StartWithPlugin();
+    dressup::NativePlugin::Send("TurnOffUserInteraction");
+    Frames(1);
+    ASSERT_TRUE(game::Input::overRideNeeded);
+    for (int i = 0; i < 4; ++i)
+        ReleaseBack();
+    EXPECT_TRUE(game::Input::overRideNeeded);
+    ReleaseBack();
+    EXPECT_FALSE(game::Input::overRideNeeded);
+}
+
+TEST_F(NativeWardrobeTest, NativePurchaseReachesTheWardrobe) {
+    StartWithPlugin();
+    plugin->When("startAction", "Gift", {"InAppPurchased", "large"});
+    KorvantaCMS::Instance()->StartCMSAction("Gift");
+    Frames(1);
+    EXPECT_EQ(inbox->animInApp, std::vector<std::string>{"large"});
+}
+
+TEST_F(NativeWardrobeTest, ShopButtonsGoThroughTheInAppBindingAndTheLikeOffer) {
+    StartWithPlugin();
+    auto& c = this->c();
+    for (const char* product : {"small", "medium", "large", "mega", "RemoveAds", "Restore"})
+        c.InAppRequest(product);
+    ASSERT_EQ(game::bindings::sent().size(), 6u);
+    EXPECT_EQ(game::bindings::sent()[4].entry, "_sendMessageInApp");
+    EXPECT_EQ(game::bindings::sent()[4].text, "RemoveAds");
+    // Nothing reaches the host on this platform.
+    EXPECT_TRUE(plugin->calls().empty());
+
+    c.OpenLikePage();
+    EXPECT_EQ(game::FacebookManager::stranica, "Vavoru");
+    EXPECT_EQ(inbox->liked, 0);  // opening the page grants nothing by itself
+    engine.QueueMessage("FacebookManager", "CheckLikes");
+    Frames(1);
+    EXPECT_EQ(inbox->liked, 1);
+    EXPECT_EQ(engine.services.store->GetInt("LikeVavoru"), 1);
+}
+
+TEST_F(NativeWardrobeTest, PrivacyPanelStartsHiddenAndFillsFromTheResource) {
+    StartWithPlugin();
+    auto loader = Active("PrivacyPanel").GetComponent<game::PrivacyPolicyLoader>();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->privacyPanel->alpha, 0);
+    EXPECT_FALSE(loader->privacyPanel->blocksRaycasts);
+    EXPECT_FALSE(loader->privacyPanel->interactable);
+    EXPECT_FALSE(loader->block->activeSelf());
+    Frames(4);
+    EXPECT_EQ(loader->privacyPolicyTitleText->text, "Privacy Policy");
+    EXPECT_EQ(loader->privacyPolicyLink->text, "https://example.com/privacy");
+    EXPECT_EQ(loader->privacyPolicyEmail->text, "privacy@example.com");
+    EXPECT_EQ(loader->privacyPolicyText->text.rfind("Dress-up Wardrobe. This game", 0), 0u);
+    EXPECT_TRUE(loader->contentHolder->activeSelf());
+    loader->EnablePanel();
+    EXPECT_EQ(loader->privacyPanel->alpha, 1);
+    EXPECT_TRUE(loader->privacyPanel->blocksRaycasts && loader->privacyPanel->interactable);
+    EXPECT_TRUE(loader->block->activeSelf());
+    loader->GoToSitePrivacyPolicy();
+    loader->GoToEmail();
+    EXPECT_EQ(shell().urls(), (std::vector<std::string>{"https://example.com/privacy",
+                                                        "mailto:privacy@example.com"}));
+}
+
+}  // namespace
