@@ -84,41 +84,11 @@ void Scrolling::CollectDailyReward() {
 void Scrolling::StartConnectivityCheck() {
     NotBuiltYet("StartConnectivityCheck");
 }
-void Scrolling::ShowAdvert(const std::string&) {
-    NotBuiltYet("ShowAdvert");
-}
-void Scrolling::RewardedVideo() {
-    NotBuiltYet("RewardedVideo");
-}
-void Scrolling::GoAwayZantoAd() {
-    NotBuiltYet("GoAwayZantoAd");
-}
-void Scrolling::StartZantoAdPanel() {
-    NotBuiltYet("StartZantoAdPanel");
-}
-void Scrolling::ChooseCameraBackground() {
-    NotBuiltYet("ChooseCameraBackground");
-}
-void Scrolling::TakePhoto() {
-    NotBuiltYet("TakePhoto");
-}
-void Scrolling::SavePhoto() {
-    NotBuiltYet("SavePhoto");
-}
-void Scrolling::ShareCapture() {
-    NotBuiltYet("ShareCapture");
-}
-void Scrolling::PollPostKeyboard() {
-    NotBuiltYet("PollPostKeyboard");
-}
-void Scrolling::OpenPostKeyboard() {
-    NotBuiltYet("OpenPostKeyboard");
-}
-void Scrolling::PostButtonPressed() {
-    NotBuiltYet("PostButtonPressed");
-}
-void Scrolling::EditPostPressed() {
-    NotBuiltYet("EditPostPressed");
+// The post text's word wrap comes with the small wardrobe operations; until then the text
+// stays on one line.
+std::string Scrolling::WrapKeyboardText(const std::string& text, engine::TextMesh&, float) {
+    NotBuiltYet("WrapKeyboardText");
+    return text;
 }
 void Scrolling::InAppRequest(const std::string&) {
     NotBuiltYet("InAppRequest");
