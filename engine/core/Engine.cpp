@@ -431,6 +431,15 @@ void Engine::Step(float dt) {
     CompactBehaviours();
 }
 
+Texture Engine::ReadScreen(int x, int y, int width, int height) const {
+    if (readPixels)
+        return readPixels(x, y, width, height);
+    Texture black(std::max(width, 0), std::max(height, 0));
+    for (size_t i = 3; i < black.pixels.size(); i += 4)
+        black.pixels[i] = 255;
+    return black;
+}
+
 void Engine::Pause(bool paused) {
     ForEachBehaviour([&](Behaviour& b) {
         Guard(&b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });

@@ -12,6 +12,7 @@
 #include "engine/input/PlatformInput.h"
 #include "engine/platform/Services.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -68,6 +69,10 @@ class Engine {
     void Step(float deltaTime);
     // Render pass; set by whoever draws the screen.
     std::function<void()> onRender;
+    // Reads a rectangle of the last drawn frame, rows from the bottom; set with onRender.
+    std::function<Texture(int x, int y, int width, int height)> readPixels;
+    // The rectangle of the last frame; opaque black where nothing draws the screen.
+    Texture ReadScreen(int x, int y, int width, int height) const;
     // The application is paused or resumed.
     void Pause(bool paused);
 

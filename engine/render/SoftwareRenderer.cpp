@@ -65,12 +65,17 @@ bool SeeThrough(const Shading& s) {
 SoftwareRenderer::SoftwareRenderer(Engine& engine) : engine_(engine) {}
 
 SoftwareRenderer::~SoftwareRenderer() {
-    if (installed_)
+    if (installed_) {
         engine_.onRender = nullptr;
+        engine_.readPixels = nullptr;
+    }
 }
 
 void SoftwareRenderer::Install() {
     engine_.onRender = [this] { Render(); };
+    engine_.readPixels = [this](int x, int y, int w, int h) {
+        return ReadPixels(*this, x, y, w, h);
+    };
     installed_ = true;
 }
 

@@ -39,10 +39,18 @@ std::optional<Texture> DecodeImageFile(const std::string& path) {
     return DecodeImage(bytes);
 }
 
-std::vector<std::uint8_t> EncodePng(const Texture& t) {
+std::vector<std::uint8_t> EncodePng(const Texture& t, bool alpha) {
     std::vector<std::uint8_t> out;
     if (t.width <= 0 || t.height <= 0)
         return out;
+    const int channels = alpha ? 4 : 3;
+    std::vector<std::uint8_t> rgb;
+    if (!alpha) {
+        rgb.reserve(t.pixels.size() / 4 * 3);
+        for (size_t i = 0; i + 3 < t.pixels.size(); i += 4)
+            rgb.insert(rgb.end(), t.pixels.begin() + static_cast<std::ptrdiff_t>(i),
+                       t.pixels.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
     stbi_flip_vertically_on_write(1);
     stbi_write_png_to_func(
         [](void* ctx, void* data, int size) {
@@ -50,7 +58,8 @@ std::vector<std::uint8_t> EncodePng(const Texture& t) {
             auto* p = static_cast<std::uint8_t*>(data);
             o->insert(o->end(), p, p + size);
         },
-        &out, t.width, t.height, 4, t.pixels.data(), t.width * 4);
+        &out, t.width, t.height, channels, alpha ? t.pixels.data() : rgb.data(),
+        t.width * channels);
     return out;
 }
 

@@ -135,7 +135,7 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     int countScreenshot = 0;
     bool sacuvanaSlika = false;
     int N0Clicks = 0;
-    engine::TexturePtr KameraTex;
+    std::shared_ptr<engine::DeviceCamera> KameraTex;  // the live camera picture
     std::vector<engine::DeviceCameras::Device> devices;
     int red_brojKamere = 0;
     std::string deviceName;
@@ -254,21 +254,49 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void ToggleCoinShop();
     void CollectDailyReward();
     void StartConnectivityCheck();
-    void ShowAdvert(const std::string& action);
-    void RewardedVideo();
-    void GoAwayZantoAd();
-    void StartZantoAdPanel();
-    void ChooseCameraBackground();
-    void TakePhoto();
-    void SavePhoto();
-    void ShareCapture();
-    void PollPostKeyboard();
-    void OpenPostKeyboard();
-    void PostButtonPressed();
-    void EditPostPressed();
     // native services
     void InAppRequest(const std::string& product);
     void OpenLikePage();
+
+    // ---- adverts, camera and photos
+    // Asks the native side to run an advert action ("Back", "Gift", "Save", "Reward").
+    static void ShowAdCMS(const std::string& akcija);
+    void PlayVideoV4VC();
+    // The native side offers a house advert: "#!tuvokasmer!#"-separated fields, the store
+    // link first and the picture address fourth.
+    void ShowAd(std::string description);
+    engine::Routine ShowAds(std::string link);
+    engine::Routine showZantoAdPanel();
+    engine::Routine GoAwayZantoAd();
+    // A released "_Camera" or "_CameraReverse" entry: the live camera behind the doll.
+    void ChooseCameraBackground();
+    engine::Routine StartCamera();
+    engine::Routine SwitchCamera();
+    void OnApplicationPause(bool paused) override;
+    // The shutter: counts the photo, freezes the screen into the photo stage and, every tenth
+    // photo, asks for a rating.
+    void TakePhoto();
+    void ITookaPicture();
+    // Saves the photo once, under the next free number, and hands it to the gallery.
+    engine::Routine ScreenshotEncode();
+    void SaveToGallery();
+    // The screen above the bottom menu's top edge, as the last frame drew it.
+    engine::Texture CaptureAboveMenu();
+    // Captures into the cache folder (unless already saved) and opens the post dialog.
+    engine::Routine ShareToFacebook();
+    void showPostDialog();
+    void OpenPostKeyboard();
+    void WritePostDescription();
+    void PollPostKeyboard();
+    void PostaviText();
+    void PostButtonPressed();
+    void EditPostPressed();
+    void Liked();
+    // The coin shop without its like offer.
+    void RetireLikeOffer();
+    void FacebookPosted(std::string error);
+    void FacebookShareAfterLogin() {}
+    // ---- end of adverts, camera and photos
 
     // The list holder a drag scrolls for a scroll index; null for an index without one.
     Ref<GameObject> ScrollHolder(int index) const;

@@ -208,10 +208,10 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
                 if (canvas->transform().childCount() > 0)
                     canvas->transform().GetChild(0).gameObject().SetActive(true);
         goBack(0);
-        ShowAdvert("Back");
+        ShowAdCMS("Back");
     } else if (n == "Button__MoreGames") {
         clickSound();
-        ShowAdvert("Gift");
+        ShowAdCMS("Gift");
     } else if (n == "Button__Next") {
         if (skinIsSelected < 2)
             return;
@@ -225,13 +225,13 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
             BuyLockedItem();
     } else if (n == "ZantoAdScreen") {
         if (same)
-            GoAwayZantoAd();
+            StartCoroutine(GoAwayZantoAd(), "GoAwayZantoAd");
     } else if (n == "ZantoAdBox") {
         if (!same)
             return;
         clickSound();
         Engine::current().services.shell->OpenURL(iTunesLink);
-        GoAwayZantoAd();
+        StartCoroutine(GoAwayZantoAd(), "GoAwayZantoAd");
     } else if (n == "RemoveAds" || n == "ZantoAdRemoveAds") {
         if (!same)
             return;
@@ -253,7 +253,7 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
             if (n == name)
                 InAppRequest(product);
         if (n == "BuyPaket_AdColony")
-            RewardedVideo();
+            PlayVideoV4VC();
         if (n == "BuyPaket_FacebookLike")
             OpenLikePage();
     } else if (n == "DayOK") {
@@ -267,7 +267,10 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
         if (!same)
             return;
         clickSound();
-        n == "Button_Download" ? SavePhoto() : ShareCapture();
+        if (n == "Button_Download")
+            StartCoroutine(ScreenshotEncode(), "ScreenshotEncode");
+        else
+            StartCoroutine(ShareToFacebook(), "ShareToFacebook");
     } else if (n == "Button_Quit") {
         if (same)
             Engine::current().services.shell->Quit();
@@ -277,7 +280,7 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
         quitScreen->SetActive(false);
         quitScreen->transform().setPosition({0, 25, 0});
         dollCollider->enabled = true;
-        StartZantoAdPanel();
+        StartCoroutine(showZantoAdPanel(), "showZantoAdPanel");
     } else if (n == "PostTextBg") {
         if (same && !openKeyboard)
             OpenPostKeyboard();
@@ -295,7 +298,6 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
         if (!same)
             return;
         TakePhoto();
-        ShowAdvert("Save");
     } else if (n == "Button_Store") {
         if (skinIsSelected >= 3 && same)
             PhotoControls();

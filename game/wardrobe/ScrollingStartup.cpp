@@ -108,16 +108,8 @@ void Scrolling::Start() {
     previousItemName.clear();
     ShowMoney();
 
-    if (store.HasKey("Liked")) {
-        auto liked = Find("TeksturaPosleLike");
-        buyCoinsScreen->GetComponent<Renderer>()->setMaterial(
-            liked->GetComponent<Renderer>()->material());
-        buyCoinsScreen->transform()
-            .Find("BuyPaket_FacebookLike")
-            ->gameObject()
-            .GetComponent<engine::BoxCollider>()
-            ->enabled = false;
-    }
+    if (store.HasKey("Liked"))
+        RetireLikeOffer();
 
     ApplyScreenLayout();
     PlaceSelectorsAtStart();

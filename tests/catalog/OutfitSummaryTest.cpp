@@ -1,4 +1,5 @@
 #include "catalog/CatalogFixture.h"
+#include "engine/platform/standin/Recorders.h"
 
 using namespace catalog_test;
 
@@ -10,7 +11,7 @@ TEST_F(CatalogTest, TheOutfitSummaryNamesWhatIsWornAndTheBackground) {
               "NAOCARE: nije izabrano, NARUKVICA: nije izabrano, OGRLICA: nije izabrano, "
               "TASNA: nije izabrano\n"
               "POZADINA: Bg01");
-    s->KameraTex = std::make_shared<engine::Texture>(2, 2);
+    s->KameraTex = engine::PatternCameras(1).Open("Camera 0", 2, 2, 30);
     s->deviceName = "Test pattern";
     const std::string text = s->ListAllItems();
     EXPECT_EQ(text.substr(text.rfind('\n')), "\nPOZADINA: Test pattern");

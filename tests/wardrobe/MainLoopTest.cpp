@@ -141,7 +141,8 @@ TEST_F(MainLoopTest, SomeButtonsActEvenWhenTheFingerLeftThem) {
     PressAt(PointOn("Button__MoreGames"));
     ReleaseAt(away);
     EXPECT_EQ(shell().sounds(), std::vector<std::string>{"click"});
-    EXPECT_TRUE(Logged("ShowAdvert: not built yet"));
+    ASSERT_FALSE(engine.services.host->calls().empty());
+    EXPECT_EQ(engine.services.host->calls().back().args, std::vector<std::string>{"Gift"});
 
     PressAt(PointOn("MoneyPlace"));
     ReleaseAt(away);

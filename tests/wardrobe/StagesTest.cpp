@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/components/Animation.h"
 #include "support/WardrobeRun.h"
 
@@ -133,7 +135,9 @@ TEST_F(StagesTest, BackAtDressingAsksToQuitAndNoQuitCloses) {
     Tap("Button_Noquit");
     EXPECT_FALSE(c().quitScreen->activeSelf());
     EXPECT_TRUE(c().dollCollider->enabled);
-    EXPECT_TRUE(Logged("StartZantoAdPanel: not built yet"));
+    // The house advert comes up a frame later.
+    Frames(1);
+    EXPECT_TRUE(c().zantoAd->activeSelf());
 }
 
 TEST_F(StagesTest, OnlyTheBackKeyStepsBackAfterAPressReleasedElsewhere) {
@@ -156,7 +160,10 @@ TEST_F(StagesTest, OnlyTheBackKeyStepsBackAfterAPressReleasedElsewhere) {
         EXPECT_FALSE(c().noInternetConnection->activeSelf());
         EXPECT_TRUE(Logged("USAO I U FUNKICJU"));
         // The advert request goes out even when the step back does not.
-        EXPECT_TRUE(Logged("ShowAdvert: not built yet"));
+        const auto& calls = engine.services.host->calls();
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const auto& call) {
+            return call.method == "startAction" && call.args == std::vector<std::string>{"Back"};
+        }));
     }
 }
 

@@ -1,0 +1,46 @@
+#include <string>
+
+#include "engine/components/Renderer.h"
+#include "engine/core/Engine.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+namespace {
+constexpr int kLikeReward = 500;
+}
+
+void Scrolling::Liked() {
+    engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    // One page, one reward: a repeated report must not pay again.
+    if (store.GetInt("Liked", 0) != 1) {
+        StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
+        store.SetInt("Liked", 1);
+        store.Save();
+    }
+    RetireLikeOffer();
+}
+
+void Scrolling::RetireLikeOffer() {
+    auto liked = engine::Find("TeksturaPosleLike");
+    buyCoinsScreen->GetComponent<engine::Renderer>()->setMaterial(
+        liked->GetComponent<engine::Renderer>()->material());
+    buyCoinsScreen->transform()
+        .Find("BuyPaket_FacebookLike")
+        ->gameObject()
+        .GetComponent<engine::BoxCollider>()
+        ->enabled = false;
+}
+
+void Scrolling::FacebookPosted(std::string error) {
+    engine::Debug::Log("FacebookPosted nesto, event: " + error + " <<>>");
+    if (button_Store_3->gameObject().activeSelf())
+        button_Store_3->gameObject().SetActive(false);
+    engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    if (!store.HasKey("FacebookLogin")) {
+        store.SetInt("FacebookLogin", 1);
+        store.Save();
+    }
+}
+
+}  // namespace game

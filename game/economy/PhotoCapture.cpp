@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/components/Animation.h"
+#include "engine/components/Renderer.h"
+#include "engine/core/Engine.h"
+#include "engine/resources/ImageCodec.h"
+#include "game/economy/PhotoFiles.h"
+#include "game/wardrobe/Input.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+using engine::Engine;
+
+namespace {
+
+void Show(Transform& button, bool on) {
+    button.gameObject().GetComponent<engine::Renderer>()->enabled = on;
+    button.gameObject().GetComponent<engine::BoxCollider>()->enabled = on;
+}
+
+}  // namespace
+
+void Scrolling::TakePhoto() {
+    ++N0Clicks;
+    doll->GetComponent<engine::Animation>()->Stop();
+    shutter->Play();
+    moneyPlaceHolder->gameObject().SetActive(false);
+    ITookaPicture();
+    OfferRating();
+    ShowAdCMS("Save");
+}
+
+void Scrolling::ITookaPicture() {
+    engine::Debug::Log(ListAllItems());
+    camGirl->PinchMove = false;
+    Input::setMultiTouchEnabled(false);
+    buyCoinsScreen->SetActive(false);
+    iconHolder->gameObject().SetActive(false);
+    watermark->SetActive(true);
+    skinIsSelected = 4;
+    // The bar now offers the photo's buttons instead of the shutter.
+    Show(button_Next_4->GetChild(2), false);
+    Show(button_Next_4->GetChild(3), true);
+    Show(button_MoreGames_2->GetChild(2), true);
+    noRotate = true;
+    bgScrollerHolder->SetActive(false);
+    // A live background freezes with the photo.
+    if (KameraTexPlaying())
+        KameraTex->Stop();
+}
+
+engine::Texture Scrolling::CaptureAboveMenu() {
+    Engine& engine = Engine::current();
+    const int w = engine.screenWidth, h = engine.screenHeight;
+    const Vector3 edge = bottomMenu->position() - bottomMenu->lossyScale() / 1.9f;
+    const float line = thisCamera->WorldToScreenPoint(edge).y;
+    // A menu placed off the screen must not ask for a picture of negative height.
+    const int b = std::clamp(static_cast<int>(line), 0, h);
+    return engine.ReadScreen(0, b, w, h - b);
+}
+
+engine::Routine Scrolling::ScreenshotEncode() {
+    if (sacuvanaSlika)
+        co_return;
+    co_await engine::EndOfFrame{};
+    engine::Texture shot = CaptureAboveMenu();
+    co_await engine::NextFrame{};
+    const std::string folder = PhotoFolder(Engine::current().services.persistentDataPath);
+    const std::vector<std::uint8_t> png = engine::EncodePng(shot, false);
+    countScreenshot = NextFreePhoto(folder, countScreenshot);
+    WritePhoto(PhotoPath(folder, countScreenshot), png);
+    SaveToGallery();
+    sacuvanaSlika = true;
+}
+
+void Scrolling::SaveToGallery() {
+    // Sent straight to the host: a host without the method ends the save, unsaved.
+    const std::string folder = Engine::current().services.persistentDataPath;
+    Engine::current().services.host->CallStatic("SaveToSD",
+                                                {PhotoPath(folder, countScreenshot), ""});
+}
+
+engine::Routine Scrolling::ShareToFacebook() {
+    if (!sacuvanaSlika) {
+        co_await engine::EndOfFrame{};
+        engine::Texture shot = CaptureAboveMenu();
+        co_await engine::NextFrame{};
+        const Engine& engine = Engine::current();
+        const std::string cache = PhotoFolder(engine.services.temporaryCachePath);
+        const std::vector<std::uint8_t> png = engine::EncodePng(shot, false);
+        // Numbered like the saved photos, so a later download gets the same number.
+        countScreenshot = NextFreePhoto(engine.services.persistentDataPath, countScreenshot);
+        const std::string path = PhotoPath(cache, countScreenshot);
+        WritePhoto(path, png);
+        engine::Debug::Log("cuvam skliku na putanji: " + path);
+    }
+    showPostDialog();
+}
+
+}  // namespace game

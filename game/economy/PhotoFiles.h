@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// "/Screenshot" N ".png" in the folder. Only the number enters the name.
+std::string PhotoPath(const std::string& folder, int number);
+// The folder, created when missing; throws engine::MissingReference when none is set.
+std::string PhotoFolder(const std::string& folder);
+// The first number from `from` on without a photo in the folder.
+int NextFreePhoto(const std::string& folder, int from);
+// Writes a new file; throws std::runtime_error when it cannot, or when the file exists.
+void WritePhoto(const std::string& path, const std::vector<std::uint8_t>& png);
+
+}  // namespace game

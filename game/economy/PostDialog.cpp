@@ -1,0 +1,86 @@
+#include <string>
+
+#include "engine/components/Renderer.h"
+#include "engine/core/Engine.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace game {
+
+using engine::Engine;
+
+namespace {
+
+constexpr const char* kDialog = "PostHolder(Clone)";
+constexpr float kWrapBound = 5;
+
+// While the keyboard is open the text field and the post button take no taps, and the text
+// and the edit button are dimmed.
+void SetDialogOpen(GameObject& dialog, bool open) {
+    Transform& t = dialog.transform();
+    for (int i : {0, 2})
+        t.GetChild(i).gameObject().GetComponent<engine::BoxCollider>()->enabled = open;
+    const Color tint = open ? Color::white() : Color(0.26f, 0.26f, 0.26f, 0.26f);
+    for (int i : {3, 4})
+        t.GetChild(i).gameObject().GetComponent<engine::Renderer>()->material()->setColor(tint);
+}
+
+engine::TextMesh& PostTextMesh(GameObject& dialog) {
+    return *dialog.transform().GetChild(3).gameObject().GetComponent<engine::TextMesh>();
+}
+
+}  // namespace
+
+void Scrolling::showPostDialog() {
+    postText = engine::RefTo(engine::Instantiate(*postHolder));
+    PostTextMesh(*postText).text = "";
+    keyboardText = "";
+}
+
+void Scrolling::OpenPostKeyboard() {
+    openKeyboard = true;
+    SetDialogOpen(*engine::Find(kDialog), false);
+    WritePostDescription();
+}
+
+void Scrolling::WritePostDescription() {
+    if (openKeyboard)
+        keyBoard = Engine::current().services.keyboard->Open(keyboardText, false);
+}
+
+void Scrolling::PollPostKeyboard() {
+    engine::TouchKeyboardSession& k = *keyBoard;
+    if (k.active) {
+        engine::TextMesh& mesh = PostTextMesh(*postText);
+        mesh.text = WrapKeyboardText(k.text, mesh, kWrapBound);
+    }
+    if (!(k.done || k.wasCanceled || !k.active))
+        return;
+    // A cancel keeps what was typed.
+    keyboardText = k.text;
+    keyBoard.reset();
+    Invoke("PostaviText", 0.001f);
+    SetDialogOpen(*engine::Find(kDialog), true);
+}
+
+void Scrolling::PostaviText() {
+    // Cleared first, so a dialog gone meanwhile cannot leave the next one's field locked.
+    openKeyboard = false;
+    engine::TextMesh& mesh = PostTextMesh(*postText);
+    mesh.text = WrapKeyboardText(keyboardText, mesh, kWrapBound);
+}
+
+void Scrolling::PostButtonPressed() {
+    engine::Destroy(engine::Find(kDialog));
+    // The manager's posting is empty; a real one may take the shared picture and the text.
+    if (Ref<GameObject> manager = engine::Find("FacebookManager"))
+        Engine::current().SendMessage(*manager, "SharePost",
+                                      "Screenshot" + std::to_string(countScreenshot));
+    button_Store_3->gameObject().SetActive(true);
+}
+
+void Scrolling::EditPostPressed() {
+    engine::Destroy(engine::Find(kDialog));
+    Poruka();
+}
+
+}  // namespace game

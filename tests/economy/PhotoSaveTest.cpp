@@ -1,0 +1,49 @@
+#include <filesystem>
+
+#include "economy/PhotoRun.h"
+#include "engine/resources/ImageCodec.h"
+
+namespace economy_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PhotoSaveTest : public PhotoRun {
+  protected:
+    void Save() { c().StartCoroutine(c().ScreenshotEncode(), "ScreenshotEncode"); }
+};
+
+TEST_F(PhotoSaveTest, ThePhotoIsTheScreenAboveTheMenuUnderTheNextFreeNumber) {
+    StartDrawn();
+    fs::create_directories(Photos());
+    TempDir::Write(Photo(Photos(), 1), "an older photo");
+    Save();
+    Frames(1);  // drawn and captured at the end of this frame
+    engine::Texture seen = c().CaptureAboveMenu();
+    Frames(1);  // written a frame later
+    EXPECT_EQ(TempDir::Read(Photo(Photos(), 1)), "an older photo");
+    auto saved = engine::DecodeImageFile(Photo(Photos(), 2));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->width, 90);
+    ASSERT_EQ(saved->height, seen.height);
+    EXPECT_LT(seen.height, 160);
+    for (size_t i = 0; i < seen.pixels.size(); i += 4)
+        for (size_t ch = 0; ch < 3; ++ch)
+            ASSERT_EQ(saved->pixels[i + ch], seen.pixels[i + ch]) << "byte " << i + ch;
+    const auto& call = engine.services.host->calls().back();
+    EXPECT_EQ(call.method, "SaveToSD");
+    EXPECT_EQ(call.args, (std::vector<std::string>{Photo(Photos(), 2), ""}));
+    EXPECT_TRUE(c().sacuvanaSlika);
+
+    // The same photo again writes nothing; the next photo moves past the saved one.
+    Save();
+    Frames(2);
+    EXPECT_FALSE(fs::exists(Photo(Photos(), 3)));
+    c().sacuvanaSlika = false;
+    Save();
+    Frames(2);
+    EXPECT_TRUE(fs::exists(Photo(Photos(), 3)));
+}
+
+}  // namespace
+}  // namespace economy_test
