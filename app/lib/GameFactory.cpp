@@ -1,6 +1,7 @@
 #include "app/lib/GameFactory.h"
 
 #include "app/lib/Scenes.h"
+#include "engine/render/SoftwareRenderer.h"
 
 namespace dressup {
 
@@ -15,6 +16,14 @@ engine::Driver::EngineFactory GameFactory(const AppOptions& options,
         e->screenHeight = options.screenHeight;
         e->settings = settings;
         e->resources.setRoot(DRESSUP_ASSETS_DIR);
+        // Without a window nothing draws each frame, so a photo draws the screen when taken;
+        // the window's renderer replaces this with the frame it drew.
+        engine::Engine* raw = e.get();
+        e->readPixels = [raw](int x, int y, int w, int h) {
+            engine::SoftwareRenderer renderer(*raw);
+            renderer.Render();
+            return engine::ReadPixels(renderer, x, y, w, h);
+        };
         RegisterScenes(*e);
         e->LoadScene(options.scene);
         return e;

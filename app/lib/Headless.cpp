@@ -5,7 +5,6 @@
 #include "app/lib/AppServices.h"
 #include "app/lib/GameFactory.h"
 #include "app/lib/Settings.h"
-#include "engine/render/SoftwareRenderer.h"
 
 namespace dressup {
 
@@ -28,11 +27,9 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
         engine::Services services = AppServices(options, settings, log);
         driver = std::make_unique<engine::Driver>(
             GameFactory(options, std::move(settings.values), log), std::move(services));
-        // Screenshots draw the screen as it stands when they are taken.
+        // Screenshots read the screen as it stands when they are taken.
         driver->capture = [](const engine::Engine& e) {
-            engine::SoftwareRenderer renderer(const_cast<engine::Engine&>(e));
-            renderer.Render();
-            return renderer.framebuffer();
+            return e.ReadScreen(0, 0, e.screenWidth, e.screenHeight);
         };
     } catch (const std::exception& e) {
         err << "cannot start: " << e.what() << std::endl;
