@@ -28,6 +28,20 @@ inline std::optional<char> CharAt(std::string_view s, size_t pos) {
     return s[pos];
 }
 
+// The part of a name from the first `open` to the last `close`; none without `open`, or when
+// no `close` follows it, rather than reading outside the name.
+inline std::optional<std::string_view> MarkedPart(std::string_view name, std::string_view open,
+                                                  char close) {
+    const size_t at = name.find(open);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const size_t from = at + open.size();
+    const size_t to = name.rfind(close);
+    if (to == std::string_view::npos || to < from)
+        return std::nullopt;
+    return name.substr(from, to - from);
+}
+
 // Without blanks at either end.
 inline std::string_view Trim(std::string_view s) {
     constexpr std::string_view kBlanks = " \t\r\n\f\v";

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/components/Animation.h"
-#include "engine/components/TextMesh.h"
+#include "engine/components/ui/Text.h"
 #include "engine/core/Engine.h"
 #include "game/catalog/EntryNames.h"
 #include "game/catalog/SceneLookup.h"
@@ -45,7 +45,7 @@ std::string WornTileName(GameObject& worn) {
     std::string number;
     // No variant colour is white, so a white one means the number part was never written.
     if (m.color() != Color::white()) {
-        auto label = worn.GetComponent<engine::TextMesh>();
+        auto label = worn.GetComponent<engine::ui::Text>();
         number = label ? label->text : std::string();
     }
     return AccessoryTileName(worn.name(), "", number, m.color(), main ? main->name : "",

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/components/Animation.h"
-#include "engine/components/TextMesh.h"
+#include "engine/components/ui/Text.h"
 #include "engine/core/Engine.h"
 #include "game/catalog/ColorText.h"
 #include "game/catalog/ItemProperties.h"
@@ -20,24 +20,10 @@ using namespace panel_steps;
 
 namespace {
 
-// A part of a tile name runs from its marker's first occurrence to the last occurrence of its
-// closer. A closer missing after the marker leaves the part out rather than reading outside
-// the name.
-std::optional<std::string> MarkedPart(std::string_view name, std::string_view marker, char closer) {
-    const size_t at = name.find(marker);
-    if (at == std::string_view::npos)
-        return std::nullopt;
-    const size_t from = at + marker.size();
-    const size_t to = name.rfind(closer);
-    if (to == std::string_view::npos || to < from)
-        return std::nullopt;
-    return std::string(name.substr(from, to - from));
-}
-
-Color ColorPart(const std::string& text) {
+Color ColorPart(std::string_view text) {
     std::optional<Color> c = ReadColorText(text);
     if (!c)
-        throw engine::ParseError("not a colour: \"" + text + "\"");
+        throw engine::ParseError("not a colour: \"" + std::string(text) + "\"");
     return *c;
 }
 
@@ -80,16 +66,16 @@ void Wear(Scrolling& s, const AccessoryStripKind& kind, const std::string& tile)
         twin->SetActive(true);
     }
 
-    if (std::optional<std::string> number = MarkedPart(tile, "|No", '|')) {
-        object->AddComponent<engine::TextMesh>();
-        object->GetComponent<engine::TextMesh>()->text = *number;
+    if (std::optional<std::string_view> number = MarkedPart(tile, "|No", '|')) {
+        object->AddComponent<engine::ui::Text>();
+        object->GetComponent<engine::ui::Text>()->text = std::string(*number);
     }
-    const std::optional<std::string> color = MarkedPart(tile, "!col", '!');
-    const std::optional<std::string> texture = MarkedPart(tile, "#tex", '#');
-    const std::optional<std::string> decal = MarkedPart(tile, "$dectex", '$');
-    const std::optional<std::string> decalColor = MarkedPart(tile, "^deccol", '^');
-    auto picture = [](const std::optional<std::string>& path) {
-        return path ? engine::Resources::Load<engine::Texture>(*path) : nullptr;
+    const std::optional<std::string_view> color = MarkedPart(tile, "!col", '!');
+    const std::optional<std::string_view> texture = MarkedPart(tile, "#tex", '#');
+    const std::optional<std::string_view> decal = MarkedPart(tile, "$dectex", '$');
+    const std::optional<std::string_view> decalColor = MarkedPart(tile, "^deccol", '^');
+    auto picture = [](const std::optional<std::string_view>& path) {
+        return path ? engine::Resources::Load<engine::Texture>(std::string(*path)) : nullptr;
     };
     engine::Material& m = OwnMaterial(*object);
     m.setColor(color ? ColorPart(*color) : Color::white());

@@ -30,18 +30,6 @@ TexturePtr SharedTexture(std::string_view name) {
     return head ? LoadTexture("GenTextures/" + std::string(*head)) : nullptr;
 }
 
-// The text between `open` and the last `close` of the name; none without `open`. A name
-// whose last `close` comes before the text starts reads the text to its end.
-std::optional<std::string_view> Between(std::string_view name, std::string_view open, char close) {
-    const size_t at = name.find(open);
-    if (at == std::string_view::npos)
-        return std::nullopt;
-    const size_t from = at + open.size();
-    const size_t to = name.rfind(close);
-    return name.substr(
-        from, to == std::string_view::npos || to < from ? std::string_view::npos : to - from);
-}
-
 // One-material models whose drawn decal stays under any texture.
 bool KeepsDecal(const GarmentKindRow& k, const std::string& garment) {
     if (k.kind == kPants)
@@ -62,9 +50,9 @@ void CopyDecal(const Material& from, Material& to, bool onlyDeclared) {
 // The decal named between "#dec" and the last "#" (kept when the name names none), and the
 // colour between "$col" and the last "$", else white on a material that has a decal colour.
 void DecalRule(Scrolling& s, std::string_view name, Material& m) {
-    if (auto decal = Between(name, "#dec", '#'))
+    if (auto decal = MarkedPart(name, "#dec", '#'))
         m.SetTexture("_DecalTex", LoadTexture(*decal));
-    if (auto text = Between(name, "$col", '$')) {
+    if (auto text = MarkedPart(name, "$col", '$')) {
         // Inside the colour text: without "RGBA(" and ")".
         auto inside = text->size() > 6 ? text->substr(5, text->size() - 6) : std::string_view{};
         m.SetColor("_DecalColor", s.ParseColor(std::string(inside)));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/components/Animation.h"
-#include "engine/components/TextMesh.h"
+#include "engine/components/ui/Text.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/UnlockList.h"
 #include "game/data/AccessoryKinds.h"
@@ -108,7 +108,7 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
                g.transform().GetChild(0).gameObject().name() == "LockedItem(Clone)";
     }
     static std::string Label(GameObject& g) {
-        auto t = g.GetComponent<engine::TextMesh>();
+        auto t = g.GetComponent<engine::ui::Text>();
         return t ? t->text : "<none>";
     }
     engine::TexturePtr Picture(const std::string& path) {
