@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Transform.h"
+
 namespace engine {
 
 Vector3 Curve::Evaluate(float time) const {
@@ -17,6 +20,26 @@ Vector3 Curve::Evaluate(float time) const {
     const Keyframe& a = *(next - 1);
     float span = b.time - a.time;
     return span > 0 ? Vector3::Lerp(a.value, b.value, (time - a.time) / span) : b.value;
+}
+
+void SampleClip(const AnimationClip& clip, Transform& root, float time) {
+    for (const Curve& c : clip.curves) {
+        Transform* t = c.path.empty() ? &root : root.Find(c.path).get();
+        if (!t)
+            continue;
+        const Vector3 v = c.Evaluate(time);
+        switch (c.property) {
+            case Curve::Property::LocalPosition:
+                t->setLocalPosition(v);
+                break;
+            case Curve::Property::LocalRotation:
+                t->setLocalRotation(Quaternion::Euler(v));
+                break;
+            case Curve::Property::LocalScale:
+                t->setLocalScale(v);
+                break;
+        }
+    }
 }
 
 }  // namespace engine

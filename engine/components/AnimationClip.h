@@ -40,4 +40,9 @@ struct AnimationClip {
     std::vector<Curve> curves;
 };
 
+class Transform;
+
+// Puts the clip's pose at `time` onto the object and the children its curves name.
+void SampleClip(const AnimationClip& clip, Transform& root, float time);
+
 }  // namespace engine

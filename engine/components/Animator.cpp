@@ -8,6 +8,11 @@ void Animator::AddState(const std::string& name, float length) {
     lengths_[name] = length;
 }
 
+void Animator::AddState(const std::string& name, AnimationClip motion) {
+    lengths_[name] = motion.length;
+    motions_[name] = std::move(motion);
+}
+
 bool Animator::HasState(const std::string& name) const {
     return lengths_.count(name) > 0;
 }
@@ -29,6 +34,10 @@ void Animator::Tick(float dt) {
     float length = lengths_[current_];
     if (length > 0)
         normalizedTime_ += dt / length;
+    auto motion = motions_.find(current_);
+    if (motion != motions_.end())
+        SampleClip(motion->second, transform(),
+                   normalizedTime_ < 1 ? normalizedTime_ * length : length);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/AnimationClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ticked.h"
 
@@ -17,6 +18,8 @@ class Animator : public ClonedComponent<Animator>, public Ticked {
 
     // Declares a state with its length in seconds.
     void AddState(const std::string& name, float length = 1);
+    // Declares a state that plays the clip's motion, holding its last pose.
+    void AddState(const std::string& name, AnimationClip motion);
     bool HasState(const std::string& name) const;
     // Switches to the state from its start; an unknown state is logged and changes nothing.
     void Play(const std::string& stateName);
@@ -33,6 +36,7 @@ class Animator : public ClonedComponent<Animator>, public Ticked {
 
   private:
     std::map<std::string, float> lengths_;
+    std::map<std::string, AnimationClip> motions_;
     std::string current_;
     float normalizedTime_ = 0;
     std::vector<std::string> history_;

@@ -118,11 +118,22 @@ void AddClips(const SceneIndex& index) {
     index["Doll"].GetComponent<engine::Animation>()->playAutomatically = true;
 }
 
+// A slide along y between the panel's place and far above the screen.
+engine::AnimationClip Slide(const char* name, float fromY, float toY) {
+    engine::AnimationClip clip;
+    clip.name = name;
+    clip.length = 0.5f;
+    clip.curves.push_back(
+        {"", engine::Curve::Property::LocalPosition, {{0, {0, fromY, 0}}, {0.5f, {0, toY, 0}}}});
+    return clip;
+}
+
 void AddAnimators(const SceneIndex& index) {
+    constexpr float kAbove = 30;
     for (const char* object : {"DailyRewardsScreen", "ZantoAdPanel"}) {
         auto& animator = index[object].AddComponent<engine::Animator>();
-        animator.AddState("DailyIn", 0.5f);
-        animator.AddState("DailyOut", 0.5f);
+        animator.AddState("DailyIn", Slide("DailyIn", kAbove, 0));
+        animator.AddState("DailyOut", Slide("DailyOut", 0, kAbove));
     }
 }
 

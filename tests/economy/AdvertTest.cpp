@@ -119,6 +119,8 @@ TEST_F(AdvertTest, RemoveAdsOwnedHidesThePanelsButtonAndAPressReleasedElsewhereD
     Frames(4);
     ASSERT_TRUE(c().zantoAd->activeSelf());
     EXPECT_FALSE(panel().transform().GetChild(1).gameObject().activeSelf());
+    // Once it has slid in.
+    Frames(15);
 
     PressAt(PointOn("ZantoAdBox"));
     // Below the picture, on the backdrop.

@@ -104,6 +104,8 @@ TEST_F(DailyRewardTest, SameDayKeepsTheStoredStreak) {
 
 TEST_F(DailyRewardTest, OkCreditsTodaysCoinsOnce) {
     Visit("3##17", Answer("18"));
+    // Once the panel has slid in.
+    Frames(15);
     Tap("DayOK");
     EXPECT_EQ(c().money, 600);
     EXPECT_EQ(store().GetFloat("money"), 600);

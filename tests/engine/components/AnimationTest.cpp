@@ -211,3 +211,25 @@ TEST(Animator, PlaysKnownStatesAndLogsUnknownOnes) {
     stage.eng.Step(0.25f);
     EXPECT_FLOAT_EQ(a.normalizedTime(), 0.5f);
 }
+
+TEST(Animator, AStateWithAMotionMovesItsObjectAndHoldsTheLastPose) {
+    Stage stage;
+    GameObject& panel = stage.Make("Panel");
+    Animator& a = panel.AddComponent<Animator>();
+    AnimationClip out;
+    out.name = "DailyOut";
+    out.length = 0.5f;
+    out.curves.push_back(
+        {"", Curve::Property::LocalPosition, {{0, {0, 0, 0}}, {0.5f, {0, 30, 0}}}});
+    a.AddState("DailyOut", out);
+    a.AddState("Idle", 1);
+    a.Play("DailyOut");
+    stage.eng.Step(0.25f);
+    EXPECT_FLOAT_EQ(panel.transform().localPosition().y, 15);
+    stage.eng.Step(1);
+    EXPECT_FLOAT_EQ(panel.transform().localPosition().y, 30);
+    // A state without a motion leaves the object where it is.
+    a.Play("Idle");
+    stage.eng.Step(0.25f);
+    EXPECT_FLOAT_EQ(panel.transform().localPosition().y, 30);
+}
