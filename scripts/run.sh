@@ -10,5 +10,5 @@ cmake --build "$build" -j"$(nproc)" --target dressup
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${DRESSUP_HEADLESS:-0}" != 1 ]; then
   exec "$build/dressup" "$@"
 else
-  exec "$build/dressup" --headless --script scripts/demo.script "$@"
+  exec "$build/dressup" --headless --settings scripts/demo.settings.json --script scripts/demo.script "$@"
 fi

@@ -74,12 +74,15 @@ TEST_F(AppTest, HeadlessRunPrintsTheSnapshotAndKeepsTheStore) {
 
 TEST_F(AppTest, TheBundledDemoScriptRunsTheWardrobe) {
     ASSERT_EQ(Run("--headless --data " + data().string() +
+                  " --settings " DRESSUP_SOURCE_DIR "/scripts/demo.settings.json"
                   " --script " DRESSUP_SOURCE_DIR "/scripts/demo.script"),
               0)
         << err;
     json snap = json::parse(out);
     EXPECT_EQ(snap["scene"], "Wardrobe");
-    EXPECT_EQ(snap["controller"]["money"], 500);
+    // The first day's reward is collected.
+    EXPECT_EQ(snap["controller"]["money"], 530);
+    EXPECT_EQ(snap["store"]["daily"], "1##18");
     EXPECT_EQ(snap["controller"]["curTop"], "majica12_fin_sk");
 }
 
