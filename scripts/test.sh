@@ -8,5 +8,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DDRESSUP_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The optimised build the run command makes must compile too (other warnings show there).
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DDRESSUP_TESTS=OFF -DDRESSUP_BENCHMARKS=OFF >/dev/null
+cmake --build build-release -j"$(nproc)" --target dressup
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"

@@ -1,6 +1,5 @@
 // The accessory strip of one kind: the none tile, sixteen variants on two atlas pages, a spacer,
 // and the kind's marker on the tile of what the doll wears.
-#include <cstdio>
 
 #include "engine/components/Animation.h"
 #include "engine/components/ui/Text.h"
@@ -30,9 +29,8 @@ engine::MaterialPtr LoadPage(const char* page) {
 }
 
 std::string TwoDigits(int n) {
-    char out[4];
-    std::snprintf(out, sizeof out, "%02d", n);
-    return out;
+    std::string digits = std::to_string(n);
+    return digits.size() < 2 ? "0" + digits : digits;
 }
 
 // The tile name of what `worn` wears, read back from its material and the variant number
