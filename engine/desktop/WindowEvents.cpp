@@ -61,16 +61,30 @@ bool WindowEvents::Handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             // Touches come as fingers; their mouse echoes would press twice.
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
-                input.FeedPointer(ScreenX(e.motion.x), ScreenY(e.motion.y));
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                break;
+            input.FeedPointer(ScreenX(e.motion.x), ScreenY(e.motion.y));
+            if (mouseFinger_)
+                input.FeedTouch(0, ScreenX(e.motion.x), ScreenY(e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int button = ButtonIndex(e.button.button);
             if (e.button.which == SDL_TOUCH_MOUSEID || button < 0)
                 break;
-            input.FeedPointer(ScreenX(e.button.x), ScreenY(e.button.y));
-            input.FeedButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+            const float x = ScreenX(e.button.x), y = ScreenY(e.button.y);
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            input.FeedPointer(x, y);
+            // The left button is the first finger, as on the phone, so a drag can turn the
+            // doll; with a real finger down it stays a plain button.
+            if (button == 0 && (mouseFinger_ || (down && fingers_.empty()))) {
+                input.FeedTouch(0, x, y);
+                if (!down)
+                    input.FeedTouchUp(0);
+                mouseFinger_ = down;
+                break;
+            }
+            input.FeedButton(button, down);
             break;
         }
         case SDL_FINGERDOWN:

@@ -43,6 +43,8 @@ class WindowEvents {
     bool paused_ = false;
     // The engine's finger numbers of the touches now down.
     std::map<std::int64_t, int> fingers_;
+    // The left mouse button is down and stands in for finger 0.
+    bool mouseFinger_ = false;
 };
 
 }  // namespace engine

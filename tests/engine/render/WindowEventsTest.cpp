@@ -173,3 +173,24 @@ TEST_F(WindowEventsTest, ClosingEndsAndMinimisingPauses) {
     EXPECT_FALSE(events.Handle(quit));
     EXPECT_FALSE(events.Handle(Window(SDL_WINDOWEVENT_CLOSE)));
 }
+
+TEST_F(WindowEventsTest, TheLeftButtonIsTheFirstFingerSoADragCanTurnTheDoll) {
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 10, 20)});
+    ASSERT_EQ(input().touchCount(), 1);
+    EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(input().GetMouseButtonDown(0));
+    Feed({Mouse(SDL_MOUSEMOTION, 30, 20)});
+    ASSERT_EQ(input().touchCount(), 1);
+    EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(input().GetTouch(0).deltaPosition.x, 20);
+    EXPECT_TRUE(input().GetMouseButton(0));
+    Feed({Mouse(SDL_MOUSEBUTTONUP, 30, 20)});
+    EXPECT_TRUE(input().GetMouseButtonUp(0));
+    EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Ended);
+    Feed({});
+    EXPECT_EQ(input().touchCount(), 0);
+    // Other buttons stay buttons.
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT)});
+    EXPECT_TRUE(input().GetMouseButtonDown(1));
+    EXPECT_EQ(input().touchCount(), 0);
+}
