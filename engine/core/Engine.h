@@ -109,6 +109,11 @@ class Engine {
     int screenHeight = 1920;
     // Values from the settings file (content host, links, ids), by name.
     std::map<std::string, std::string> settings;
+    // The setting of that name, or the fallback when it is missing or empty.
+    std::string Setting(const std::string& key, const std::string& fallback = {}) const {
+        auto it = settings.find(key);
+        return it == settings.end() || it->second.empty() ? fallback : it->second;
+    }
     // The UI event system now current (switched off while input is blocked).
     Ref<Behaviour> currentEventSystem;
 

@@ -53,9 +53,8 @@ void Log(const std::string& line) {
 // A setting from the settings file, else from the environment as DRESSUP_ and the name in
 // capitals ("offerWallIosKey" -> DRESSUP_OFFERWALLIOSKEY).
 std::optional<std::string> Setting(const std::string& name) {
-    const auto& settings = engine::Engine::current().settings;
-    if (auto it = settings.find(name); it != settings.end() && !it->second.empty())
-        return it->second;
+    if (std::string value = engine::Engine::current().Setting(name); !value.empty())
+        return value;
     std::string env = "DRESSUP_";
     for (char ch : name)
         env += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));

@@ -12,20 +12,14 @@ namespace {
 
 constexpr const char* kAlreadyRated = "AlreadyRated";
 
-std::string Setting(const char* key, const char* fallback) {
-    const auto& settings = Engine::current().settings;
-    auto it = settings.find(key);
-    return it == settings.end() || it->second.empty() ? fallback : it->second;
-}
-
 }  // namespace
 
 std::string Scrolling::StoreLink() {
-    return Setting("storeLink", "https://www.example.com/dressup");
+    return Engine::current().Setting("storeLink", "https://www.example.com/dressup");
 }
 
 std::string Scrolling::RateProbeLink() {
-    return Setting("rateProbeLink", "https://www.example.com/");
+    return Engine::current().Setting("rateProbeLink", "https://www.example.com/");
 }
 
 void Scrolling::OfferRating() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/catalog/NameText.h"
 #include "game/wardrobe/GarmentKind.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Raycast.h"
@@ -13,13 +14,6 @@ using engine::Engine;
 using engine::Find;
 
 namespace {
-
-bool StartsWith(const std::string& s, const char* p) {
-    return s.rfind(p, 0) == 0;
-}
-bool Contains(const std::string& s, const char* p) {
-    return s.find(p) != std::string::npos;
-}
 
 bool Within(const Vector3& a, const Vector3& b, float pixels) {
     return std::fabs(a.x - b.x) < pixels && std::fabs(a.y - b.y) < pixels;
