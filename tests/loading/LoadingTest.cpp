@@ -8,21 +8,19 @@ using namespace engine;
 
 namespace {
 
-class LoadingTest : public ::testing::Test {
+class LoadingTest : public wardrobe_test::WardrobeRun {
   protected:
-    static constexpr float kFrame = 1.0f / 30;
     static void OpenIn(Engine& e, int w, int h) {
-        game::Input::ResetState();
-        e.screenWidth = w;
-        e.screenHeight = h;
-        e.resources.setRoot(wardrobe_test::kAssets);
-        game::RegisterGameScenes(e);
-        e.LoadScene(game::kLoadingBuildIndex);
-        e.Step(kFrame);
+        Launch(
+            e,
+            [&](Engine& en) {
+                en.screenWidth = w;
+                en.screenHeight = h;
+            },
+            game::kLoadingBuildIndex);
     }
     void Open(int w, int h) { OpenIn(engine, w, h); }
     std::string Tip() { return Find("Messages")->GetComponent<TextMesh>()->text; }
-    Engine engine;
 };
 
 }  // namespace

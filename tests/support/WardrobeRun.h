@@ -28,14 +28,15 @@ class WardrobeRun : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.0f / 30;
 
-    // Starts the wardrobe in an engine and runs its first frame.
-    static void Launch(engine::Engine& e, const std::function<void(engine::Engine&)>& before = {}) {
+    // Starts the game's scene (the wardrobe unless told) in an engine and runs its first frame.
+    static void Launch(engine::Engine& e, const std::function<void(engine::Engine&)>& before = {},
+                       int buildIndex = game::kWardrobeBuildIndex) {
         game::Input::ResetState();
         e.resources.setRoot(kAssets);
         game::RegisterGameScenes(e);
         if (before)
             before(e);
-        e.LoadScene(game::kWardrobeBuildIndex);
+        e.LoadScene(buildIndex);
         e.Step(kFrame);
     }
     void Start(const std::function<void(engine::Engine&)>& before = {}) { Launch(engine, before); }
