@@ -10,6 +10,24 @@ namespace engine {
 
 namespace {
 constexpr float kPi = 3.14159265f;
+
+// Joins rows of columns + 1 vertices each (the last repeating the first's place, for the
+// texture's seam), laid out row after row, into triangles turned the way their normals point.
+void StitchGrid(Mesh& m, int rows, int columns) {
+    auto index = [columns](int row, int col) {
+        return static_cast<std::uint32_t>(row * (columns + 1) + col);
+    };
+    for (int i = 0; i + 1 < rows; ++i)
+        for (int s = 0; s < columns; ++s) {
+            std::uint32_t a = index(i, s), b = index(i, s + 1), c = index(i + 1, s),
+                          d = index(i + 1, s + 1);
+            const auto& v = m.vertices;
+            Vector3 out1 = v[a].normal + v[c].normal + v[d].normal;
+            Vector3 out2 = v[a].normal + v[d].normal + v[b].normal;
+            m.AddTriangle(a, c, d, out1);
+            m.AddTriangle(a, d, b, out2);
+        }
+}
 }  // namespace
 
 MeshPtr QuadCell(float u0, float v0, float u1, float v1) {
@@ -47,19 +65,57 @@ MeshPtr Lathe(std::span<const Vector2> profile, int segments) {
                          along[i] / length);
         }
     }
-    auto index = [segments](int row, int s) {
-        return static_cast<std::uint32_t>(row * (segments + 1) + s);
+    StitchGrid(*m, rows, segments);
+    m->ComputeBounds();
+    return m;
+}
+
+MeshPtr Loft(std::span<const LoftRing> rings, int segments) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "Loft";
+    const int count = static_cast<int>(rings.size());
+    if (count < 2 || segments < 3)
+        return m;
+    auto point = [&](int i, float lon) {
+        const LoftRing& r = rings[static_cast<size_t>(i)];
+        return Vector3{r.x + r.rx * std::cos(lon), r.y, r.z + r.rz * std::sin(lon)};
     };
-    for (int i = 0; i + 1 < rows; ++i)
-        for (int s = 0; s < segments; ++s) {
-            std::uint32_t a = index(i, s), b = index(i, s + 1), c = index(i + 1, s),
-                          d = index(i + 1, s + 1);
-            const auto& v = m->vertices;
-            Vector3 out1 = v[a].normal + v[c].normal + v[d].normal;
-            Vector3 out2 = v[a].normal + v[d].normal + v[b].normal;
-            m->AddTriangle(a, c, d, out1);
-            m->AddTriangle(a, d, b, out2);
+    auto flat = [&](int i) {
+        const LoftRing& r = rings[static_cast<size_t>(i)];
+        return r.rx <= 0 && r.rz <= 0;
+    };
+    m->closed = flat(0) && flat(count - 1);
+    // Length along the stack through the rings' centres, for v.
+    std::vector<float> along(rings.size(), 0);
+    for (int i = 1; i < count; ++i)
+        along[static_cast<size_t>(i)] =
+            along[static_cast<size_t>(i) - 1] +
+            std::fabs(rings[static_cast<size_t>(i)].y - rings[static_cast<size_t>(i) - 1].y);
+    float length = along.back() > 0 ? along.back() : 1;
+    for (int i = 0; i < count; ++i) {
+        const LoftRing& r = rings[static_cast<size_t>(i)];
+        int lo = i > 0 ? i - 1 : i, hi = i + 1 < count ? i + 1 : i;
+        for (int s = 0; s <= segments; ++s) {
+            float lon = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+            Vector3 p = point(i, lon);
+            Vector3 centre{r.x, r.y, r.z};
+            Vector3 n;
+            if (flat(i)) {
+                // An end point: the normal leaves the next ring's centre.
+                const LoftRing& next = rings[static_cast<size_t>(i == 0 ? hi : lo)];
+                n = (p - Vector3{next.x, next.y, next.z}).normalized();
+            } else {
+                Vector3 around{-r.rx * std::sin(lon), 0, r.rz * std::cos(lon)};
+                Vector3 up = point(hi, lon) - point(lo, lon);
+                n = Vector3::Cross(around, up).normalized();
+                if (Vector3::Dot(n, p - centre) < 0)
+                    n = -n;
+            }
+            m->AddVertex(p, n, static_cast<float>(s) / static_cast<float>(segments),
+                         along[static_cast<size_t>(i)] / length);
         }
+    }
+    StitchGrid(*m, count, segments);
     m->ComputeBounds();
     return m;
 }
@@ -95,8 +151,15 @@ MeshPtr Tube(const Vector3& a, const Vector3& b, float radiusA, float radiusB, b
     } else {
         profile = {{radiusA, 0}, {radiusB, length}};
     }
-    // The profile's y axis turned onto a -> b.
-    Vector3 up = length > 0 ? (b - a) / length : Vector3::up();
+    MeshBuilder out("Tube");
+    out.Add(Lathe(profile, segments), AlongLine(a, b));
+    return out.Build();
+}
+
+Matrix4x4 AlongLine(const Vector3& from, const Vector3& to) {
+    Vector3 up = (to - from).normalized();
+    if (up == Vector3{})
+        up = Vector3::up();
     Vector3 ref = std::fabs(up.z) < 0.9f ? Vector3::forward() : Vector3::right();
     Vector3 side = Vector3::Cross(up, ref).normalized();
     Vector3 front = Vector3::Cross(side, up);
@@ -105,11 +168,9 @@ MeshPtr Tube(const Vector3& a, const Vector3& b, float radiusA, float radiusB, b
         place.m[i][0] = side[i];
         place.m[i][1] = up[i];
         place.m[i][2] = front[i];
-        place.m[i][3] = a[i];
+        place.m[i][3] = from[i];
     }
-    MeshBuilder out("Tube");
-    out.Add(Lathe(profile, segments), place);
-    return out.Build();
+    return place;
 }
 
 MeshPtr Torus(float radius, float thickness, int segments, int sides) {
@@ -130,15 +191,7 @@ MeshPtr Torus(float radius, float thickness, int segments, int sides) {
                          static_cast<float>(j) / static_cast<float>(sides));
         }
     }
-    auto index = [sides](int i, int j) { return static_cast<std::uint32_t>(i * (sides + 1) + j); };
-    for (int i = 0; i < segments; ++i)
-        for (int j = 0; j < sides; ++j) {
-            std::uint32_t a = index(i, j), b = index(i, j + 1), c = index(i + 1, j),
-                          d = index(i + 1, j + 1);
-            const auto& v = m->vertices;
-            m->AddTriangle(a, c, d, v[a].normal + v[c].normal + v[d].normal);
-            m->AddTriangle(a, d, b, v[a].normal + v[d].normal + v[b].normal);
-        }
+    StitchGrid(*m, segments + 1, sides);
     m->ComputeBounds();
     return m;
 }

@@ -19,6 +19,17 @@ MeshPtr QuadCell(float u0, float v0, float u1, float v1);
 // that starts and ends on the axis (radius 0) makes a closed shape.
 MeshPtr Lathe(std::span<const Vector2> profile, int segments = 16);
 
+// One ring of a loft: an ellipse at height y around the point (x, z), with half sizes rx
+// across and rz in depth.
+struct LoftRing {
+    float y = 0, rx = 0, rz = 0, x = 0, z = 0;
+};
+
+// A surface through a stack of horizontal ellipses listed from the bottom up, with `segments`
+// steps around; a ring of size 0 closes its end, and a loft closed at both ends is a closed
+// shape. u runs around y (0 at +x, a quarter at +z), v along the stack.
+MeshPtr Loft(std::span<const LoftRing> rings, int segments = 16);
+
 // An ellipsoid of the given half sizes; u runs around y, v from the bottom up.
 MeshPtr Ellipsoid(const Vector3& center, const Vector3& radii, int segments = 16, int rings = 8);
 
@@ -27,6 +38,10 @@ MeshPtr Ellipsoid(const Vector3& center, const Vector3& radii, int segments = 16
 // around the axis, v from a to b.
 MeshPtr Tube(const Vector3& a, const Vector3& b, float radiusA, float radiusB, bool roundEnds,
              int segments = 12);
+
+// A placement that turns y onto the direction from `from` to `to` and moves the origin to
+// `from`, without scaling: for shapes built around y that should lie along a line.
+Matrix4x4 AlongLine(const Vector3& from, const Vector3& to);
 
 // A closed ring around y: a tube of radius `thickness` bent into a circle of radius `radius`.
 // u runs around y, v around the tube.

@@ -155,6 +155,8 @@ TEST(Mesh, RoundShapesSitWhereTheirNumbersSayWithNormalsOutwards) {
     };
     const Vector3 a{-1, 0, 0}, b{1, 2, 0};
     const float slant = std::sqrt(0.5f);
+    const LoftRing egg[] = {{0, 0, 0, 1, 0}, {1, 0.5f, 0.25f, 1, 0}, {2, 0, 0, 1, 0}};
+    const LoftRing sleeve[] = {{0, 1, 0.5f}, {1, 1, 0.5f}};
     for (const Case& c : std::vector<Case>{
              {"ellipsoid",
               Ellipsoid({1, 2, 3}, {0.5f, 1, 2}),
@@ -178,6 +180,18 @@ TEST(Mesh, RoundShapesSitWhereTheirNumbersSayWithNormalsOutwards) {
               [](const Vector3& p) {
                   return Vector3{0, p.y, 0};
               }},
+             {"loft, a flattened egg off the axis",
+              Loft(egg, 12),
+              {0.5f, 0, -0.25f},
+              {1.5f, 2, 0.25f},
+              true,
+              [](const Vector3& p) { return Vector3{1, p.y, 0}; }},
+             {"open loft",
+              Loft(sleeve),
+              {-1, 0, -0.5f},
+              {1, 1, 0.5f},
+              false,
+              [](const Vector3& p) { return Vector3{0, p.y, 0}; }},
              {"torus",
               Torus(2, 0.5f),
               {-2.5f, -0.5f, -2.5f},
