@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <string>
 
 #include "game/scenes/DollSkeleton.h"
 
@@ -72,9 +74,7 @@ UvRect HeadSpot(const Vector3& p) {
     return {u - 0.005f, v - 0.005f, u + 0.005f, v + 0.005f};
 }
 
-}  // namespace
-
-MeshPtr BodyMesh() {
+MeshPtr BuildBody() {
     MeshBuilder b("Telo");
     AddLimbs(b, false);
     AddLimbs(b, true);
@@ -103,6 +103,13 @@ MeshPtr BodyMesh() {
     return b.Build();
 }
 
+}  // namespace
+
+MeshPtr BodyMesh() {
+    static const MeshPtr body = BuildBody();
+    return body;
+}
+
 MeshPtr EyeMesh() {
     static const MeshPtr eye = engine::ProjectUv(*engine::Ellipsoid({}, {0.17f, 0.11f, 0.06f}));
     return eye;
@@ -123,7 +130,9 @@ bool FacePoint(float u, float v, float& x, float& y) {
     return std::sin(lon) < 0;
 }
 
-MeshPtr ModelMesh(const DollModel& m) {
+namespace {
+
+MeshPtr BuildModelMesh(const DollModel& m) {
     switch (m.part) {
         case DollPart::Hair:
             return HairMesh(m);
@@ -145,6 +154,18 @@ MeshPtr ModelMesh(const DollModel& m) {
             return BagMesh(m);
     }
     return nullptr;
+}
+
+}  // namespace
+
+MeshPtr ModelMesh(const DollModel& m) {
+    // Shapes never change: each is built once and shared by every scene that shows it, a left
+    // twin sharing its right one's.
+    static std::map<std::string, MeshPtr> built;
+    MeshPtr& mesh = built[m.look];
+    if (!mesh)
+        mesh = BuildModelMesh(m);
+    return mesh;
 }
 
 }  // namespace game::scenes

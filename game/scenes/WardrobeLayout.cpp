@@ -12,7 +12,7 @@
 // 2.55 apart from y 7.7 down), templates off screen at x -7 and -30. The background and pose
 // stage moves the camera by 15 along x, where the background list, icons and watermark wait.
 //
-// Doll view: the doll holder stands at (-54, 1.5, 30), the doll 19 tall (y -8..11) facing -z,
+// Doll view: the doll holder stands at (-54, 3, 30), the doll 15 tall (y -4.5..10.5) facing -z,
 // its right side towards -x. The doll-view camera starts at the whole-body framing
 // (-54, 3.5, 9.6), pitched 6 degrees down with a 60-degree field of view; the framings of the
 // camera-position table (x -50..-54, y -3..10, z 9.6..22) look at the head (y 9), the top,
@@ -22,6 +22,7 @@
 #include <string>
 
 #include "game/data/Catalog.h"
+#include "game/scenes/ListAtlas.h"
 #include "game/scenes/WardrobeTables.h"
 
 namespace game::scenes {
@@ -89,14 +90,16 @@ ObjectRow UiText(std::string name, std::string parent, std::string text = {}) {
             .text = std::move(text)};
 }
 
-// A list entry as the loaders make them: mirrored under its holder, one step below the last.
+// A list entry as the loaders make them: mirrored under its holder, one step below the last,
+// showing its cell of the material's atlas.
 ObjectRow Entry(std::string name, std::string holder, int position, float step,
-                std::string material) {
+                std::string material, engine::MeshPtr mesh) {
     ObjectRow r{.name = std::move(name),
                 .parent = std::move(holder),
                 .position = {0, kFirstEntry - step * static_cast<float>(position), 0},
                 .scale = {-1, 1, -1},
                 .shape = Shape::Quad,
+                .mesh = std::move(mesh),
                 .collider = kTap};
     if (!material.empty())
         r.materials.push_back(std::move(material));
@@ -111,8 +114,8 @@ ObjectRow Marker(std::string name) {
 void FirstEntries(std::vector<ObjectRow>& rows, const std::string& holder,
                   std::span<const CatalogEntry> list, int count) {
     for (int i = 0; i < count; ++i)
-        rows.push_back(
-            Entry(list[i].name(), holder, i, kListStep, std::string(list[i].materialSet)));
+        rows.push_back(Entry(list[i].name(), holder, i, kListStep, std::string(list[i].materialSet),
+                             CellQuad(list[i].templateIndex)));
 }
 
 void AddCameras(std::vector<ObjectRow>& rows) {
@@ -201,6 +204,9 @@ void AddCategoryButtons(std::vector<ObjectRow>& rows) {
     for (const CategoryButton& b : buttons) {
         rows.push_back(Group(b.group, "SideButtons", {kSideButtonX, b.y, 7}));
         rows.push_back(Button(b.tap, b.group, {}, kIconScale, Art(b.tap)));
+        // The layout scales the icons by -x and -y, a half turn: their picture is laid on
+        // half turned to stand upright.
+        rows.back().mesh = engine::QuadCell(1, 1, 0, 0);
     }
     rows.push_back(Group("AccessoriesSparkle", "button_Accessories", {0, 0, -0.2f}));
     rows.push_back(Quad("Particles", "AccessoriesSparkle", {}, {1.8f, 1.8f, 1}, Art("Sparkle")));
@@ -255,14 +261,15 @@ void AddLists(std::vector<ObjectRow>& rows) {
     holder("accScrollerHolder", kListX);
     const char* noneTiles[] = {"_notasna", "_noogrlica", "_nonarukvica", "_nonaocare"};
     for (int i = 0; i < 4; ++i)
-        rows.push_back(
-            Entry(noneTiles[i], "accScrollerHolder", i, kStripStep, "MaterialSetAccessoriesItems"));
+        rows.push_back(Entry(noneTiles[i], "accScrollerHolder", i, kStripStep,
+                             "MaterialSetAccessoriesItems", CellQuad(0)));
 
     // Make-up tiles are named like the decal they put on the head; no loader builds them.
     holder("makeupHolder", kPanelX);
     for (int i = 0; i < 8; ++i) {
         std::string tile = "sminka0" + std::to_string(i + 1);
-        rows.push_back(Entry(tile, "makeupHolder", i, kListStep, "Makeup/" + tile));
+        rows.push_back(Entry(tile, "makeupHolder", i, kListStep, "Makeup/" + tile,
+                             engine::QuadCell(1, 0, 0, 1)));
     }
     rows.push_back({.name = "selectorSminka",
                     .parent = "sminka01",
@@ -276,9 +283,9 @@ void AddLists(std::vector<ObjectRow>& rows) {
     const char* backgrounds[] = {"_Camera", "_CameraReverse", "Bg01",      "Bg1-1", "Bg2-1",
                                  "Bg3-1",   "Bg06",           "BgBeach04", "Bg03_"};
     for (int i = 0; i < 9; ++i)
-        rows.push_back(
-            Entry(backgrounds[i], "bgScrollerHolder", i, kStripStep, "tekstureInterfejsPozadine"));
-    rows.push_back(Entry("zzzzzz", "bgScrollerHolder", 9, kStripStep, ""));
+        rows.push_back(Entry(backgrounds[i], "bgScrollerHolder", i, kStripStep,
+                             "tekstureInterfejsPozadine", CellQuad(i)));
+    rows.push_back(Entry("zzzzzz", "bgScrollerHolder", 9, kStripStep, "", nullptr));
     rows.back().collider.reset();
 }
 
@@ -287,9 +294,12 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     rows.push_back({.name = "kategorije",
                     .position = {-7.003125f, 8, 5},
                     .scale = {-1.425f, 1.425f, -1.425f}});
-    for (int i = 0; i < 9; ++i)
+    // Child N shows cell N of whatever atlas a list puts on its clone.
+    for (int i = 0; i < kAtlasCells; ++i) {
         rows.push_back(Button("Kategorija" + std::to_string(i), "kategorije",
                               {0, -1.3f * static_cast<float>(i), 0}, {1, 1, 1}, Art("Kategorija")));
+        rows.back().mesh = CellQuad(i);
+    }
 
     const Vector3 clothes{-1.816875f, -1.816875f, 1.816875f};
     rows.push_back(Group("Templates", "", {-30, 0, 10}));
