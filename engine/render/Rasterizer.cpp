@@ -93,11 +93,21 @@ inline std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
 
 }  // namespace
 
-Rasterizer::Rasterizer(Texture& color, std::vector<float>& depth, int share, int shareCount)
-    : color_(color),
-      depth_(depth),
-      width_(color.width),
-      height_(color.height),
+void RenderTargets::Resize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == color.width && height == color.height)
+        return;
+    color = Texture(width, height);
+    auto size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    depth.assign(size, 1.0f);
+    objects.assign(size, 0);
+}
+
+Rasterizer::Rasterizer(RenderTargets& targets, int share, int shareCount)
+    : targets_(targets),
+      width_(targets.color.width),
+      height_(targets.color.height),
       share_(share),
       shareCount_(std::max(shareCount, 1)) {}
 
@@ -106,9 +116,10 @@ void Rasterizer::ClearColor(const std::uint8_t (&rgba)[4]) {
     for (int y = 0; y < height_; ++y) {
         if (!OwnsRow(y))
             continue;
-        std::uint8_t* row = color_.pixels.data() + static_cast<size_t>(y) * w * 4;
+        std::uint8_t* row = targets_.color.pixels.data() + static_cast<size_t>(y) * w * 4;
         for (size_t x = 0; x < w; ++x)
             std::copy(rgba, rgba + 4, row + x * 4);
+        std::fill_n(targets_.objects.data() + static_cast<size_t>(y) * w, w, 0u);
     }
 }
 
@@ -116,11 +127,15 @@ void Rasterizer::ClearDepth() {
     auto w = static_cast<size_t>(width_);
     for (int y = 0; y < height_; ++y)
         if (OwnsRow(y))
-            std::fill_n(depth_.data() + static_cast<size_t>(y) * w, w, 1.0f);
+            std::fill_n(targets_.depth.data() + static_cast<size_t>(y) * w, w, 1.0f);
 }
 
-void Rasterizer::Begin(const Shading& shading) {
+void Rasterizer::Begin(const Shading& shading, std::uint32_t object, bool counted) {
     shading_ = shading;
+    object_ = object;
+    counted_ = counted;
+    if (object_ >= drawn_.size())
+        drawn_.resize(object_ + 1, 0);
     if (!Usable(shading_.mainTexture))
         shading_.mainTexture = nullptr;
     if (!Usable(shading_.decal))
@@ -290,8 +305,11 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     const std::uint8_t cb0 = colorBytes_[0], cb1 = colorBytes_[1], cb2 = colorBytes_[2];
     const std::uint8_t cb3 = colorBytes_[3];
 
-    std::uint8_t* pixels = color_.pixels.data();
-    float* depth = depth_.data();
+    std::uint8_t* pixels = targets_.color.pixels.data();
+    float* depth = targets_.depth.data();
+    std::uint32_t* objects = targets_.objects.data();
+    const std::uint32_t object = object_;
+    std::uint64_t count = 0;
     const std::int64_t px0 = static_cast<std::int64_t>(minX) * kOne + kHalf;
     const std::int64_t span = maxX - minX;
     const float step1 = static_cast<float>(A[1] * kOne), step2 = static_cast<float>(A[2] * kOne);
@@ -324,6 +342,7 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
         const float zRow = z.At(e1, e2), iwRow = iw.At(e1, e2);
         const float uwRow = uw.At(e1, e2), vwRow = vw.At(e1, e2);
         size_t base = static_cast<size_t>(y) * static_cast<size_t>(width_) + minX;
+        count += static_cast<std::uint64_t>(last - first + 1);
         for (std::int64_t k = first; k <= last; ++k) {
             const float fk = static_cast<float>(k);
             float pz = zRow + fk * zStep;
@@ -337,6 +356,7 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
                 dst[2] = cb2;
                 dst[3] = cb3;
                 depth[at] = pz;
+                objects[at] = object;
                 continue;
             }
             int r = cb0, g = cb1, b = cb2, a = cb3;
@@ -374,8 +394,11 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
             dst[2] = static_cast<std::uint8_t>(b);
             dst[3] = static_cast<std::uint8_t>(a);
             depth[at] = pz;
+            objects[at] = object;
         }
     }
+    if (counted_)
+        drawn_[object] += count;
 }
 
 }  // namespace engine
