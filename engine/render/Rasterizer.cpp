@@ -78,8 +78,9 @@ inline float PlaneDistance(const ClipVertex& v, int plane) {
 }
 
 inline ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-            a.w + (b.w - a.w) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+    auto mix = [t](float p, float q) { return p + (q - p) * t; };
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.w, b.w), mix(a.u, b.u),
+            mix(a.v, b.v), mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
 }
 
 // Floor and ceiling of n / d for d > 0.
@@ -140,7 +141,7 @@ void Rasterizer::Begin(const Shading& shading, std::uint32_t object, bool counte
         shading_.mainTexture = nullptr;
     if (!Usable(shading_.decal))
         shading_.decal = nullptr;
-    solid_ = !shading_.mainTexture && !shading_.decal && shading_.color.a >= 1;
+    solid_ = !shading_.mainTexture && !shading_.decal && !shading_.lit && shading_.color.a >= 1;
     const Color& c = shading_.color;
     const Color& t = shading_.decalTint;
     const float channels[4] = {c.r, c.g, c.b, c.a}, tints[4] = {t.r, t.g, t.b, t.a};
@@ -205,7 +206,10 @@ void Rasterizer::DrawPolygon(const ClipVertex* poly, int count, Faces faces) {
                 (v.z * iw + 1) * 0.5f,
                 iw,
                 v.u * iw,
-                v.v * iw};
+                v.v * iw,
+                v.r * iw,
+                v.g * iw,
+                v.b * iw};
     }
     for (int i = 1; i + 1 < count; ++i) {
         const ScreenVertex &a = s[0], &b = s[i], &c = s[i + 1];
@@ -224,29 +228,40 @@ void Rasterizer::DrawPolygon(const ClipVertex* poly, int count, Faces faces) {
 namespace {
 
 // One pixel's shading for a kind of draw, with the branches settled at compile time.
-template <bool kMainTexture, bool kDecalTexture, bool kSolid>
+template <bool kMainTexture, bool kDecalTexture, bool kSolid, bool kLight = false>
 struct PixelShader {
     static constexpr bool kMain = kMainTexture;
     static constexpr bool kDecal = kDecalTexture;
     static constexpr bool kTextured = kMain || kDecal;
     static constexpr bool kSolidFill = kSolid;
+    static constexpr bool kLit = kLight;
 };
+
+// Fills with the shader for the draw's textures, lit or not.
+template <bool kLit, class Fill>
+void Dispatch(bool main, bool decal, Fill&& fill) {
+    if (main && decal)
+        fill(PixelShader<true, true, false, kLit>{});
+    else if (main)
+        fill(PixelShader<true, false, false, kLit>{});
+    else if (decal)
+        fill(PixelShader<false, true, false, kLit>{});
+    else
+        fill(PixelShader<false, false, false, kLit>{});
+}
 
 }  // namespace
 
 void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
     std::int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     bool main = shading_.mainTexture, decal = shading_.decal;
+    auto fill = [&](auto shader) { FillSpans<decltype(shader)>(a, b, c, area); };
     if (solid_)
-        FillSpans<PixelShader<false, false, true>>(a, b, c, area);
-    else if (main && decal)
-        FillSpans<PixelShader<true, true, false>>(a, b, c, area);
-    else if (main)
-        FillSpans<PixelShader<true, false, false>>(a, b, c, area);
-    else if (decal)
-        FillSpans<PixelShader<false, true, false>>(a, b, c, area);
+        fill(PixelShader<false, false, true>{});
+    else if (shading_.lit)
+        Dispatch<true>(main, decal, fill);
     else
-        FillSpans<PixelShader<false, false, false>>(a, b, c, area);
+        Dispatch<false>(main, decal, fill);
 }
 
 template <class Pixel>
@@ -289,6 +304,8 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     };
     const Plane z = plane(v0.z, v1.z, v2.z), iw = plane(v0.iw, v1.iw, v2.iw);
     const Plane uw = plane(v0.uw, v1.uw, v2.uw), vw = plane(v0.vw, v1.vw, v2.vw);
+    const Plane rw = plane(v0.rw, v1.rw, v2.rw), gw = plane(v0.gw, v1.gw, v2.gw);
+    const Plane bw = plane(v0.bw, v1.bw, v2.bw);
     // A parallel view keeps 1/w constant: no divide per pixel.
     const bool affine = v0.iw == v1.iw && v1.iw == v2.iw;
     const float affineW = 1.0f / v0.iw;
@@ -317,6 +334,9 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     const float iwStep = step1 * iw.d1 + step2 * iw.d2;
     const float uwStep = step1 * uw.d1 + step2 * uw.d2;
     const float vwStep = step1 * vw.d1 + step2 * vw.d2;
+    const float rwStep = step1 * rw.d1 + step2 * rw.d2;
+    const float gwStep = step1 * gw.d1 + step2 * gw.d2;
+    const float bwStep = step1 * bw.d1 + step2 * bw.d2;
     for (int y = minY; y <= maxY; ++y) {
         if (!OwnsRow(y))
             continue;
@@ -341,6 +361,7 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
         const float e1 = static_cast<float>(row[1]), e2 = static_cast<float>(row[2]);
         const float zRow = z.At(e1, e2), iwRow = iw.At(e1, e2);
         const float uwRow = uw.At(e1, e2), vwRow = vw.At(e1, e2);
+        const float rwRow = rw.At(e1, e2), gwRow = gw.At(e1, e2), bwRow = bw.At(e1, e2);
         size_t base = static_cast<size_t>(y) * static_cast<size_t>(width_) + minX;
         count += static_cast<std::uint64_t>(last - first + 1);
         for (std::int64_t k = first; k <= last; ++k) {
@@ -360,8 +381,10 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
                 continue;
             }
             int r = cb0, g = cb1, b = cb2, a = cb3;
+            [[maybe_unused]] float w = 1;
+            if constexpr (Pixel::kTextured || Pixel::kLit)
+                w = affine ? affineW : 1.0f / (iwRow + fk * iwStep);
             if constexpr (Pixel::kTextured) {
-                float w = affine ? affineW : 1.0f / (iwRow + fk * iwStep);
                 float u = (uwRow + fk * uwStep) * w, t = (vwRow + fk * vwStep) * w;
                 if constexpr (Pixel::kMain) {
                     const std::uint8_t* s = mainPixels + Texel(mainW, mainH, u, t);
@@ -378,6 +401,11 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
                     b = Div255(b * keep + Times(d[2], ts2) * da);
                     a = da + Div255(a * keep);
                 }
+            }
+            if constexpr (Pixel::kLit) {
+                r = Times(r, Scale((rwRow + fk * rwStep) * w));
+                g = Times(g, Scale((gwRow + fk * gwStep) * w));
+                b = Times(b, Scale((bwRow + fk * bwStep) * w));
             }
             // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
             if (a == 0)

@@ -9,20 +9,23 @@
 namespace engine {
 
 // A vertex in clip space (after the camera's projection, before the divide by w) with its
-// texture coordinates.
+// texture coordinates and the light that falls on it.
 struct ClipVertex {
     float x = 0, y = 0, z = 0, w = 1;
     float u = 0, v = 0;
+    float r = 1, g = 1, b = 1;
 };
 
 // How a draw colours its pixels: the colour times the main texture, the tinted decal laid
-// over that by its alpha, and the result laid over the frame by its own alpha.
+// over that by its alpha, when lit times the light between the vertices' (alpha aside), and
+// the result laid over the frame by its own alpha.
 struct Shading {
     Color color = Color::white();
     // Null or empty: plain colour.
     const Texture* mainTexture = nullptr;
     const Texture* decal = nullptr;
     Color decalTint = Color::white();
+    bool lit = false;
 };
 
 // Which screen windings a draw keeps; closed shapes keep only the side facing the camera.
@@ -76,6 +79,7 @@ class Rasterizer {
     struct ScreenVertex {
         std::int64_t x, y;  // pixels in 1/256ths
         float z, iw, uw, vw;
+        float rw, gw, bw;  // light over w
     };
     void DrawPolygon(const ClipVertex* poly, int count, Faces faces);
     void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);

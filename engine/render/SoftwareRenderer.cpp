@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/components/Camera.h"
+#include "engine/components/Light.h"
 #include "engine/components/Renderer.h"
 #include "engine/components/TextMesh.h"
 #include "engine/core/Engine.h"
@@ -52,6 +53,7 @@ Shading ShadingOf(const Material& m) {
     s.color = m.color();
     s.mainTexture = m.mainTexture().get();
     s.decal = m.GetTexture("_DecalTex").get();
+    s.lit = m.lit();
     if (m.HasProperty("_DecalColor"))
         s.decalTint = m.GetColor("_DecalColor");
     return s;
@@ -191,9 +193,15 @@ void SoftwareRenderer::Collect() {
     shadings_.clear();
     shadingSlots_.clear();
     objects_.clear();
+    lights_.clear();
+    const Scene* scene = engine_.activeScene();
+    ambient_ = scene ? scene->ambientLight : Color::black();
     engine_.ForEachObject([&](GameObject& go) {
         if (!go.activeInHierarchy())
             return;
+        for (const auto& light : go.GetComponents<Light>())
+            if (light->enabled)
+                lights_.push_back({-go.transform().forward(), light->color * light->intensity});
         const TextMesh* text = nullptr;
         bool hidden = false;
         for (const auto& c : go.components()) {
@@ -249,10 +257,25 @@ void SoftwareRenderer::AddMeshItem(const Renderer& r, const Matrix4x4& world,
         shadings_.push_back(ShadingOf(*m));
         shadingSlots_.push_back(static_cast<std::uint32_t>(slot));
         item.transparent = item.transparent || SeeThrough(shadings_.back());
+        item.lit = item.lit || shadings_.back().lit;
     }
     item.shadingCount = shadings_.size() - item.firstShading;
     if (item.shadingCount > 0)
         items_.push_back(item);
+}
+
+Color SoftwareRenderer::LightOn(const Vector3& normal) const {
+    Color c = ambient_;
+    float length = normal.magnitude();
+    // A flattened object has no direction to face.
+    if (!(length > 0) || !std::isfinite(length))
+        return c;
+    for (const Shine& light : lights_) {
+        float facing = Vector3::Dot(normal, light.towards) / length;
+        if (facing > 0)
+            c = c + light.color * facing;
+    }
+    return c;
 }
 
 void SoftwareRenderer::RecordCamera(const Camera& camera) {
@@ -297,6 +320,17 @@ void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
     size_t base = vertices_.size();
     for (const Mesh::Vertex& v : mesh.vertices)
         vertices_.push_back(ToClip(mvp, v.position, v.u, v.v));
+    if (item.lit) {
+        // Normals go through the inverse transpose, so stretched shapes keep them square.
+        const Matrix4x4 normals = item.world.inverse().transposed();
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            Color c = LightOn(normals.MultiplyVector(mesh.vertices[i].normal));
+            ClipVertex& cv = vertices_[base + i];
+            cv.r = c.r;
+            cv.g = c.g;
+            cv.b = c.b;
+        }
+    }
     if (OutsideView(vertices_.data() + base, vertices_.data() + vertices_.size())) {
         vertices_.resize(base);
         return;

@@ -23,6 +23,9 @@ class TextMesh;
 // active object. Opaque draws (plain colour, full alpha) go first in scene order; the rest
 // (textures, decals, see-through colours, text) follow from far to near. Material slot i of a
 // renderer draws sub-mesh i of its mesh; slots past the last sub-mesh draw the last again.
+// Materials with a lit shader take, at each vertex, the active scene's ambient light plus
+// each enabled directional light by how squarely the vertex's normal faces it, blended
+// between the vertices; texts and unlit materials show their colours as they are.
 // An object with a text mesh draws its text instead of a shape, in the text's colour, centred
 // on the object, a line being characterSize tall at font size 0 or 10 (and in proportion to
 // other sizes); a renderer on the same object hides the text when disabled.
@@ -75,6 +78,13 @@ class SoftwareRenderer {
         bool transparent = false;
         // A negative scale turns the outside of closed shapes inside out on screen.
         bool mirrored = false;
+        // One of its materials is lit, so its vertices take the light.
+        bool lit = false;
+    };
+    // A directional light: the way towards it and what it brings.
+    struct Shine {
+        Vector3 towards;
+        Color color;
     };
     // One step of the recorded frame, replayed by every thread on its own rows.
     struct Command {
@@ -86,6 +96,8 @@ class SoftwareRenderer {
         std::uint32_t a = 0, b = 0, c = 0;
     };
     void Collect();
+    // The light on a surface whose world normal is given (any length).
+    Color LightOn(const Vector3& normal) const;
     void AddMeshItem(const Renderer& r, const Matrix4x4& world, std::uint32_t object);
     void RecordCamera(const Camera& camera);
     void Record(const DrawItem& item, const Matrix4x4& viewProjection);
@@ -102,6 +114,8 @@ class SoftwareRenderer {
     bool installed_ = false;
     RenderTargets targets_;
     std::vector<FrameObject> objects_;
+    Color ambient_;
+    std::vector<Shine> lights_;
     // Pixels covered, by object number, for each share of the frame.
     std::vector<std::vector<std::uint64_t>> shareDrawn_;
     // Per-frame scratch, kept to save allocations.
