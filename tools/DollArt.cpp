@@ -94,8 +94,10 @@ void Skins(Writer& w) {
                       },
                       skin),
                   kHeadW, kHeadH);
-        w.Material("BodySkin" + n, kWhite, {{"_MainTex", "Art/BodySkin" + n}, {"_DecalTex", ""}});
-        w.Material("HeadSkin" + n, kWhite, {{"_MainTex", "Art/HeadSkin" + n}, {"_DecalTex", ""}});
+        w.Material("BodySkin" + n, kWhite, {{"_MainTex", "Art/BodySkin" + n}, {"_DecalTex", ""}},
+                   {}, true);
+        w.Material("HeadSkin" + n, kWhite, {{"_MainTex", "Art/HeadSkin" + n}, {"_DecalTex", ""}},
+                   {}, true);
     }
 }
 
@@ -124,7 +126,7 @@ void Eyes(Writer& w) {
             },
             64, 40);
     }
-    w.Material("Doll/Oko", kWhite, {{"_MainTex", "_oko01"}});
+    w.Material("Doll/Oko", kWhite, {{"_MainTex", "_oko01"}}, {}, true);
 }
 
 // Make-up: lips, lids and cheeks, each look its own; clear elsewhere.
@@ -296,9 +298,10 @@ void Models(Writer& w) {
         if (game::IsGarment(m.part))
             colors["_RimColor"] = kClear;
         w.Material(game::DollMaterialPath(m), hair ? kHairColours[m.number % 15] : kWhite, textures,
-                   colors);
+                   colors, true);
         if (m.twoMaterials)
-            w.Material(game::DollTrimMaterialPath(m), {0.12f, 0.11f, 0.13f, 1}, {{"_MainTex", ""}});
+            w.Material(game::DollTrimMaterialPath(m), {0.12f, 0.11f, 0.13f, 1}, {{"_MainTex", ""}},
+                       {}, true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/components/Camera.h"
+#include "engine/components/Light.h"
 #include "engine/components/Renderer.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -38,6 +39,10 @@ IconStudio::IconStudio(const std::string& resourcesRoot) {
                 }
             }
         }
+        scene.ambientLight = ambient_;
+        engine::GameObject& sun = scene.CreateObject("Sun");
+        sun.transform().setLocalEulerAngles(sunEuler_);
+        sun.AddComponent<engine::Light>().intensity = sunIntensity_;
         for (const Piece& p : pieces_) {
             engine::GameObject& go = scene.CreateObject("Piece");
             go.transform().setLocalPosition(p.position);
@@ -71,6 +76,13 @@ IconStudio::IconStudio(const std::string& resourcesRoot) {
         cam.farClipPlane = 200;
         cam.backgroundColor = view_.background;
     });
+}
+
+void IconStudio::Light(const engine::Vector3& euler, float intensity,
+                       const engine::Color& ambient) {
+    sunEuler_ = euler;
+    sunIntensity_ = intensity;
+    ambient_ = ambient;
 }
 
 engine::MaterialPtr IconStudio::Material(const std::string& path) {

@@ -37,6 +37,9 @@ class IconStudio {
     // Loads resources from the folder the art is written to.
     explicit IconStudio(const std::string& resourcesRoot);
 
+    // Light for lit materials: a sun turned by `euler` and the ambient light.
+    void Light(const engine::Vector3& euler, float intensity, const engine::Color& ambient);
+
     engine::MaterialPtr Material(const std::string& path);
     engine::TexturePtr Picture(const std::string& path);
 
@@ -47,6 +50,9 @@ class IconStudio {
     engine::Engine engine_;
     std::vector<Piece> pieces_;
     View view_;
+    engine::Vector3 sunEuler_{};
+    float sunIntensity_ = 0;
+    engine::Color ambient_ = engine::Color::white();
 };
 
 // Copies a picture into a rectangle of a larger one whose corner is (x, y).

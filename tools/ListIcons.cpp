@@ -13,6 +13,7 @@
 #include "game/data/AccessoryKinds.h"
 #include "game/data/Catalog.h"
 #include "game/data/DollModels.h"
+#include "game/scenes/DollLight.h"
 #include "game/scenes/DollShapes.h"
 #include "game/scenes/ListAtlas.h"
 #include "tools/IconStudio.h"
@@ -38,6 +39,8 @@ const Color kSign{0.42f, 0.32f, 0.55f, 1};
 class Icons {
   public:
     explicit Icons(Writer& w) : w_(w), studio_(w.root().string()) {
+        studio_.Light(game::scenes::kSunEuler, game::scenes::kSunIntensity,
+                      game::scenes::kDollAmbient);
         for (const game::DollModel& m : game::DollModels())
             models_[m.name] = m;
     }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/ImageCodec.h"
+#include "engine/resources/Material.h"
 
 namespace tools {
 
@@ -161,10 +162,12 @@ nlohmann::ordered_json Json(const Color& c) {
 
 void Writer::Material(const std::string& path, const Color& color,
                       const std::map<std::string, std::string>& textures,
-                      const std::map<std::string, Color>& colors) {
+                      const std::map<std::string, Color>& colors, bool lit) {
     if (!materials_.insert(path).second)
         return;
     nlohmann::ordered_json j;
+    if (lit)
+        j["shader"] = engine::Material::kLitShader;
     j["color"] = Json(color);
     if (!colors.empty()) {
         nlohmann::ordered_json c = nlohmann::ordered_json::object();

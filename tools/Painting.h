@@ -49,10 +49,10 @@ class Writer {
     void Picture(const std::string& path, const Paint& paint, int w = 16, int h = 16);
     void Picture(const std::string& path, const engine::Texture& picture);
     // A material: its colour, textures by property (empty path for a declared empty slot)
-    // and further colours.
+    // and further colours; lit ones take the scene's light.
     void Material(const std::string& path, const Color& color,
                   const std::map<std::string, std::string>& textures,
-                  const std::map<std::string, Color>& colors = {});
+                  const std::map<std::string, Color>& colors = {}, bool lit = false);
 
     const std::filesystem::path& root() const { return root_; }
     size_t count() const { return pictures_.size() + materials_.size(); }

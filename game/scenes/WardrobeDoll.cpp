@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/DollModels.h"
+#include "game/scenes/DollLight.h"
 #include "game/scenes/DollShapes.h"
 #include "game/scenes/WardrobeTables.h"
 
@@ -34,6 +35,8 @@ ObjectRow ModelRow(const DollModel& m) {
 std::vector<ObjectRow> WardrobeDollRows() {
     const Vector3 leftEye{-kRightEye.x, kRightEye.y, kRightEye.z};
     std::vector<ObjectRow> rows = {
+        // Sunlight on the doll from above, in front and to its right.
+        {.name = "Directional Light", .position = {-54, 20, 0}, .euler = kSunEuler},
         // The holder carries the doll's tap area, 19 tall round the doll's middle; the loaders
         // resize it. It stands where every framing of the doll view shows its part.
         {.name = "Doll_Holder", .position = {-54, 3, 30}, .collider = Box{{12, 19, 12}}},

@@ -6,8 +6,10 @@
 #include "engine/components/Animator.h"
 #include "engine/components/AudioSource.h"
 #include "engine/components/Camera.h"
+#include "engine/components/Light.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
+#include "game/scenes/DollLight.h"
 #include "game/scenes/WardrobeNative.h"
 #include "game/scenes/WardrobeTables.h"
 #include "game/wardrobe/CamGirl.h"
@@ -144,6 +146,12 @@ engine::Camera& AddCamera(engine::GameObject& go, float depth, engine::Camera::C
     return cam;
 }
 
+// The doll and its garments are lit; the interface is not.
+void AddLight(engine::Scene& scene, const SceneIndex& index) {
+    scene.ambientLight = scenes::kDollAmbient;
+    index["Directional Light"].AddComponent<engine::Light>().intensity = scenes::kSunIntensity;
+}
+
 void AddCameras(const SceneIndex& index) {
     engine::GameObject& main = index["Main Camera"];
     main.tag = "MainCamera";
@@ -268,6 +276,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     scenes::BuildRows(scene, scenes::WardrobeInterfaceRows(), index);
     scenes::BuildRows(scene, scenes::WardrobeDollRows(), index);
     AddCameras(index);
+    AddLight(scene, index);
     AddClips(index);
     AddAnimators(index);
     AddBehaviours(index);
