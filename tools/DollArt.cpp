@@ -16,11 +16,6 @@ namespace {
 
 using game::scenes::FacePoint;
 
-// Skins 01 to 04, light to dark.
-const Color kSkinTones[] = {{1, 0.86f, 0.76f, 1},
-                            {0.95f, 0.75f, 0.6f, 1},
-                            {0.78f, 0.56f, 0.4f, 1},
-                            {0.5f, 0.34f, 0.23f, 1}};
 const Color kUnderwear{0.86f, 0.84f, 0.95f, 1};
 
 // Texture sizes: the head wraps all round, so its face needs the width.
@@ -45,7 +40,7 @@ Paint OnFace(std::function<Color(float x, float y)> front, Color behind) {
 }
 
 bool InLips(float x, float y) {
-    return Sq(x / 0.17f) + Sq((y - kMouthY) / 0.055f) < 1;
+    return Sq(x / 0.19f) + Sq((y - kMouthY) / 0.065f) < 1;
 }
 
 bool InBrow(float x, float y) {
@@ -58,8 +53,8 @@ bool InBrow(float x, float y) {
 
 // The lid above an eye, where eye shadow goes.
 bool InLid(float x, float y) {
-    return Sq((std::fabs(x) - kEyeX) / 0.2f) + Sq((y - (kEyeY + 0.09f)) / 0.08f) < 1 &&
-           y > kEyeY + 0.04f;
+    return Sq((std::fabs(x) - kEyeX) / 0.22f) + Sq((y - (kEyeY + 0.1f)) / 0.1f) < 1 &&
+           y > kEyeY + 0.03f;
 }
 
 bool InCheek(float x, float y) {
@@ -137,7 +132,7 @@ struct MakeupLook {
 };
 const MakeupLook kMakeup[] = {
     {{0.88f, 0.45f, 0.52f, 0.85f}, kClear, 0.25f},
-    {{0.85f, 0.05f, 0.1f, 0.95f}, kClear, 0},
+    {{0.85f, 0.05f, 0.1f, 0.95f}, {0.85f, 0.3f, 0.45f, 0.8f}, 0},
     {{0.98f, 0.45f, 0.35f, 0.9f}, {0.95f, 0.75f, 0.3f, 0.7f}, 0},
     {{0.6f, 0.08f, 0.3f, 0.95f}, {0.6f, 0.3f, 0.75f, 0.75f}, 0.35f},
     {{0.78f, 0.55f, 0.45f, 0.9f}, {0.35f, 0.22f, 0.15f, 0.75f}, 0},
@@ -179,7 +174,7 @@ void Tights(Writer& w) {
         {{0.97f, 0.97f, 0.97f, 0.95f}, {0.95f, 0.3f, 0.55f, 1}, 3},       // 05 white, pink dots
         {{0.98f, 0.6f, 0.75f, 0.95f}, {0.98f, 0.98f, 0.98f, 0.95f}, 2},   // 06 stripes
         {{0.3f, 0.2f, 0.45f, 0.95f}, {0.85f, 0.7f, 0.25f, 0.95f}, 5},     // 07 argyle
-        {{0.9f, 0.7f, 0.58f, 0.45f}, {}, 0},                              // 08 sheer nude
+        {{0.58f, 0.34f, 0.2f, 0.82f}, {}, 0},                             // 08 tan
         {{0.12f, 0.16f, 0.38f, 0.95f}, {}, 0},                            // 09 navy
         {{0.55f, 0.55f, 0.58f, 0.95f}, {0.42f, 0.42f, 0.45f, 0.95f}, 4},  // 10 grey ribs
     };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "tools/DollArt.h"
 #include "tools/IconStudio.h"
 
 namespace tools {
@@ -179,16 +180,12 @@ bool InterfacePicture(const std::string& name, int size, engine::Texture& out) {
         return true;
     }
     if (name == "Button_Skin") {
-        // Four skin tones.
-        const Color tones[] = {{1, 0.86f, 0.76f, 1},
-                               {0.95f, 0.75f, 0.6f, 1},
-                               {0.78f, 0.56f, 0.4f, 1},
-                               {0.5f, 0.34f, 0.23f, 1}};
+        // The four skin tones.
         out = Smooth(
             [&](float x, float y) {
                 for (int i = 0; i < 4; ++i)
                     if (Disc(x, y, i % 2 ? 0.26f : -0.26f, i < 2 ? 0.26f : -0.26f, 0.24f))
-                        return tones[i];
+                        return kSkinTones[i];
                 return BadgeAt(x, y, {0.9f, 0.6f, 0.5f, 1});
             },
             size);

@@ -106,23 +106,20 @@ class Icons {
             v.yaw = yaw;
             return v;
         };
-        if (name.starts_with("_oko"))
-            return Render(Doll(1, name, "sminka01"), box({-0.62f, 6.2f, -1}, {0.62f, 6.95f, 0}));
+        if (name.starts_with("_oko"))  // the right eye, close
+            return Render(Doll(1, name, "sminka01"), box({-0.44f, 6.4f, -1}, {-0.08f, 6.74f, 0}));
         if (name.starts_with("frizura")) {
             std::vector<Piece> p = Doll(1, "_oko01", "sminka01");
             for (Piece& hair : Model(name))
                 p.push_back(hair);
             return Render(p, box({-1.7f, 4.6f, -1}, {1.7f, 8.4f, 1}, 25));
         }
-        if (name.starts_with("Skin")) {
-            std::vector<Piece> p = Doll(name.back() - '0', "_oko01", "sminka01");
-            for (Piece& hair : Model("frizura07_fin_sk"))
-                p.push_back(hair);
-            return Render(p, box({-1.9f, 3.4f, -1}, {1.9f, 7.9f, 1}));
-        }
+        if (name.starts_with("Skin"))  // head and shoulders, all skin
+            return Render(Doll(name.back() - '0', "_oko01", "sminka01"),
+                          box({-1.5f, 4.2f, -1}, {1.5f, 7.5f, 1}));
         if (name.starts_with("Carapa")) {
             std::vector<Piece> p = Doll(1, "_oko01", "sminka01", name == "Carapa01" ? "" : name);
-            return Render({p[0]}, box({-1.3f, -7.7f, -1}, {1.3f, 0.9f, 1}));
+            return Render({p[0]}, box({-1, -4.6f, -1}, {1, -2.2f, 1}));  // the knees
         }
         if (name.starts_with("obuca")) {
             View side;
@@ -167,6 +164,13 @@ Texture OnCard(const Texture& picture) {
     return cell;
 }
 
+// Fewer shades compress far better and look the same at the size a cell is shown.
+Texture Posterized(Texture t) {
+    for (std::uint8_t& b : t.pixels)
+        b = static_cast<std::uint8_t>(std::min(255, (b + 4) & ~7));
+    return t;
+}
+
 // Atlases being filled, by picture path.
 class Atlases {
   public:
@@ -180,7 +184,7 @@ class Atlases {
     }
     void Write(Writer& w) const {
         for (const auto& [path, page] : pages_)
-            w.Picture(path, page);
+            w.Picture(path, Posterized(page), true);
     }
 
   private:
@@ -237,8 +241,8 @@ void BackgroundAtlas(Icons& icons, Atlases& atlases, Writer& w) {
 // Make-up tiles: the face wearing each look.
 void MakeupTiles(Icons& icons, Writer& w) {
     View face;
-    face.min = {-0.72f, 5.75f, -1};
-    face.max = {0.72f, 7.0f, 0};
+    face.min = {-0.56f, 5.85f, -1};
+    face.max = {0.56f, 6.9f, 0};
     for (int i = 1; i <= 8; ++i) {
         std::string tile = "sminka0" + std::to_string(i);
         w.Picture("MakeupArt/" + tile, OnCard(icons.Render(icons.Doll(1, "_oko01", tile), face)));

@@ -145,10 +145,10 @@ void Writer::Picture(const std::string& path, const Paint& paint, int w, int h) 
     Picture(path, Painted(paint, w, h));
 }
 
-void Writer::Picture(const std::string& path, const engine::Texture& picture) {
+void Writer::Picture(const std::string& path, const engine::Texture& picture, bool opaque) {
     if (!pictures_.insert(path).second)
         return;
-    Write(path + ".png", engine::EncodePng(picture));
+    Write(path + ".png", engine::EncodePng(picture, !opaque));
 }
 
 namespace {

@@ -47,7 +47,8 @@ class Writer {
     explicit Writer(std::filesystem::path root) : root_(std::move(root)) {}
 
     void Picture(const std::string& path, const Paint& paint, int w = 16, int h = 16);
-    void Picture(const std::string& path, const engine::Texture& picture);
+    // An opaque picture is written without its alpha channel.
+    void Picture(const std::string& path, const engine::Texture& picture, bool opaque = false);
     // A material: its colour, textures by property (empty path for a declared empty slot)
     // and further colours; lit ones take the scene's light.
     void Material(const std::string& path, const Color& color,

@@ -135,8 +135,8 @@ MeshPtr BraceletMesh(const DollModel& m) {
         g.Main(engine::Torus(radius, thickness, 16, 6), along * Place({0, offset, 0}));
     };
     switch (ModelNumber(m, 9)) {
-        case 1:  // thin bangle
-            ring(0, r + 0.02f, 0.03f);
+        case 1:  // bangle
+            ring(0, r + 0.03f, 0.045f);
             break;
         case 2:  // chunky cuff
             g.Main(engine::Tube({0, -0.14f, 0}, {0, 0.14f, 0}, r + 0.05f, r + 0.05f, true, 16),
@@ -154,9 +154,9 @@ MeshPtr BraceletMesh(const DollModel& m) {
             ring(-0.08f, r, 0.03f);
             ring(0.08f, r + 0.02f, 0.03f);
             break;
-        case 5:  // chain with a charm
+        case 5:  // chain with a big charm
             ring(0, r, 0.025f);
-            g.Main(engine::Ellipsoid({0, -0.05f, -r - 0.06f}, {0.06f, 0.08f, 0.04f}, 8, 5), along);
+            g.Main(engine::Ellipsoid({0, -0.12f, -r - 0.1f}, {0.11f, 0.14f, 0.06f}, 10, 6), along);
             break;
         default:  // wide band with edges
             g.Main(engine::Tube({0, -0.09f, 0}, {0, 0.09f, 0}, r + 0.02f, r + 0.02f, true, 16),

@@ -21,10 +21,10 @@ using engine::UvRect;
 using engine::Vector3;
 
 // Joints of the right side (x < 0); the left side mirrors them.
-inline constexpr Vector3 kShoulder{-1.2f, 4.7f, 0.04f};
-inline constexpr Vector3 kElbow{-1.52f, 2.75f, 0.1f};
-inline constexpr Vector3 kWrist{-1.72f, 0.95f, 0.02f};
-inline constexpr Vector3 kHand{-1.78f, 0.5f, 0.0f};
+inline constexpr Vector3 kShoulder{-1.18f, 4.7f, 0.04f};
+inline constexpr Vector3 kElbow{-1.44f, 2.75f, 0.1f};
+inline constexpr Vector3 kWrist{-1.6f, 0.95f, 0.02f};
+inline constexpr Vector3 kHand{-1.65f, 0.5f, 0.0f};
 inline constexpr Vector3 kHip{-0.5f, 0.95f, 0};
 inline constexpr Vector3 kKnee{-0.44f, -2.95f, -0.02f};
 inline constexpr Vector3 kAnkle{-0.4f, -6.75f, 0.06f};
