@@ -146,9 +146,52 @@ Color TintOf(const std::string& name) {
     return Hsv(HueOf(Hash(name) % 97), 0.55f, 0.9f);
 }
 
+// Bars and panels: a soft gradient with a border, stretched over their quads.
+struct PanelLook {
+    const char* name;
+    Color top, bottom, border;
+};
+constexpr PanelLook kPanels[] = {
+    {"BottomMenu", {0.98f, 0.8f, 0.88f, 1}, {0.85f, 0.68f, 0.9f, 1}, {0.62f, 0.45f, 0.7f, 1}},
+    {"SideMenu", {0.9f, 0.78f, 0.96f, 1}, {0.8f, 0.7f, 0.93f, 1}, {0.58f, 0.45f, 0.72f, 1}},
+    {"InventoryPanel", {0.98f, 0.96f, 1, 1}, {0.93f, 0.9f, 0.98f, 1}, {0.7f, 0.6f, 0.82f, 1}},
+    {"ColorPickerPanel", {0.95f, 1, 0.98f, 1}, {0.88f, 0.96f, 0.93f, 1}, {0.55f, 0.75f, 0.68f, 1}},
+};
+
+// A marker behind the chosen entry: warm light, brightest at the rim it shows round the entry.
+Color Glow(float x, float y) {
+    float d = std::max(std::fabs(x), std::fabs(y));
+    return Mix(Color(1, 0.93f, 0.55f, 1), Color(1, 0.62f, 0.2f, 1), d);
+}
+
 }  // namespace
 
 bool InterfacePicture(const std::string& name, int size, engine::Texture& out) {
+    for (const PanelLook& p : kPanels)
+        if (name == p.name) {
+            out = Smooth(
+                [&](float x, float y) {
+                    if (std::max(std::fabs(x), std::fabs(y)) > 0.94f)
+                        return p.border;
+                    return Mix(p.bottom, p.top, (y + 1) / 2);
+                },
+                size);
+            return true;
+        }
+    if (name == "Selector") {
+        out = Smooth(Glow, size);
+        return true;
+    }
+    if (name == "SelectorTab") {
+        // A ring round the chosen category's button, which shows through it.
+        out = Smooth(
+            [](float x, float y) {
+                float d = std::sqrt(x * x + y * y);
+                return d < 0.98f && d > 0.6f ? Glow((d - 0.6f) * 2.5f, 0) : Color::clear();
+            },
+            size);
+        return true;
+    }
     if (name == "Coin") {
         out = Smooth(
             [](float x, float y) {

@@ -231,8 +231,15 @@ void BackgroundAtlas(Icons& icons, Atlases& atlases, Writer& w) {
         engine::TexturePtr bg = icons.studio_.Picture(pictures[i]);
         if (!bg)
             throw std::runtime_error(std::string("no background ") + pictures[i]);
+        // The picture is stored half turned for the background quad; the cell shows it upright.
+        Texture upright = *bg;
+        for (int p = 0; p < upright.width * upright.height; ++p)
+            for (int ch = 0; ch < 4; ++ch)
+                upright.pixels[static_cast<size_t>(p) * 4 + ch] =
+                    bg->pixels[(static_cast<size_t>(upright.width * upright.height - 1 - p)) * 4 +
+                               ch];
         Texture cell = OnCard(Texture(kCell, kCell));
-        Blit(Resized(*bg, kCell - 12, kCell - 12), cell, 6, 6);
+        Blit(Resized(upright, kCell - 12, kCell - 12), cell, 6, 6);
         atlases.Put(page, i + 2, cell);
     }
     w.Material("tekstureInterfejsPozadine", kWhite, {{"_MainTex", page}});

@@ -19,6 +19,7 @@
 #include "game/data/Catalog.h"
 #include "game/data/DollModels.h"
 #include "game/scenes/WardrobeTables.h"
+#include "tools/Backgrounds.h"
 #include "tools/DollArt.h"
 #include "tools/InterfaceIcons.h"
 #include "tools/ListIcons.h"
@@ -58,9 +59,6 @@ const char* const kDecals[] = {"majica10Decal",          "haljina09Decal",
                                "pantalone02-JeansDecal", "accessoriesVontemarisk",
                                "accessoriesDecal",       "accessoriesDecal0"};
 
-const char* const kBackgrounds[] = {"Bg01", "Bg1-1",     "Bg2-1", "Bg3-1",
-                                    "Bg06", "BgBeach04", "Bg03_"};
-
 // Interface materials that carry more than a picture.
 struct InterfaceLook {
     const char* material;
@@ -74,20 +72,6 @@ const InterfaceLook kInterfaceLooks[] = {
     {"Interface/ColorCube", nullptr, true},    {"Interface/ColorClothes", nullptr, true},
     {"Interface/TextureThumb", nullptr, true}, {"Interface/Spacer", nullptr, true},
 };
-
-void Backgrounds(Writer& w) {
-    for (int i = 0; i < 7; ++i) {
-        Color top = Hsv(HueOf(i + 40), 0.4f, 1), bottom = Hsv(HueOf(i + 40) + 0.3f, 0.6f, 0.6f);
-        w.Picture(
-            kBackgrounds[i],
-            [=](float u, float v) {
-                Color ground = Mix(bottom, top, v);
-                return InShape(i, u, v * 1.5f - 0.25f) ? ground * 0.7f + Color(0, 0, 0, 0.3f)
-                                                       : ground;
-            },
-            32, 48);
-    }
-}
 
 void GarmentTextures(Writer& w) {
     // Shared textures: stripes whose count and slant come from the index, hue from the variant.
@@ -155,7 +139,7 @@ int main(int argc, char** argv) {
     try {
         Writer w{std::filesystem::path(argv[1])};
         DollPictures(w);
-        Backgrounds(w);
+        BackgroundPictures(w);
         GarmentTextures(w);
         ListIcons(w);
         Interface(w);

@@ -22,8 +22,8 @@ constexpr LoftRing kHead[] = {
     {-0.98f, 0, 0, 0, -0.12f},        {-0.93f, 0.2f, 0.22f, 0, -0.13f},
     {-0.75f, 0.44f, 0.5f, 0, -0.07f}, {-0.5f, 0.6f, 0.67f, 0, -0.02f},
     {-0.2f, 0.68f, 0.78f, 0, 0.02f},  {0.15f, 0.71f, 0.82f, 0, 0.05f},
-    {0.45f, 0.69f, 0.8f, 0, 0.07f},   {0.7f, 0.58f, 0.69f, 0, 0.08f},
-    {0.88f, 0.38f, 0.46f, 0, 0.07f},  {0.98f, 0, 0, 0, 0.06f},
+    {0.45f, 0.67f, 0.79f, 0, 0.07f},  {0.7f, 0.53f, 0.61f, 0, 0.07f},
+    {0.88f, 0.33f, 0.39f, 0, 0.06f},  {0.98f, 0, 0, 0, 0.06f},
 };
 
 // A loft closed at both ends by points just beyond its end rings.
@@ -92,8 +92,8 @@ MeshPtr BuildBody() {
         head.push_back(r);
     }
     b.Add(engine::Loft(head, 24), Matrix4x4::identity(), kFrontUv);
-    const Vector3 nose{0, 6.3f, -0.8f};
-    b.Add(engine::Ellipsoid(nose, {0.07f, 0.12f, 0.06f}, 8, 6), Matrix4x4::identity(),
+    const Vector3 nose{0, 6.3f, -0.78f};
+    b.Add(engine::Ellipsoid(nose, {0.06f, 0.1f, 0.045f}, 8, 6), Matrix4x4::identity(),
           HeadSpot(nose + Vector3{0, 0, 0.05f}));
     const Vector3 ear{-0.69f, 6.42f, 0.1f};
     b.Add(engine::Ellipsoid(ear, {0.08f, 0.2f, 0.13f}, 8, 6), Matrix4x4::identity(),

@@ -57,9 +57,9 @@ const Style& StyleOf(const std::string& model) {
     throw std::invalid_argument("no hairstyle for " + model);
 }
 
-// The head's half sizes, to wrap the hair round it.
-constexpr Vector3 kHeadRadii{0.71f, 0.98f, 0.82f};
-constexpr Vector3 kCapCentre{0, kHeadCentre.y, 0.05f};
+// An ellipsoid just round the head, to wrap the hair on.
+constexpr Vector3 kHeadRadii{0.77f, 1.0f, 0.93f};
+constexpr Vector3 kCapCentre{0, kHeadCentre.y, 0.06f};
 
 // Turns a piece about the head's centre, forwards for a positive angle.
 Matrix4x4 AboutHead(float pitch, float yaw = 0) {
@@ -67,18 +67,18 @@ Matrix4x4 AboutHead(float pitch, float yaw = 0) {
 }
 
 // The cap: a shell over the crown from `edge` degrees up, tilted so it comes down to the
-// hairline at the front and to the nape behind.
+// hairline at the front and to the nape behind. It is cut from a ball first and stretched to
+// the head's proportions after, so the tilted shell still lies all round the head.
 void Cap(Garment& g, const Style& s) {
     float tilt = (s.hairline - s.nape) / 2, edge = (s.hairline + s.nape) / 2;
     Vector3 r = kHeadRadii + Vector3{s.volume, s.volume, s.volume};
     std::vector<LoftRing> rings;
     for (float a = edge; a < 90; a += 12) {
         float rad = a * kPi / 180;
-        rings.push_back({kCapCentre.y + r.y * std::sin(rad), r.x * std::cos(rad),
-                         r.z * std::cos(rad), 0, kCapCentre.z});
+        rings.push_back({std::sin(rad), std::cos(rad), std::cos(rad), 0, 0});
     }
-    rings.push_back({kCapCentre.y + r.y, 0, 0, 0, kCapCentre.z});
-    g.Main(engine::Loft(rings, 20), AboutHead(tilt));
+    rings.push_back({1, 0, 0, 0, 0});
+    g.Main(engine::Loft(rings, 20), Place(kCapCentre, {}, r) * Place({}, {tilt, 0, 0}));
 }
 
 void AddFringe(Garment& g, const Style& s) {

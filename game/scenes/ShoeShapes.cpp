@@ -74,8 +74,8 @@ MeshPtr ShoeMesh(const DollModel& m) {
     const float x = kFoot.x;
     switch (c.upper) {
         case Upper::Closed:
-            g.Main(engine::Ellipsoid(kFoot + Vector3{0, 0.02f, -0.02f},
-                                     kFootRadii + Vector3{0.07f, 0.06f, 0.07f}, 14, 8));
+            g.Main(engine::Ellipsoid(kFoot + Vector3{0, 0.01f, -0.02f},
+                                     kFootRadii + Vector3{0.045f, 0.035f, 0.05f}, 14, 8));
             break;
         case Upper::Low:
             // Low-cut: round the toes and the heel, the instep left bare.

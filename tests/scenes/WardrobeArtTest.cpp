@@ -328,3 +328,23 @@ TEST_F(WardrobeArtTest, EveryOpenListShowsEachEntryOnScreenAsAPictureOfItsOwn) {
                     << entries[i].first << " looks like " << entries[j].first;
     }
 }
+
+TEST_F(WardrobeArtTest, EveryPoseMovesTheDollVisibly) {
+    Settle();
+    Frame(6);
+    auto anim = doll().GetComponent<engine::Animation>();
+    for (const char* clip : {"Idle", "IdleTasna", "Posing", "PosingTasna"}) {
+        SCOPED_TRACE(clip);
+        anim->Stop();
+        ASSERT_TRUE(anim->Play(clip));
+        engine::AnimationState& state = (*anim)[clip];
+        state.time = 0;
+        anim->Sample();
+        Texture start = Draw();
+        Rect doll = DollRect();
+        // A quarter of the way through, where each sways furthest from where it starts.
+        state.time = state.length / 4;
+        anim->Sample();
+        EXPECT_GT(Differing(start, Draw(), doll), 1000);
+    }
+}
