@@ -29,6 +29,10 @@ class Driver {
   public:
     // Makes an engine with its scenes registered and its first scene requested.
     using EngineFactory = std::function<std::unique_ptr<Engine>(Services)>;
+    // Makes the platform services of one start of the game, anew for each start as a new
+    // process makes them; its store, folders and platform are replaced by the kept ones, and
+    // empty slots get the stand-ins.
+    using ServicesFactory = std::function<Services()>;
     // Reads the screen for screenshot.
     using ScreenCapture = std::function<Texture(const Engine&)>;
 
@@ -37,9 +41,11 @@ class Driver {
     // The grid of points tried over an object's collider, after its centre.
     static constexpr int kTapGrid = 16;
 
-    // Starts the game; no frame has run yet. Empty services get the stand-ins, and every
-    // start gets the same store and folders.
-    explicit Driver(EngineFactory factory, Services services = {});
+    // Starts the game; no frame has run yet. Every start, the first and each restart, gets the
+    // store, the folders and the platform of `kept` (a memory store when it has none) and its
+    // other services from `fresh`. Throws std::invalid_argument when `kept` holds any other
+    // service: a restart could not start it anew.
+    explicit Driver(EngineFactory factory, Services kept = {}, ServicesFactory fresh = {});
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -76,7 +82,8 @@ class Driver {
     void screenshot(const std::string& file) const;
     // Writes one key of the store now.
     void store(const std::string& key, const KeyValueStore::Value& value);
-    // Ends the game (its destroy callbacks run) and starts it again from its first scene.
+    // Ends the game (its destroy callbacks run) and starts it again from its first scene with
+    // what a new process starts from: only the store and the folders are kept.
     void restart();
     // Finger i down or moved, or lifted; takes effect at the next frame, no frame runs.
     void touch(int finger, float x, float y);
@@ -99,7 +106,8 @@ class Driver {
     void End();
 
     EngineFactory factory_;
-    Services services_;
+    Services kept_;
+    ServicesFactory fresh_;
     std::shared_ptr<OverlayStore> overlay_;
     std::unique_ptr<Engine> engine_;
     // Fingers the driver holds down.

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/platform/standin/MemoryStore.h"
+#include "engine/platform/standin/Recorders.h"
 #include "engine/resources/ImageCodec.h"
 #include "tests/runner/RunnerScene.h"
 
@@ -130,6 +132,33 @@ TEST_F(DriverTest, RestartKeepsTheStoreAndRebuildsTheScene) {
     EXPECT_TRUE(driver->engine().Find("Target"));
     EXPECT_TRUE(ProbeOf(*driver).released.empty());
     EXPECT_EQ(driver->engine().frameCount(), 1);
+}
+
+TEST_F(DriverTest, EveryStartGetsNewServicesAndOnlyTheStoreAndFoldersAreKept) {
+    Services kept;
+    kept.store = real;
+    kept.persistentDataPath = "/data";
+    kept.temporaryCachePath = "/cache";
+    std::vector<std::shared_ptr<HostActivity>> hosts;
+    Driver d(RunnerGame(), kept, [&] {
+        Services s;
+        s.host = hosts.emplace_back(std::make_shared<RecordingHost>());
+        s.persistentDataPath = "/elsewhere";
+        return s;
+    });
+    d.engine().services.host->CallStatic("before", {});
+    d.restart();
+    ASSERT_EQ(hosts.size(), 2u);
+    const Services& now = d.engine().services;
+    EXPECT_EQ(now.host, hosts[1]);
+    EXPECT_TRUE(now.host->calls().empty());
+    EXPECT_EQ(now.store.get(), &d.overlay());
+    EXPECT_EQ(now.persistentDataPath, "/data");
+    EXPECT_EQ(now.temporaryCachePath, "/cache");
+
+    // A service in what is kept could not start anew.
+    kept.host = hosts[0];
+    EXPECT_THROW(Driver(RunnerGame(), kept), std::invalid_argument);
 }
 
 TEST_F(DriverTest, AFailingLineStopsTheRunAndLeavesTheRealStoreAlone) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/lib/AppServices.h"
 #include "app/lib/GameFactory.h"
 #include "engine/platform/TempDir.h"
 #include "engine/platform/standin/MemoryStore.h"
@@ -14,8 +15,9 @@
 
 namespace testing_support {
 
-// The whole game as the headless runner plays it: the driver over the game's own factory,
-// with a store and data and cache folders of its own. Tests set `options` before Begin.
+// The whole game as the headless runner plays it: the driver over the game's own factory and
+// devices, with a store and data and cache folders of its own. Tests set `options` before
+// Begin.
 class GameRun : public ::testing::Test {
   protected:
     // Starts the game on options.scene (the wardrobe unless set) and plays on until the
@@ -25,7 +27,8 @@ class GameRun : public ::testing::Test {
         kept.store = store;
         kept.persistentDataPath = data / "data";
         kept.temporaryCachePath = cache / "cache";
-        driver = std::make_unique<engine::Driver>(dressup::GameFactory(options, {}), kept);
+        auto devices = [o = options] { return dressup::AppDevices(o, {}, {}); };
+        driver = std::make_unique<engine::Driver>(dressup::GameFactory(options, {}), kept, devices);
         Arrive();
     }
     void Restart() {
@@ -56,6 +59,7 @@ class GameRun : public ::testing::Test {
 
     dressup::AppOptions options = [] {
         dressup::AppOptions o;
+        o.headless = true;
         o.scene = game::kWardrobeBuildIndex;
         return o;
     }();
