@@ -112,9 +112,13 @@ Engine& Driver::engine() const {
     return *engine_;
 }
 
+bool Driver::quitRequested() const {
+    return engine().services.shell->quitRequested();
+}
+
 void Driver::frames(int n) {
     Engine& e = engine();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && !quitRequested(); ++i)
         e.Step(kFrameSeconds);
 }
 
@@ -305,7 +309,13 @@ void Driver::execute(const ScriptCommand& c, std::ostream& out) {
 }
 
 int Driver::run(const Script& script, std::ostream& out, std::ostream& err) {
+    using Op = ScriptCommand::Op;
     for (const ScriptCommand& c : script.commands()) {
+        // A game that has quit can still be looked at, but nothing more happens in it.
+        if (quitRequested() && c.op != Op::Dump && c.op != Op::Screenshot) {
+            err << ScriptError(c.line, c.source, "not run, the game has quit").what() << std::endl;
+            continue;
+        }
         try {
             execute(c, out);
         } catch (const std::exception& e) {

@@ -57,7 +57,10 @@ class Driver {
     // Until a renderer sets it, screenshots are blank.
     ScreenCapture capture;
 
-    // Runs frames.
+    // The game asked to quit; from then on no frame runs.
+    bool quitRequested() const;
+
+    // Runs frames, none once the game has asked to quit.
     void frames(int n);
     void seconds(float s);
     // Presses finger 0 on the object where the interface camera sees its collider first, runs
@@ -96,7 +99,9 @@ class Driver {
     void execute(const ScriptCommand& command, std::ostream& out);
     // Runs the script to its end, then ends the game and commits the store: 0 (1 when the
     // store cannot take the writes). On the first failing line: the message to err, the game
-    // ended, nothing committed, 2.
+    // ended, nothing committed, 2. Once the game has asked to quit, only dump and screenshot
+    // lines still run; every other line is reported to err as not run, and the run ends as
+    // a normal one.
     int run(const Script& script, std::ostream& out, std::ostream& err);
     // Ends the game and commits what it wrote to the store.
     void finish();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@
 
 namespace runner_test {
 namespace {
+
+using nlohmann::json;
 
 class DriverTest : public ::testing::Test {
   protected:
@@ -159,6 +162,26 @@ TEST_F(DriverTest, EveryStartGetsNewServicesAndOnlyTheStoreAndFoldersAreKept) {
     // A service in what is kept could not start anew.
     kept.host = hosts[0];
     EXPECT_THROW(Driver(RunnerGame(), kept), std::invalid_argument);
+}
+
+TEST_F(DriverTest, AfterAQuitNoFrameRunsAndTheRestOfTheScriptIsReported) {
+    int code =
+        Run("message \"Main Camera\" Quit\n"
+            "frames 5\n"
+            "dump\n"
+            "tap Target\n"
+            "store extra int 1\n");
+    EXPECT_EQ(code, 0) << err.str();
+    // The quit came with the first frame of its line; none ran after it.
+    json snap = json::parse(out.str());
+    EXPECT_EQ(snap["quitRequested"], true);
+    EXPECT_EQ(snap["frame"], 2);
+    EXPECT_EQ(err.str(),
+              "line 4: tap Target: not run, the game has quit\n"
+              "line 5: store extra int 1: not run, the game has quit\n");
+    // A quit ends the run as a normal end: the game's writes are kept, the skipped ones not.
+    EXPECT_EQ(real->GetString("closed"), "yes");
+    EXPECT_FALSE(real->HasKey("extra"));
 }
 
 TEST_F(DriverTest, AFailingLineStopsTheRunAndLeavesTheRealStoreAlone) {
