@@ -18,18 +18,10 @@ const char* const kFreeGlasses =
 
 class BuyDialogKeptTest : public testing_support::GameRun {
   protected:
-    void SetUp() override {
-        options.screenWidth = 540;
-        options.screenHeight = 960;
-    }
     engine::Transform& Dialog() { return s().zzBuyItem->transform(); }
     bool Stowed() {
         return Dialog().parentPtr() == s().bottomMenu.get() &&
                Dialog().localPosition() == engine::Vector3(0, -30, 0);
-    }
-    void Tap(const std::string& name, int settle = 15) {
-        driver->tap(name);
-        driver->frames(settle);
     }
     // Scrolls the open glasses strip up until the locked tiles are in reach, and opens the
     // buy dialog on one.

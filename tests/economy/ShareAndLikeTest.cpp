@@ -16,15 +16,7 @@ constexpr const char* kPostDialog = "PostHolder(Clone)";
 
 class ShareAndLikeTest : public testing_support::GameRun {
   protected:
-    void SetUp() override {
-        options.screenWidth = 540;
-        options.screenHeight = 960;
-        Begin();
-    }
-    void Tap(const std::string& name, int settle = 10) {
-        driver->tap(name);
-        driver->frames(settle);
-    }
+    void SetUp() override { Begin(); }
     // From dressing to a photo taken.
     void TakePhoto() {
         Tap("Button__Next", 30);

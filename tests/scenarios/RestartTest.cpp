@@ -13,10 +13,6 @@ namespace {
 
 class RestartTest : public testing_support::GameRun {
   protected:
-    void Tap(const std::string& name, int settle = 15) {
-        driver->tap(name);
-        driver->frames(settle);
-    }
     // What the player does after a start; the snapshot of where it leaves the game.
     nlohmann::json PlayAfterStart() {
         Tap("MoneyPlace", 60);

@@ -41,6 +41,11 @@ class GameRun : public ::testing::Test {
         ASSERT_TRUE(Controller());
         driver->frames(30);
     }
+    // Taps the object and lets the game settle for some frames.
+    void Tap(const std::string& name, int settle = 15) {
+        driver->tap(name);
+        driver->frames(settle);
+    }
     game::Scrolling* Controller() {
         engine::Ref<engine::GameObject> cam = driver->engine().Find("Main Camera");
         return cam ? cam->GetComponent<game::Scrolling>().get() : nullptr;
@@ -61,6 +66,9 @@ class GameRun : public ::testing::Test {
         dressup::AppOptions o;
         o.headless = true;
         o.scene = game::kWardrobeBuildIndex;
+        // The size the play-through scripts are written for.
+        o.screenWidth = 540;
+        o.screenHeight = 960;
         return o;
     }();
     std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>();
