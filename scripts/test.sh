@@ -8,8 +8,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DDRESSUP_SANITIZE=ON -DDRESSUP_
 cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Every target must compile optimised too (other warnings show there).
-cmake -S . -B build-test-release -DCMAKE_BUILD_TYPE=Release -DDRESSUP_WERROR=ON >/dev/null
-cmake --build build-test-release -j"$(nproc)"
+# Every target optimised (other warnings show there), installed, and run with its tree moved.
+scripts/install-test.sh
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"
