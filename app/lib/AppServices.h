@@ -11,9 +11,12 @@ namespace dressup {
 
 // The store's file in the persistent-data folder.
 inline constexpr const char* kStoreFile = "prefs.sqlite";
+// The temporary-cache folder in a data folder named by --data; without one, the XDG cache.
+inline constexpr const char* kCacheFolder = "cache";
 
-// What outlives a start of the game: the SQLite store in the data folder and the folders.
-// Throws std::runtime_error when a folder or the store cannot be opened.
+// What outlives a start of the game: the SQLite store in the data folder and the folders, the
+// cache (kCacheFolder) included. Throws std::runtime_error when a folder or the store cannot be
+// opened.
 engine::Services AppStorage(const AppOptions& options,
                             const std::function<void(const std::string&)>& log);
 // `onto` with the services one start of the game gets besides: the native plug-in and the

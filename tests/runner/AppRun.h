@@ -35,10 +35,11 @@ class AppRun : public ::testing::Test {
     }
     // The exit code; out and err hold what the game printed.
     int Run(const std::string& args) {
-        std::string cmd =
-            "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + (dir / "xdg").string() +
-            " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY + " " + args +
-            " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env +
+                          " XDG_DATA_HOME=" + (dir / "xdg").string() +
+                          " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY +
+                          " " + args + " >" + (dir / "out").string() + " 2>" +
+                          (dir / "err").string();
         int status = std::system(cmd.c_str());
         out = Read(dir / "out");
         err = Read(dir / "err");
@@ -51,6 +52,8 @@ class AppRun : public ::testing::Test {
     fs::path data() const { return dir / "data"; }
 
     fs::path dir;
+    // More of the game's environment, as NAME=VALUE words.
+    std::string env;
     std::string out, err;
 };
 
