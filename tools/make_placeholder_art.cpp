@@ -19,11 +19,13 @@
 #include "game/data/Catalog.h"
 #include "game/data/DollModels.h"
 #include "game/scenes/WardrobeTables.h"
+#include "tools/AppIcon.h"
 #include "tools/Backgrounds.h"
 #include "tools/DollArt.h"
 #include "tools/InterfaceIcons.h"
 #include "tools/ListIcons.h"
 #include "tools/Painting.h"
+#include "tools/PlaceholderSounds.h"
 
 namespace {
 
@@ -143,6 +145,8 @@ int main(int argc, char** argv) {
         GarmentTextures(w);
         ListIcons(w);
         Interface(w);
+        tools::WriteAppIcon(argv[1]);
+        tools::WritePlaceholderSounds(argv[1]);
         std::printf("wrote %zu resources to %s\n", w.count(), argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_placeholder_art: %s\n", e.what());

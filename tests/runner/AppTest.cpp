@@ -1,56 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "tests/runner/AppRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Runs the built game on a temporary data folder and keeps what it printed.
-class AppTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "dressup-app-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
-    static std::string Read(const fs::path& p) {
-        std::stringstream s;
-        s << std::ifstream(p).rdbuf();
-        return s.str();
-    }
-    // The exit code; out and err hold what the game printed.
-    int Run(const std::string& args) {
-        std::string cmd =
-            "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + (dir / "xdg").string() +
-            " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY + " " + args +
-            " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
-        int status = std::system(cmd.c_str());
-        out = Read(dir / "out");
-        err = Read(dir / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    int RunScript(const std::string& script) {
-        return Run("--headless --scene 100 --data " + data().string() + " --script " +
-                   Write("run.script", script).string());
-    }
-    fs::path data() const { return dir / "data"; }
-
-    fs::path dir;
-    std::string out, err;
-};
+class AppTest : public runner_test::AppRun {};
 
 TEST_F(AppTest, HeadlessRunPrintsTheSnapshotAndKeepsTheStore) {
     ASSERT_EQ(RunScript("frames 2\n"
@@ -86,6 +46,19 @@ TEST_F(AppTest, TheBundledDemoScriptRunsTheWardrobe) {
     EXPECT_EQ(snap["controller"]["curTop"], "majica12_fin_sk");
 }
 
+// Where the window would sound, a headless run only records: SDL's "disk" audio output, were
+// it opened, would write the file.
+TEST_F(AppTest, HeadlessSoundsAreRecordedNeverPlayed) {
+    const fs::path heard = dir / "heard.raw";
+    env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + heard.string();
+    ASSERT_EQ(Run("--headless --scene 1 --data " + data().string() + " --script " +
+                  Write("click.script", "frames 2\ntap Button_Top\nframes 1\ndump\n").string()),
+              0)
+        << err;
+    EXPECT_EQ(json::parse(out)["sounds"], json({"click"}));
+    EXPECT_FALSE(fs::exists(heard));
+}
+
 TEST_F(AppTest, AFailingRunLeavesTheStoreAsItWas) {
     ASSERT_EQ(RunScript("frames 1\ntap QuadA\n"), 0) << err;
     EXPECT_EQ(RunScript("frames 1\ntap QuadA\nstore extra int 1\ntap Nowhere\n"), 2);
@@ -119,6 +92,8 @@ TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
         {"--headless --settings " + Write("bad.json", "{").string() + " --script " +
              script.string(),
          "settings"},
+        {"--headless --assets " + (dir / "nowhere").string() + " --script " + script.string(),
+         "no resources folder"},
         {"--data " + data().string(), "no display to open a window on"},
     };
     for (const auto& c : cases) {
