@@ -60,9 +60,12 @@ class Rasterizer {
         return shareCount_ == 1 || (y / kShareRows) % shareCount_ == share_;
     }
 
-    // Fills this share's rows with a colour, showing no object.
+    // The rectangle of pixels the view maps to and draws in (columns x0 to x1 - 1, rows y0
+    // to y1 - 1); the whole frame until set.
+    void SetViewport(int x0, int y0, int x1, int y1);
+    // Fills this share's rows of the viewport with a colour, showing no object.
     void ClearColor(const std::uint8_t (&rgba)[4]);
-    // Sets this share's rows to the far depth.
+    // Sets this share's rows of the viewport to the far depth.
     void ClearDepth();
 
     // Shading for the triangles that follow, drawn for an object (a number from 1; 0 for
@@ -90,6 +93,7 @@ class Rasterizer {
     RenderTargets& targets_;
     int width_, height_;
     int share_, shareCount_;
+    int viewX0_ = 0, viewY0_ = 0, viewX1_, viewY1_;
     Shading shading_;
     bool solid_ = true;
     // The colour and the decal tint as multipliers of 256, the colour alone as bytes.

@@ -91,6 +91,9 @@ void SoftwareRenderer::Render() {
     targets_.Resize(engine_.screenWidth, engine_.screenHeight);
     vertices_.clear();
     commands_.clear();
+    viewX0_ = viewY0_ = 0;
+    viewX1_ = targets_.color.width;
+    viewY1_ = targets_.color.height;
     RecordClear(Color::black());
     commands_.push_back({Command::Kind::ClearDepth});
     Collect();
@@ -125,6 +128,10 @@ void SoftwareRenderer::Fill(int share, int shareCount) {
     Rasterizer raster(targets_, share, shareCount);
     for (const Command& c : commands_) {
         switch (c.kind) {
+            case Command::Kind::Viewport:
+                raster.SetViewport(static_cast<int>(c.a & 0xFFFF), static_cast<int>(c.a >> 16),
+                                   static_cast<int>(c.b & 0xFFFF), static_cast<int>(c.b >> 16));
+                break;
             case Command::Kind::ClearColor: {
                 const std::uint8_t rgba[4] = {
                     static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.a >> 8),
@@ -162,13 +169,13 @@ void SoftwareRenderer::RecordShade(size_t shading, std::uint32_t object, bool co
 
 void SoftwareRenderer::Place(std::uint32_t object, size_t first) {
     FrameObject& o = objects_[object - 1];
-    const float w = static_cast<float>(targets_.color.width);
-    const float h = static_cast<float>(targets_.color.height);
+    const auto w = static_cast<float>(viewX1_ - viewX0_), h = static_cast<float>(viewY1_ - viewY0_);
     for (size_t i = first; i < vertices_.size(); ++i) {
         const ClipVertex& v = vertices_[i];
         if (!(v.w > 0))
             continue;
-        float x = (v.x / v.w + 1) * 0.5f * w, y = (v.y / v.w + 1) * 0.5f * h;
+        float x = static_cast<float>(viewX0_) + (v.x / v.w + 1) * 0.5f * w;
+        float y = static_cast<float>(viewY0_) + (v.y / v.w + 1) * 0.5f * h;
         if (!std::isfinite(x) || !std::isfinite(y))
             continue;
         if (!o.placed) {
@@ -217,6 +224,7 @@ void SoftwareRenderer::Collect() {
                 DrawItem item;
                 item.world = go.transform().localToWorldMatrix();
                 item.object = object;
+                item.layer = go.layer;
                 item.text = text;
                 item.transparent = true;
                 items_.push_back(item);
@@ -245,6 +253,7 @@ void SoftwareRenderer::AddMeshItem(const Renderer& r, const Matrix4x4& world,
     DrawItem item;
     item.world = world;
     item.object = object;
+    item.layer = r.gameObject().layer;
     item.renderer = &r;
     item.mirrored = Determinant3(world) < 0;
     item.firstShading = shadings_.size();
@@ -279,13 +288,23 @@ Color SoftwareRenderer::LightOn(const Vector3& normal) const {
 }
 
 void SoftwareRenderer::RecordCamera(const Camera& camera) {
+    const Camera::PixelRect view = camera.pixelRect();
+    if (view.width() <= 0 || view.height() <= 0)
+        return;
+    viewX0_ = view.x0;
+    viewY0_ = view.y0;
+    viewX1_ = view.x1;
+    viewY1_ = view.y1;
+    commands_.push_back({Command::Kind::Viewport, Faces::Both,
+                         static_cast<std::uint32_t>(view.x0 | view.y0 << 16),
+                         static_cast<std::uint32_t>(view.x1 | view.y1 << 16)});
     if (camera.clear == Camera::Clear::Color)
         RecordClear(camera.backgroundColor);
     if (camera.clear != Camera::Clear::Nothing)
         commands_.push_back({Command::Kind::ClearDepth});
     Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
     for (const DrawItem& item : items_)
-        if (!item.transparent)
+        if (!item.transparent && camera.Draws(item.layer))
             Record(item, vp);
 
     // See-through items from far to near: along the view when parallel, from the eye
@@ -294,7 +313,7 @@ void SoftwareRenderer::RecordCamera(const Camera& camera) {
     Vector3 from = eye.position(), forward = eye.forward();
     order_.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
-        if (!items_[i].transparent)
+        if (!items_[i].transparent || !camera.Draws(items_[i].layer))
             continue;
         Vector3 d = items_[i].world.column(3) - from;
         order_.emplace_back(camera.orthographic ? Vector3::Dot(d, forward) : d.sqrMagnitude(), i);

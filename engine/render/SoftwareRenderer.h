@@ -32,8 +32,8 @@ class TextMesh;
 // Fully clear pixels (texture cut-outs) leave colour and depth alone; every other pixel writes
 // its depth and its object, so a probe can tell which object each pixel shows and how many
 // pixels each object's triangles covered (a part that a later slot draws again counts once;
-// two faces of an open mesh over one pixel count twice). Cameras have no culling mask: each
-// one draws every object.
+// two faces of an open mesh over one pixel count twice). A camera draws, clears and cuts off
+// within its pixel rectangle, and draws only the objects whose layer its culling mask holds.
 // The frame is recorded on the calling thread and filled by worker threads taking turns by
 // rows; integer and plain float arithmetic make the same pixels on every machine and with any
 // number of threads.
@@ -71,6 +71,7 @@ class SoftwareRenderer {
         Matrix4x4 world;
         // Its object's number: an index into objects_ plus one.
         std::uint32_t object = 0;
+        int layer = 0;
         const Renderer* renderer = nullptr;
         const TextMesh* text = nullptr;
         // This item's materials in shadings_.
@@ -88,11 +89,12 @@ class SoftwareRenderer {
     };
     // One step of the recorded frame, replayed by every thread on its own rows.
     struct Command {
-        enum class Kind : std::uint8_t { ClearColor, ClearDepth, Shade, Triangle };
+        enum class Kind : std::uint8_t { Viewport, ClearColor, ClearDepth, Shade, Triangle };
         Kind kind;
         Faces faces = Faces::Both;
         // Triangle: three indices into vertices_. Shade: an index into shadings_, the
         // object's number and whether its pixels count. ClearColor: the colour's bytes.
+        // Viewport: x0 and y0 in a, x1 and y1 in b, 16 bits each.
         std::uint32_t a = 0, b = 0, c = 0;
     };
     void Collect();
@@ -113,6 +115,8 @@ class SoftwareRenderer {
     Engine& engine_;
     bool installed_ = false;
     RenderTargets targets_;
+    // The pixel rectangle of the camera being recorded.
+    int viewX0_ = 0, viewY0_ = 0, viewX1_ = 0, viewY1_ = 0;
     std::vector<FrameObject> objects_;
     Color ambient_;
     std::vector<Shine> lights_;
