@@ -153,7 +153,9 @@ void Rasterizer::Begin(const Shading& shading, std::uint32_t object, bool counte
         shading_.mainTexture = nullptr;
     if (!Usable(shading_.decal))
         shading_.decal = nullptr;
-    solid_ = !shading_.mainTexture && !shading_.decal && !shading_.lit && shading_.color.a >= 1;
+    solid_ = !shading_.mainTexture && !shading_.decal && !shading_.lit && shading_.color.a >= 1 &&
+             shading_.opacity >= 1;
+    opacityScale_ = Scale(std::min(shading_.opacity, 1.0f));
     const Color& c = shading_.color;
     const Color& t = shading_.decalTint;
     const float channels[4] = {c.r, c.g, c.b, c.a}, tints[4] = {t.r, t.g, t.b, t.a};
@@ -334,6 +336,7 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     const int cs0 = colorScale_[0], cs1 = colorScale_[1], cs2 = colorScale_[2];
     const int cs3 = colorScale_[3];
     const int ts0 = tintScale_[0], ts1 = tintScale_[1], ts2 = tintScale_[2], ts3 = tintScale_[3];
+    const int fade = opacityScale_;
     const std::uint8_t cb0 = colorBytes_[0], cb1 = colorBytes_[1], cb2 = colorBytes_[2];
     const std::uint8_t cb3 = colorBytes_[3];
 
@@ -422,6 +425,7 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
                 g = Times(g, Scale((gwRow + fk * gwStep) * w));
                 b = Times(b, Scale((bwRow + fk * bwStep) * w));
             }
+            a = Times(a, fade);
             // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
             if (a == 0)
                 continue;

@@ -18,7 +18,7 @@ struct ClipVertex {
 
 // How a draw colours its pixels: the colour times the main texture, the tinted decal laid
 // over that by its alpha, when lit times the light between the vertices' (alpha aside), and
-// the result laid over the frame by its own alpha.
+// the result laid over the frame by its own alpha times the opacity.
 struct Shading {
     Color color = Color::white();
     // Null or empty: plain colour.
@@ -26,6 +26,8 @@ struct Shading {
     const Texture* decal = nullptr;
     Color decalTint = Color::white();
     bool lit = false;
+    // Multiplies the alpha of every pixel (a canvas group's fade).
+    float opacity = 1;
 };
 
 // Which screen windings a draw keeps; closed shapes keep only the side facing the camera.
@@ -99,6 +101,7 @@ class Rasterizer {
     // The colour and the decal tint as multipliers of 256, the colour alone as bytes.
     int colorScale_[4] = {256, 256, 256, 256};
     int tintScale_[4] = {256, 256, 256, 256};
+    int opacityScale_ = 256;
     std::uint8_t colorBytes_[4] = {255, 255, 255, 255};
     std::uint32_t object_ = 0;
     bool counted_ = true;

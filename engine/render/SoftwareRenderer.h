@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Visibility.h"
 #include "engine/resources/Texture.h"
 
@@ -17,6 +18,9 @@ class Engine;
 class GameObject;
 class Renderer;
 class TextMesh;
+namespace ui {
+class Text;
+}
 
 // Draws the scene into an RGBA framebuffer the size of the engine's screen: every enabled
 // camera by increasing depth, each clearing as it says, then every enabled renderer of every
@@ -74,6 +78,9 @@ class SoftwareRenderer {
         int layer = 0;
         const Renderer* renderer = nullptr;
         const TextMesh* text = nullptr;
+        const ui::Text* label = nullptr;
+        // The canvas groups' alpha over it.
+        float opacity = 1;
         // This item's materials in shadings_.
         std::size_t firstShading = 0, shadingCount = 0;
         bool transparent = false;
@@ -100,11 +107,19 @@ class SoftwareRenderer {
     void Collect();
     // The light on a surface whose world normal is given (any length).
     Color LightOn(const Vector3& normal) const;
-    void AddMeshItem(const Renderer& r, const Matrix4x4& world, std::uint32_t object);
+    // Adds the renderer's draw to an item with its object's placement.
+    void AddMeshItem(const Renderer& r, const DrawItem& base);
     void RecordCamera(const Camera& camera);
     void Record(const DrawItem& item, const Matrix4x4& viewProjection);
     void RecordMesh(const DrawItem& item, const Matrix4x4& mvp);
     void RecordText(const DrawItem& item, const Matrix4x4& mvp);
+    void RecordLabel(const DrawItem& item, const Matrix4x4& mvp);
+    // Lines of glyphs, unit object units a font pixel, in a box of width x height font pixels
+    // centred on the object: across 0 left, 1 centred, 2 right; down 0 top, 1 middle,
+    // 2 bottom.
+    void RecordLines(const DrawItem& item, const Matrix4x4& mvp,
+                     const std::vector<GlyphLine>& lines, float unit, float width, float height,
+                     int across, int down);
     void RecordClear(const Color& c);
     void RecordTriangle(std::size_t a, std::size_t b, std::size_t c, Faces faces);
     void RecordShade(std::size_t shading, std::uint32_t object, bool counted = true);

@@ -7,6 +7,7 @@
 #include "engine/components/AudioSource.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Light.h"
+#include "engine/components/ui/Canvas.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
 #include "game/scenes/WardrobeNative.h"
@@ -251,6 +252,7 @@ void AddBehaviours(const SceneIndex& index) {
     // The input gate refreshes before any late update reads it.
     index["Input"].AddComponent<Input>().executionOrder = -100;
     index["EventSystem"].AddComponent<engine::ui::EventSystem>();
+    index["Canvas"].AddComponent<engine::ui::Canvas>();
     index["PrivacyPanel"].AddComponent<engine::ui::CanvasGroup>();
 
     auto& camGirl = index["GirlCamera"].AddComponent<CamGirl>();
