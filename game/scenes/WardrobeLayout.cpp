@@ -21,6 +21,7 @@
 // the whole-body view; in the pose stage it moves to x 60.5, where `bgCamera` films it.
 #include <string>
 
+#include "engine/render/MeshShapes.h"
 #include "game/data/Catalog.h"
 #include "game/scenes/WardrobeTables.h"
 
@@ -298,15 +299,21 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("Templates", "", {-30, 0, 10}));
     rows.push_back(Button("colorCube", "Templates", {0, 0, 0}, {-2.1375f, -2.1375f, 2.1375f},
                           Art("ColorCube")));
-    // Thumbnails show their preview on material 1 beside a two-material garment.
+    // Material 0 shows the colour or the picture in the middle of the face, material 1 (the
+    // preview beside a two-material garment) on the frame around it: a cube for the colour
+    // cubes and garment thumbnails, a flat tile for the others.
+    constexpr float kMiddle = 0.76f;
     rows.push_back(Button("colorClothes", "Templates", {0, -3, 0}, clothes, Art("ColorClothes")));
     rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.back().mesh = engine::FramedTile(kMiddle, 1);
     rows.push_back(Button("textureThumb", "Templates", {0, -6, 0},
                           {-1.816875f, 1.816875f, -1.816875f}, Art("TextureThumb")));
     rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.back().mesh = engine::FramedTile(kMiddle);
     // Spacers take no taps.
     rows.push_back(Quad("lastChild", "Templates", {0, -9, 0}, clothes, Art("Spacer")));
     rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.back().mesh = engine::FramedTile(kMiddle);
     // Badges take no taps either, so a ray finds the entry under them.
     rows.push_back(Quad("LockedItem", "Templates", {0, -12, 0}, {1, 1, 1}, Art("Lock")));
     rows.push_back(
