@@ -101,14 +101,17 @@ ObjectRow Entry(std::string name, std::string holder, int position, float step,
                 .position = {0, kFirstEntry - step * static_cast<float>(position), 0},
                 .scale = {-1, 1, -1},
                 .shape = Shape::Quad,
-                .collider = kTap};
+                .collider = kTap,
+                .layer = kListLayer};
     if (!material.empty())
         r.materials.push_back(std::move(material));
     return r;
 }
 
 ObjectRow Marker(std::string name) {
-    return Quad(std::move(name), "", kParked, {1, 1, 1}, Art("Selector"));
+    ObjectRow r = Quad(std::move(name), "", kParked, {1, 1, 1}, Art("Selector"));
+    r.layer = kListLayer;
+    return r;
 }
 
 // The first entries of a catalog list, standing in its holder before any list is built.
@@ -123,6 +126,7 @@ void AddCameras(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("Main Camera", "", {0, 0, -20}));
     rows.push_back(Group("click", "Main Camera", {}));
     rows.push_back(Group("shutter", "Main Camera", {}));
+    rows.push_back(Group("ListCamera", "Main Camera", {}));
     rows.push_back({.name = "GirlCamera", .position = {-54, 3.5f, 9.6f}, .euler = {6, 0, 0}});
     rows.push_back(Group("BgCamera", "", {58, 3.5f, 9.6f}));
     rows.push_back(Group("Input", "", {}));
@@ -273,7 +277,8 @@ void AddLists(std::vector<ObjectRow>& rows) {
                     .position = {0, 0, -1},
                     .scale = {1.5f, 1.5f, 1.5f},
                     .shape = Shape::Quad,
-                    .materials = {Art("Selector")}});
+                    .materials = {Art("Selector")},
+                    .layer = kListLayer});
 
     // Rebuilt at start-up with the same names.
     holder("bgScrollerHolder", 19.640625f);
@@ -287,6 +292,7 @@ void AddLists(std::vector<ObjectRow>& rows) {
 }
 
 void AddTemplates(std::vector<ObjectRow>& rows) {
+    const size_t first = rows.size();
     // List, strip and background-entry templates: no children, so a lock badge comes first.
     rows.push_back({.name = "kategorije",
                     .position = {-7.003125f, 8, 5},
@@ -318,6 +324,9 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     rows.push_back(Quad("LockedItem", "Templates", {0, -12, 0}, {1, 1, 1}, Art("Lock")));
     rows.push_back(
         Quad("TeksturaPosleLike", "Templates", {0, -15, 0}, {1, 1, 1}, Art("TeksturaPosleLike")));
+    // Their clones are list and panel entries.
+    for (size_t i = first; i < rows.size(); ++i)
+        rows[i].layer = kListLayer;
 
     // Inactive holder of templates cloned whole; a clone is a root, so it shows.
     rows.push_back({.name = "Prefabs", .active = false});
