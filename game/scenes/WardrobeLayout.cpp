@@ -322,11 +322,11 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     rows.back().mesh = engine::FramedTile(kMiddle);
     // Badges take no taps either, so a ray finds the entry under them.
     rows.push_back(Quad("LockedItem", "Templates", {0, -12, 0}, {1, 1, 1}, Art("Lock")));
-    rows.push_back(
-        Quad("TeksturaPosleLike", "Templates", {0, -15, 0}, {1, 1, 1}, Art("TeksturaPosleLike")));
-    // Their clones are list and panel entries.
+    // Their clones are list and panel entries and their badges.
     for (size_t i = first; i < rows.size(); ++i)
         rows[i].layer = kListLayer;
+    rows.push_back(
+        Quad("TeksturaPosleLike", "Templates", {0, -15, 0}, {1, 1, 1}, Art("TeksturaPosleLike")));
 
     // Inactive holder of templates cloned whole; a clone is a root, so it shows.
     rows.push_back({.name = "Prefabs", .active = false});
