@@ -71,8 +71,9 @@ struct InterfaceLook {
 };
 const InterfaceLook kInterfaceLooks[] = {
     {"Interface/Background", "Bg1-1", false},  {"Interface/ThumbPreview", "", false},
-    {"Interface/ColorCube", nullptr, true},    {"Interface/ColorClothes", nullptr, true},
+    {"Interface/ColorCube", nullptr, true},    {"Interface/ColorClothes", "", true},
     {"Interface/TextureThumb", nullptr, true}, {"Interface/Spacer", nullptr, true},
+    {"Interface/PrivacySheet", "", false},
 };
 
 void GarmentTextures(Writer& w) {

@@ -7,6 +7,7 @@
 #include "engine/components/AudioSource.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Light.h"
+#include "engine/components/ui/Canvas.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
 #include "game/scenes/DollLight.h"
@@ -194,6 +195,16 @@ void AddCameras(const SceneIndex& index) {
     engine::Camera& ui = AddCamera(main, 0, engine::Camera::Clear::Depth);
     ui.orthographic = true;
     ui.orthographicSize = 10;
+    ui.cullingMask &= ~(1u << scenes::kListLayer);
+    // Lists and panels: the interface camera's view cut off at the bottom bar, drawn into its
+    // depths so that nearer interface stays in front.
+    engine::Camera& lists = AddCamera(index["ListCamera"], 0.5f, engine::Camera::Clear::Nothing);
+    lists.orthographic = true;
+    lists.orthographicSize = ui.orthographicSize * (1 - scenes::kListViewBottom);
+    lists.rect = {0, scenes::kListViewBottom, 1, 1 - scenes::kListViewBottom};
+    lists.cullingMask = 1u << scenes::kListLayer;
+    index["ListCamera"].transform().setLocalPosition(
+        {0, ui.orthographicSize * scenes::kListViewBottom, 0});
     // The doll view draws over the background and under the interface.
     AddCamera(index["GirlCamera"], -1, engine::Camera::Clear::Depth).fieldOfView = 60;
     AddCamera(index["BgCamera"], -2, engine::Camera::Clear::Color).fieldOfView = 60;
@@ -288,6 +299,7 @@ void AddBehaviours(const SceneIndex& index) {
     // The input gate refreshes before any late update reads it.
     index["Input"].AddComponent<Input>().executionOrder = -100;
     index["EventSystem"].AddComponent<engine::ui::EventSystem>();
+    index["Canvas"].AddComponent<engine::ui::Canvas>();
     index["PrivacyPanel"].AddComponent<engine::ui::CanvasGroup>();
 
     auto& camGirl = index["GirlCamera"].AddComponent<CamGirl>();
