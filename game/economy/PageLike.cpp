@@ -2,6 +2,7 @@
 
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
+#include "game/economy/Credits.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -14,9 +15,13 @@ void Scrolling::Liked() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     // One page, one reward: a repeated report must not pay again.
     if (store.GetInt("Liked", 0) != 1) {
-        StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
-        store.SetInt("Liked", 1);
+        // The reward is kept in the commit that marks the like done: neither comes alone.
+        store.Transaction([&] {
+            store.SetInt("Liked", 1);
+            AddPendingCoins(store, kLikeReward);
+        });
         store.Save();
+        StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
     }
     RetireLikeOffer();
 }
