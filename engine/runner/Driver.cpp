@@ -111,8 +111,10 @@ void Driver::frames(int n) {
 }
 
 void Driver::seconds(float s) {
-    // Whole frames, so the count does not hang on float rounding of the running time.
-    frames(static_cast<int>(std::ceil(static_cast<double>(s) / kFrameSeconds - 1e-4)));
+    const std::optional<int> n = FramesForSeconds(s);
+    if (!n)
+        throw DriverError(std::to_string(s) + " seconds are not a time a run can count in frames");
+    frames(*n);
 }
 
 Vector3 Driver::tapPoint(const std::string& name) const {
