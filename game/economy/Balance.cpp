@@ -1,6 +1,7 @@
 // The coin balance as the store holds it: read at start, where a value that is not a number
 // of coins is never taken and never lost, credits kept from an earlier visit paid, and every
 // change saved at once.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -73,18 +74,29 @@ void Scrolling::PayKeptCredits() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     if (!store.HasKey(kPendingCoinsKey))
         return;
+    // A credit that arrived before the start has its own routine on the way to pay it.
+    std::vector<long long> left, onTheWay = creditsOnTheWay;
+    float balance = money;
+    for (long long coins : PendingCoins(store)) {
+        auto routine = std::find(onTheWay.begin(), onTheWay.end(), coins);
+        if (routine != onTheWay.end()) {
+            onTheWay.erase(routine);
+            left.push_back(coins);
+        } else {
+            balance += static_cast<float>(coins);
+        }
+    }
     engine::Debug::Log("paying coins reported before they were added: " +
                        store.GetString(kPendingCoinsKey));
-    float balance = money;
-    for (long long coins : PendingCoins(store))
-        balance += static_cast<float>(coins);
     store.Transaction([&] {
         store.SetFloat("money", balance);
-        store.DeleteKey(kPendingCoinsKey);
+        StorePendingCoins(store, left);
     });
     store.Save();
+    const bool paid = balance != money;
     money = balance;
-    StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
+    if (paid)
+        StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }
 
 void Scrolling::AddCredit(long long coins) {

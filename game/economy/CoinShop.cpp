@@ -1,5 +1,6 @@
 // The coin shop's slide, the credits the native side reports, and the count-up every credit
 // ends with.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,6 +66,10 @@ void Scrolling::AnimInApp(const std::string& obj) {
 }
 
 engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
+    // The credit is this routine's to pay; the payment at start leaves its kept coins alone.
+    const std::optional<long long> coins = CreditCoins(obj);
+    if (coins)
+        creditsOnTheWay.push_back(*coins);
     co_await engine::WaitSeconds{0.75f};
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     if (obj == kRemoveAdsReport) {
@@ -77,10 +82,12 @@ engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
         co_return;
     }
     // Any other text costs nothing: the balance is saved and shown again.
-    if (std::optional<long long> coins = CreditCoins(obj))
+    if (coins) {
+        creditsOnTheWay.erase(std::find(creditsOnTheWay.begin(), creditsOnTheWay.end(), *coins));
         AddCredit(*coins);
-    else
+    } else {
         SaveMoney();
+    }
     StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }
 

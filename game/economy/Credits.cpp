@@ -2,43 +2,11 @@
 // the balance holds them.
 #include "game/economy/Credits.h"
 
+#include <algorithm>
+
 #include "game/economy/WholeNumber.h"
 
 namespace game {
-
-namespace {
-
-// The pieces of the kept list, each without its "#"; the text after the last "#" is none.
-std::vector<std::string> Pieces(const std::string& list) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (size_t hash = list.find('#'); hash != std::string::npos; hash = list.find('#', from)) {
-        out.push_back(list.substr(from, hash - from));
-        from = hash + 1;
-    }
-    return out;
-}
-
-std::string Joined(const std::vector<std::string>& pieces) {
-    std::string out;
-    for (const std::string& p : pieces)
-        out += p + "#";
-    return out;
-}
-
-void StorePieces(engine::KeyValueStore& store, const std::vector<std::string>& pieces) {
-    // Nothing kept leaves no key behind.
-    if (pieces.empty())
-        store.DeleteKey(kPendingCoinsKey);
-    else
-        store.SetString(kPendingCoinsKey, Joined(pieces));
-}
-
-std::vector<std::string> StoredPieces(const engine::KeyValueStore& store) {
-    return Pieces(store.GetString(kPendingCoinsKey, ""));
-}
-
-}  // namespace
 
 std::optional<long long> CreditCoins(const std::string& text) {
     for (const CoinPack& p : kCoinPacks)
@@ -48,27 +16,43 @@ std::optional<long long> CreditCoins(const std::string& text) {
 }
 
 std::vector<long long> PendingCoins(const engine::KeyValueStore& store) {
+    // Every piece but the text after the last "#", as the unlock lists are read.
+    const std::string list = store.GetString(kPendingCoinsKey, "");
     std::vector<long long> out;
-    for (const std::string& piece : StoredPieces(store))
-        if (std::optional<long long> coins = ReadWholeNumber(piece))
+    size_t from = 0;
+    for (size_t hash = list.find('#'); hash != std::string::npos; hash = list.find('#', from)) {
+        if (std::optional<long long> coins = ReadWholeNumber(list.substr(from, hash - from)))
             out.push_back(*coins);
+        from = hash + 1;
+    }
     return out;
 }
 
+void StorePendingCoins(engine::KeyValueStore& store, const std::vector<long long>& coins) {
+    // Nothing kept leaves no key behind.
+    if (coins.empty()) {
+        store.DeleteKey(kPendingCoinsKey);
+        return;
+    }
+    std::string list;
+    for (long long c : coins)
+        list += std::to_string(c) + "#";
+    store.SetString(kPendingCoinsKey, list);
+}
+
 void AddPendingCoins(engine::KeyValueStore& store, long long coins) {
-    std::vector<std::string> pieces = StoredPieces(store);
-    pieces.push_back(std::to_string(coins));
-    StorePieces(store, pieces);
+    std::vector<long long> kept = PendingCoins(store);
+    kept.push_back(coins);
+    StorePendingCoins(store, kept);
 }
 
 void RemovePendingCoins(engine::KeyValueStore& store, long long coins) {
-    std::vector<std::string> pieces = StoredPieces(store);
-    for (auto it = pieces.begin(); it != pieces.end(); ++it)
-        if (ReadWholeNumber(*it) == coins) {
-            pieces.erase(it);
-            StorePieces(store, pieces);
-            return;
-        }
+    std::vector<long long> kept = PendingCoins(store);
+    auto it = std::find(kept.begin(), kept.end(), coins);
+    if (it == kept.end())
+        return;
+    kept.erase(it);
+    StorePendingCoins(store, kept);
 }
 
 void KeepReportedCredit(engine::KeyValueStore& store, const std::string& text) {

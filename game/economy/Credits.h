@@ -31,6 +31,8 @@ inline constexpr const char* kPendingCoinsKey = "pendingCoins";
 
 // The amounts kept, oldest first; pieces that are not whole numbers are left out.
 std::vector<long long> PendingCoins(const engine::KeyValueStore& store);
+// Keeps exactly these amounts; none deletes the key.
+void StorePendingCoins(engine::KeyValueStore& store, const std::vector<long long>& coins);
 void AddPendingCoins(engine::KeyValueStore& store, long long coins);
 // Takes out one amount equal to coins; nothing when none is kept.
 void RemovePendingCoins(engine::KeyValueStore& store, long long coins);

@@ -463,6 +463,8 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void PayKeptCredits();
     // Adds reported coins to the balance and takes them out of the kept credits, in one commit.
     void AddCredit(long long coins);
+    // Coins of the credit routines still waiting to show; their kept credits are theirs to pay.
+    std::vector<long long> creditsOnTheWay;
     void WearBoughtGarment(GameObject& entry, int code);
     void WearBoughtTights(GameObject& entry, int code);
     void WearBoughtHairColor(GameObject& entry, int code);

@@ -109,6 +109,25 @@ TEST_F(CreditTest, ACreditReportedJustBeforeTheGameEndsIsPaidAtTheNextStart) {
     }
 }
 
+TEST_F(CreditTest, ACreditArrivingBeforeTheWardrobeStartsIsPaidOnce) {
+    // Delivered in the frame that builds the wardrobe, after its creation and before its
+    // start, which pays what an earlier visit kept.
+    engine::Engine e;
+    Launch(e, [](engine::Engine& en) {
+        en.services.store->SetFloat("money", 500);
+        game::AddPendingCoins(*en.services.store, 25);
+        en.QueueMessage("Main Camera", "AnimInApp", "mega");
+    });
+    auto& s = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
+    EXPECT_EQ(s.money, 525);
+    EXPECT_EQ(game::PendingCoins(*e.services.store), std::vector<long long>{3200});
+    for (int i = 0; i < 30; ++i)
+        e.Step(kFrame);
+    EXPECT_EQ(s.money, 3725);
+    EXPECT_EQ(e.services.store->GetFloat("money", 0), 3725);
+    EXPECT_FALSE(e.services.store->HasKey(game::kPendingCoinsKey));
+}
+
 TEST_F(CreditTest, CreditsInFlightAndAPurchaseBetweenThemAllCount) {
     Message("AnimInApp", "small");
     Frames(5);
