@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -31,6 +32,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kShards = 4;
+// Kills a player lives through, the store kept, before a new player starts.
+constexpr int kKillsAPlayer = 15;
 // The coins on the wardrobe scene's daily cards, streak days 1 to 5.
 constexpr int kCardCoins[] = {30, 50, 70, 100, 150};
 constexpr const char* kUnlockLists[] = {"frizure", "majice", "pantalone", "haljine",
@@ -179,6 +182,13 @@ TEST_P(KillDurabilityTest, CoinsSpentComeWithTheirUnlockAndNoReportedCreditIsLos
     std::optional<std::string> lastDaily;
     Landing landing;
     for (int k = 0; k < kills; ++k) {
+        // A new player now and then, before every locked entry has been bought.
+        if (k % kKillsAPlayer == 0) {
+            std::filesystem::remove_all(data);
+            credited = dailyOwed = 0;
+            lastOwed = kNewPlayer;
+            lastDaily.reset();
+        }
         // Mostly after the wardrobe is up, among purchases, credits and the daily panel;
         // sometimes anywhere from the start, the loading screen included.
         const bool afterReady = std::uniform_int_distribution<int>(0, 4)(rng) != 0;
@@ -254,8 +264,9 @@ TEST_P(KillDurabilityTest, CoinsSpentComeWithTheirUnlockAndNoReportedCreditIsLos
     std::cout << "shard " << shard << ": " << landing.kills << " kills, " << landing.loading
               << " on the loading screen, " << landing.purchase << " inside a purchase, "
               << landing.creditUnacked << " with a credit being delivered, " << landing.creditsKept
-              << " with credits kept but not yet shown; " << landing.credits << " credits, "
-              << landing.purchases << " purchases, " << landing.dailyRewards
+              << " with credits kept but not yet shown, " << landing.dailyOwed
+              << " with the day's reward shown but not collected; " << landing.credits
+              << " credits, " << landing.purchases << " purchases, " << landing.dailyRewards
               << " daily rewards, balance owed " << lastOwed << "\n";
 }
 
