@@ -32,6 +32,15 @@ void PlayDialogClip(GameObject& dialog, float time, float speed) {
     anim.Play(kDialogClip);
 }
 
+// Locked hair colours have two-digit running numbers and 16-character hairstyle names, which
+// puts their id at characters 28 and 29 of the cube's name.
+std::string HairColorId(const std::string& name) {
+    const std::optional<std::string_view> id = FixedRead(name, 28, 2);
+    if (!id)
+        throw engine::ParseError("no hair colour id in \"" + name + "\"");
+    return std::string(*id);
+}
+
 enum class IdFrom { RegIndex, AccNumber, HairColorName, TextureFlag };
 
 }  // namespace
@@ -112,12 +121,7 @@ void Scrolling::BuyLockedItem() {
         id = props.AccNumber;
         engine::Debug::Log("Kupio sam: " + id);
     } else if (kind && kind->id == IdFrom::HairColorName) {
-        // Locked hair colours have two-digit running numbers and 16-character hairstyle
-        // names, which puts their id at characters 28 and 29.
-        auto hairId = FixedRead(name, 28, 2);
-        if (!hairId)
-            throw engine::ParseError("no hair colour id in \"" + name + "\"");
-        id = *hairId;
+        id = HairColorId(name);
         engine::Debug::Log("boja kose: " + id);
     } else if (kind && kind->id == IdFrom::TextureFlag) {
         id = BoughtTextureKey(kind->code == 1);
