@@ -83,7 +83,9 @@ engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
     }
     // Any other text costs nothing: the balance is saved and shown again.
     if (coins) {
-        creditsOnTheWay.erase(std::find(creditsOnTheWay.begin(), creditsOnTheWay.end(), *coins));
+        if (auto mine = std::find(creditsOnTheWay.begin(), creditsOnTheWay.end(), *coins);
+            mine != creditsOnTheWay.end())
+            creditsOnTheWay.erase(mine);
         AddCredit(*coins);
     } else {
         SaveMoney();
