@@ -2,9 +2,11 @@
 #include "game/economy/PhotoFiles.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -14,6 +16,24 @@
 namespace game {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Writes every byte to the open file; the error number when that fails, else 0.
+int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::string PhotoPath(const std::string& folder, int number) {
     return folder + "/Screenshot" + std::to_string(number) + ".png";
@@ -42,24 +62,27 @@ void WritePhoto(const std::string& path, const std::vector<std::uint8_t>& png) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
-    size_t done = 0;
-    int error = 0;
-    while (done < png.size()) {
-        const ssize_t n = ::write(fd, png.data() + done, png.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = errno;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
+    int error = WriteAll(fd, png);
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0) {
         // Only what this call created is taken away again.
         ::unlink(path.c_str());
         throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+    }
+}
+
+void ReplacePhoto(const std::string& path, const std::vector<std::uint8_t>& png) {
+    // A new file of our own beside it, then renamed over the name in one step.
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        throw std::runtime_error("cannot write " + path);
+    const bool written = WriteAll(fd, png) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        throw std::runtime_error("cannot write " + path);
     }
 }
 

@@ -15,5 +15,8 @@ int NextFreePhoto(const std::string& folder, int from);
 // Creates the file and writes it; throws std::runtime_error when it cannot, when anything is
 // already at the name (a link included), and leaves nothing behind when the write fails.
 void WritePhoto(const std::string& path, const std::vector<std::uint8_t>& png);
+// Writes the file whether or not one is there: whatever stands at the name (an older file, a
+// link) is replaced, never written through. Throws std::runtime_error when it cannot.
+void ReplacePhoto(const std::string& path, const std::vector<std::uint8_t>& png);
 
 }  // namespace game

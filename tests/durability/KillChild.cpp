@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
     auto log = [](const std::string& line) { std::fprintf(stderr, "log: %s\n", line.c_str()); };
     // Headless services but no runner: the store is the SQLite file itself, written through
     // at once as in the window, not an overlay committed at the end.
-    std::unique_ptr<engine::Engine> engine = dressup::GameFactory(
-        options, settings.values, log)(dressup::AppServices(options, settings, log));
+    std::unique_ptr<engine::Engine> engine = dressup::GameFactory(options, settings.values, log)(
+        dressup::AppDevices(options, settings, log, dressup::AppStorage(options, log)));
     Player player(*engine, static_cast<unsigned>(std::stoul(argv[3])));
 
     // The loading screen; the host may report purchases right away.

@@ -71,8 +71,8 @@ TEST_F(NativeWardrobeTest, AnswersWhileTheLoadingScreenShowsAreNotLost) {
         dressup::NativePlugin::Send(message, text);
     Frames(1);
     EXPECT_FALSE(Logged("no active object named"));
-    ASSERT_TRUE(KorvantaCMS::cene);
-    EXPECT_EQ((*KorvantaCMS::cene)[3], "4,99");
+    ASSERT_TRUE(KorvantaCMS::state().cene);
+    EXPECT_EQ((*KorvantaCMS::state().cene)[3], "4,99");
     EXPECT_EQ(engine.services.store->GetString("pendingCoins", ""), "3200#25#");
 
     while (engine.activeScene()->name() == "Loading")
@@ -104,12 +104,12 @@ TEST_F(NativeWardrobeTest, FifthBackLiftsANativeBlock) {
     StartWithPlugin();
     dressup::NativePlugin::Send("TurnOffUserInteraction");
     Frames(1);
-    ASSERT_TRUE(game::Input::overRideNeeded);
+    ASSERT_TRUE(game::Input::state().overRideNeeded);
     for (int i = 0; i < 4; ++i)
         ReleaseBack();
-    EXPECT_TRUE(game::Input::overRideNeeded);
+    EXPECT_TRUE(game::Input::state().overRideNeeded);
     ReleaseBack();
-    EXPECT_FALSE(game::Input::overRideNeeded);
+    EXPECT_FALSE(game::Input::state().overRideNeeded);
 }
 
 TEST_F(NativeWardrobeTest, NativePurchaseReachesTheWardrobe) {
@@ -132,7 +132,7 @@ TEST_F(NativeWardrobeTest, ShopButtonsGoThroughTheInAppBindingAndTheLikeOffer) {
     EXPECT_TRUE(plugin->calls().empty());
 
     c.OpenLikePage();
-    EXPECT_EQ(game::FacebookManager::stranica, "Vavoru");
+    EXPECT_EQ(game::FacebookManager::state().stranica, "Vavoru");
     EXPECT_EQ(inbox->liked, 0);  // opening the page grants nothing by itself
     engine.QueueMessage("FacebookManager", "CheckLikes");
     Frames(1);
