@@ -39,10 +39,11 @@ std::vector<Vector3> Candidates(const Camera& cam, const BoxCollider& box, int g
         }
     }
     // Only the visible part, so a large object mostly off screen still gets a full grid.
-    lo.x = std::max(lo.x, 0.0f);
-    lo.y = std::max(lo.y, 0.0f);
-    hi.x = std::min(hi.x, static_cast<float>(cam.pixelWidth()));
-    hi.y = std::min(hi.y, static_cast<float>(cam.pixelHeight()));
+    const Camera::PixelRect view = cam.pixelRect();
+    lo.x = std::max(lo.x, static_cast<float>(view.x0));
+    lo.y = std::max(lo.y, static_cast<float>(view.y0));
+    hi.x = std::min(hi.x, static_cast<float>(view.x1));
+    hi.y = std::min(hi.y, static_cast<float>(view.y1));
     std::vector<Vector3> points;
     for (int i = 0; i < grid; ++i)
         for (int j = 0; j < grid; ++j) {
@@ -59,8 +60,9 @@ std::vector<Vector3> Candidates(const Camera& cam, const BoxCollider& box, int g
 }
 
 bool OnScreen(const Vector3& p, const Camera& cam) {
-    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(cam.pixelWidth()) &&
-           p.y < static_cast<float>(cam.pixelHeight());
+    const Camera::PixelRect view = cam.pixelRect();
+    return p.x >= static_cast<float>(view.x0) && p.y >= static_cast<float>(view.y0) &&
+           p.x < static_cast<float>(view.x1) && p.y < static_cast<float>(view.y1);
 }
 
 Texture BlankScreen(const Engine& e) {
@@ -213,6 +215,10 @@ void Driver::screenshot(const std::string& file) const {
     WriteFile(file, std::string(png.begin(), png.end()));
 }
 
+Visibility Driver::visibility() const {
+    return ProbeScreen(engine());
+}
+
 void Driver::store(const std::string& key, const KeyValueStore::Value& value) {
     SetValue(*engine().services.store, key, value);
 }
@@ -289,6 +295,9 @@ void Driver::execute(const ScriptCommand& c, std::ostream& out) {
         case Op::Screenshot:
             screenshot(c.name);
             break;
+        case Op::Visibility:
+            WriteFile(c.name, visibility().ToJson().dump(2) + "\n");
+            break;
         case Op::Store:
             store(c.name, c.value);
             break;
@@ -314,7 +323,8 @@ int Driver::run(const Script& script, std::ostream& out, std::ostream& err) {
     using Op = ScriptCommand::Op;
     for (const ScriptCommand& c : script.commands()) {
         // A game that has quit can still be looked at, but nothing more happens in it.
-        if (quitRequested() && c.op != Op::Dump && c.op != Op::Screenshot) {
+        if (quitRequested() && c.op != Op::Dump && c.op != Op::Screenshot &&
+            c.op != Op::Visibility) {
             err << ScriptError(c.line, c.source, "not run, the game has quit").what() << std::endl;
             continue;
         }

@@ -21,6 +21,7 @@
 // the whole-body view; in the pose stage it moves to x 60.5, where `bgCamera` films it.
 #include <string>
 
+#include "engine/render/MeshShapes.h"
 #include "game/data/Catalog.h"
 #include "game/scenes/WardrobeTables.h"
 
@@ -82,11 +83,14 @@ ObjectRow Text(std::string name, std::string parent, Vector3 position, std::stri
             .text = std::move(text)};
 }
 
-ObjectRow UiText(std::string name, std::string parent, std::string text = {}) {
+ObjectRow UiText(std::string name, std::string parent, Vector3 position, TextBox box,
+                 std::string text = {}) {
     return {.name = std::move(name),
             .parent = std::move(parent),
+            .position = position,
             .label = Label::UiText,
-            .text = std::move(text)};
+            .text = std::move(text),
+            .textBox = box};
 }
 
 // A list entry as the loaders make them: mirrored under its holder, one step below the last.
@@ -97,14 +101,17 @@ ObjectRow Entry(std::string name, std::string holder, int position, float step,
                 .position = {0, kFirstEntry - step * static_cast<float>(position), 0},
                 .scale = {-1, 1, -1},
                 .shape = Shape::Quad,
-                .collider = kTap};
+                .collider = kTap,
+                .layer = kListLayer};
     if (!material.empty())
         r.materials.push_back(std::move(material));
     return r;
 }
 
 ObjectRow Marker(std::string name) {
-    return Quad(std::move(name), "", kParked, {1, 1, 1}, Art("Selector"));
+    ObjectRow r = Quad(std::move(name), "", kParked, {1, 1, 1}, Art("Selector"));
+    r.layer = kListLayer;
+    return r;
 }
 
 // The first entries of a catalog list, standing in its holder before any list is built.
@@ -119,6 +126,7 @@ void AddCameras(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("Main Camera", "", {0, 0, -20}));
     rows.push_back(Group("click", "Main Camera", {}));
     rows.push_back(Group("shutter", "Main Camera", {}));
+    rows.push_back(Group("ListCamera", "Main Camera", {}));
     rows.push_back({.name = "GirlCamera", .position = {-54, 3.5f, 9.6f}, .euler = {6, 0, 0}});
     rows.push_back(Group("BgCamera", "", {58, 3.5f, 9.6f}));
     rows.push_back(Group("Input", "", {}));
@@ -269,7 +277,8 @@ void AddLists(std::vector<ObjectRow>& rows) {
                     .position = {0, 0, -1},
                     .scale = {1.5f, 1.5f, 1.5f},
                     .shape = Shape::Quad,
-                    .materials = {Art("Selector")}});
+                    .materials = {Art("Selector")},
+                    .layer = kListLayer});
 
     // Rebuilt at start-up with the same names.
     holder("bgScrollerHolder", 19.640625f);
@@ -283,6 +292,7 @@ void AddLists(std::vector<ObjectRow>& rows) {
 }
 
 void AddTemplates(std::vector<ObjectRow>& rows) {
+    const size_t first = rows.size();
     // List, strip and background-entry templates: no children, so a lock badge comes first.
     rows.push_back({.name = "kategorije",
                     .position = {-7.003125f, 8, 5},
@@ -295,17 +305,26 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("Templates", "", {-30, 0, 10}));
     rows.push_back(Button("colorCube", "Templates", {0, 0, 0}, {-2.1375f, -2.1375f, 2.1375f},
                           Art("ColorCube")));
-    // Thumbnails show their preview on material 1 beside a two-material garment.
+    // Material 0 shows the colour or the picture in the middle of the face, material 1 (the
+    // preview beside a two-material garment) on the frame around it: a cube for the colour
+    // cubes and garment thumbnails, a flat tile for the others.
+    constexpr float kMiddle = 0.76f;
     rows.push_back(Button("colorClothes", "Templates", {0, -3, 0}, clothes, Art("ColorClothes")));
     rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.back().mesh = engine::FramedTile(kMiddle, 1);
     rows.push_back(Button("textureThumb", "Templates", {0, -6, 0},
                           {-1.816875f, 1.816875f, -1.816875f}, Art("TextureThumb")));
     rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.back().mesh = engine::FramedTile(kMiddle);
     // Spacers take no taps.
     rows.push_back(Quad("lastChild", "Templates", {0, -9, 0}, clothes, Art("Spacer")));
     rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.back().mesh = engine::FramedTile(kMiddle);
     // Badges take no taps either, so a ray finds the entry under them.
     rows.push_back(Quad("LockedItem", "Templates", {0, -12, 0}, {1, 1, 1}, Art("Lock")));
+    // Their clones are list and panel entries and their badges.
+    for (size_t i = first; i < rows.size(); ++i)
+        rows[i].layer = kListLayer;
     rows.push_back(
         Quad("TeksturaPosleLike", "Templates", {0, -15, 0}, {1, 1, 1}, Art("TeksturaPosleLike")));
 
@@ -457,13 +476,28 @@ void AddHouseAdvert(std::vector<ObjectRow>& rows) {
 }
 
 void AddCanvas(std::vector<ObjectRow>& rows) {
-    rows.push_back(Group("Canvas", "", {}));
-    rows.push_back(UiText("PrivacyButton", "Canvas", "Privacy Policy"));
+    // In front of everything the interface camera sees at the dressing stage, in units of a
+    // 540 x 960 screen from its centre.
+    constexpr float kUnit = 20.0f / 960;
+    using engine::ui::TextAnchor;
+    const engine::Color ink{0.12f, 0.12f, 0.18f, 1}, link{0.1f, 0.3f, 0.8f, 1};
+    rows.push_back({.name = "Canvas", .position = {0, 0, -15}, .scale = {kUnit, kUnit, 1}});
+    rows.push_back(UiText("PrivacyButton", "Canvas", {-160, 462, 0},
+                          {200, 24, 16, TextAnchor::MiddleLeft}, "Privacy Policy"));
     rows.push_back(Group("PrivacyPanel", "Canvas", {}));
     rows.push_back(Group("Block", "PrivacyPanel", {}));
     rows.push_back(Group("ContentHolder", "PrivacyPanel", {}));
-    for (const char* text : {"PrivacyTitle", "PrivacyText", "PrivacyLink", "PrivacyEmail"})
-        rows.push_back(UiText(text, "ContentHolder"));
+    rows.push_back(UiText("PrivacyTitle", "ContentHolder", {0, 370, 0},
+                          {460, 40, 24, TextAnchor::UpperCenter, ink}));
+    rows.push_back(UiText("PrivacyText", "ContentHolder", {0, 30, 0},
+                          {440, 600, 16, TextAnchor::UpperLeft, ink}));
+    rows.push_back(UiText("PrivacyLink", "ContentHolder", {0, -310, 0},
+                          {440, 24, 16, TextAnchor::MiddleCenter, link}));
+    rows.push_back(UiText("PrivacyEmail", "ContentHolder", {0, -350, 0},
+                          {440, 24, 16, TextAnchor::MiddleCenter, link}));
+    // The sheet behind the texts.
+    rows.push_back(
+        Quad("PrivacySheet", "PrivacyPanel", {0, 0, 1}, {500, 840, 1}, Art("PrivacySheet")));
 }
 
 }  // namespace

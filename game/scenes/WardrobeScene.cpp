@@ -6,6 +6,8 @@
 #include "engine/components/Animator.h"
 #include "engine/components/AudioSource.h"
 #include "engine/components/Camera.h"
+#include "engine/components/Light.h"
+#include "engine/components/ui/Canvas.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
 #include "game/scenes/BridgeObject.h"
@@ -145,12 +147,28 @@ engine::Camera& AddCamera(engine::GameObject& go, float depth, engine::Camera::C
     return cam;
 }
 
+// The doll and its garments are lit; the interface is not.
+void AddLight(engine::Scene& scene, const SceneIndex& index) {
+    scene.ambientLight = {0.55f, 0.55f, 0.55f, 1};
+    index["Directional Light"].AddComponent<engine::Light>().intensity = 0.6f;
+}
+
 void AddCameras(const SceneIndex& index) {
     engine::GameObject& main = index["Main Camera"];
     main.tag = "MainCamera";
     engine::Camera& ui = AddCamera(main, 0, engine::Camera::Clear::Depth);
     ui.orthographic = true;
     ui.orthographicSize = 10;
+    ui.cullingMask &= ~(1u << scenes::kListLayer);
+    // Lists and panels: the interface camera's view cut off at the bottom bar, drawn into its
+    // depths so that nearer interface stays in front.
+    engine::Camera& lists = AddCamera(index["ListCamera"], 0.5f, engine::Camera::Clear::Nothing);
+    lists.orthographic = true;
+    lists.orthographicSize = ui.orthographicSize * (1 - scenes::kListViewBottom);
+    lists.rect = {0, scenes::kListViewBottom, 1, 1 - scenes::kListViewBottom};
+    lists.cullingMask = 1u << scenes::kListLayer;
+    index["ListCamera"].transform().setLocalPosition(
+        {0, ui.orthographicSize * scenes::kListViewBottom, 0});
     // The doll view draws over the background and under the interface.
     AddCamera(index["GirlCamera"], -1, engine::Camera::Clear::Depth).fieldOfView = 60;
     AddCamera(index["BgCamera"], -2, engine::Camera::Clear::Color).fieldOfView = 60;
@@ -245,6 +263,7 @@ void AddBehaviours(const SceneIndex& index) {
     // The input gate refreshes before any late update reads it.
     index["Input"].AddComponent<Input>().executionOrder = -100;
     index["EventSystem"].AddComponent<engine::ui::EventSystem>();
+    index["Canvas"].AddComponent<engine::ui::Canvas>();
     index["PrivacyPanel"].AddComponent<engine::ui::CanvasGroup>();
 
     auto& camGirl = index["GirlCamera"].AddComponent<CamGirl>();
@@ -269,6 +288,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     scenes::BuildRows(scene, scenes::WardrobeInterfaceRows(), index);
     scenes::BuildRows(scene, scenes::WardrobeDollRows(), index);
     AddCameras(index);
+    AddLight(scene, index);
     AddClips(index);
     AddAnimators(index);
     AddBehaviours(index);

@@ -12,6 +12,12 @@ namespace game::scenes {
 std::vector<ObjectRow> WardrobeInterfaceRows();
 std::vector<ObjectRow> WardrobeDollRows();
 
+// The layer of list and panel entries, their templates, badges and markers: a camera of its
+// own draws them above the bottom bar only, and the interface camera leaves them out.
+inline constexpr int kListLayer = 8;
+// Where the list camera draws: the screen above the bottom bar's fifth.
+inline constexpr float kListViewBottom = 0.2f;
+
 // The doll objects worn when the scene starts; every other garment is hidden.
 inline constexpr std::string_view kDefaultOutfit[] = {"frizura07_fin_sk", "majica12_fin_sk",
                                                       "pantalone10_fin_sk", "obuca13_R_fin_sk",

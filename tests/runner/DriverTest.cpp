@@ -165,20 +165,30 @@ TEST_F(DriverTest, EveryStartGetsNewServicesAndOnlyTheStoreAndFoldersAreKept) {
 }
 
 TEST_F(DriverTest, AfterAQuitNoFrameRunsAndTheRestOfTheScriptIsReported) {
+    const std::string shown = (std::filesystem::temp_directory_path() /
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                  .string() +
+                              ".json";
     int code =
         Run("message \"Main Camera\" Quit\n"
             "frames 5\n"
             "dump\n"
+            "visibility \"" +
+            shown +
+            "\"\n"
             "tap Target\n"
             "store extra int 1\n");
+    // The quit game can still be looked at.
+    EXPECT_TRUE(std::filesystem::exists(shown));
+    std::filesystem::remove(shown);
     EXPECT_EQ(code, 0) << err.str();
     // The quit came with the first frame of its line; none ran after it.
     json snap = json::parse(out.str());
     EXPECT_EQ(snap["quitRequested"], true);
     EXPECT_EQ(snap["frame"], 2);
     EXPECT_EQ(err.str(),
-              "line 4: tap Target: not run, the game has quit\n"
-              "line 5: store extra int 1: not run, the game has quit\n");
+              "line 5: tap Target: not run, the game has quit\n"
+              "line 6: store extra int 1: not run, the game has quit\n");
     // A quit ends the run as a normal end: the game's writes are kept, the skipped ones not.
     EXPECT_EQ(real->GetString("closed"), "yes");
     EXPECT_FALSE(real->HasKey("extra"));
@@ -228,6 +238,25 @@ TEST_F(DriverTest, DumpAndScreenshotWriteFiles) {
     EXPECT_EQ(picture->height, 96);
     std::filesystem::remove(json);
     std::filesystem::remove(png);
+}
+
+TEST_F(DriverTest, VisibilityWritesWhatEachDrawnObjectShows) {
+    std::string file = (std::filesystem::temp_directory_path() /
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name())
+                           .string() +
+                       ".json";
+    ASSERT_EQ(Run("visibility \"" + file + "\"\n"), 0) << err.str();
+    std::ifstream in(file);
+    nlohmann::json j = nlohmann::json::parse(in);
+    std::filesystem::remove(file);
+    // Target's picture is wholly clear: it covers its 192 x 192 pixels but shows none; its
+    // label shows. Boxes without renderers draw nothing and are left out.
+    ASSERT_EQ(j.size(), 2u) << j.dump();
+    EXPECT_EQ(
+        j["/Target"],
+        nlohmann::json({{"rect", {444, 864, 636, 1056}}, {"drawn", 192 * 192}, {"visible", 0}}));
+    EXPECT_GT(j["/Target/Label"]["visible"], 0);
+    EXPECT_EQ(j["/Target/Label"]["visible"], j["/Target/Label"]["drawn"]);
 }
 
 TEST_F(DriverTest, SecondsRunWholeFrames) {

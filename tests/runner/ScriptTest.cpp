@@ -34,6 +34,7 @@ TEST(Script, BadLinesStopParsingAndNameTheirLine) {
         {"store type", "store k double 1", 1, "\"double\""},
         {"store int", "store k int 1.5", 1, "\"1.5\" is not a whole number"},
         {"seconds beyond counting", "seconds 100000000", 1, "more frames than a run can count"},
+        {"visibility file", "visibility", 1, "expected \"visibility FILE\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

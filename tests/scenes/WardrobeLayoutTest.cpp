@@ -8,6 +8,10 @@
 #include "engine/components/Camera.h"
 #include "engine/components/Physics.h"
 #include "engine/components/Renderer.h"
+#include "engine/components/ui/Text.h"
+#include "engine/render/Visibility.h"
+#include "game/native/PrivacyPolicyLoader.h"
+#include "game/scenes/WardrobeTables.h"
 #include "tests/scenes/WardrobeFixture.h"
 
 using namespace scene_test;
@@ -222,4 +226,81 @@ TEST_F(WardrobeLayoutTest, PoseAndPhotoBarsKeepTheirButtonsApart) {
     // The coin counter stands above the bar.
     EXPECT_GT(Named("MoneyPlace").GetComponent<Renderer>()->bounds().min().y,
               Named("bottomMenu").GetComponent<Renderer>()->bounds().max().y);
+}
+
+TEST_F(WardrobeLayoutTest, ThePrivacyPanelShowsItsTextsOnlyWhileEnabled) {
+    engine.screenWidth = 540;
+    engine.screenHeight = 960;
+    // The policy text is loaded and its holder has blinked back on.
+    Frames(6);
+    const char* const kParts[] = {"PrivacyTitle", "PrivacyText", "PrivacyLink", "PrivacyEmail",
+                                  "PrivacySheet"};
+    auto inside = [](const engine::ObjectPixels& o, const engine::ObjectPixels& box) {
+        return o.x0 >= box.x0 && o.y0 >= box.y0 && o.x1 <= box.x1 && o.y1 <= box.y1;
+    };
+    engine::Visibility hidden = engine::ProbeScreen(engine);
+    const engine::ObjectPixels* button = hidden.Find("PrivacyButton");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->visible, button->drawn);
+    for (const char* part : kParts)
+        EXPECT_EQ(hidden.Find(part), nullptr) << part;
+
+    auto& panel = *Named("PrivacyPanel").GetComponent<game::PrivacyPolicyLoader>();
+    panel.EnablePanel();
+    engine::Visibility shown = engine::ProbeScreen(engine);
+    engine::ObjectPixels screen;
+    screen.x1 = 540;
+    screen.y1 = 960;
+    const engine::ObjectPixels* sheet = shown.Find("PrivacySheet");
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(inside(*sheet, screen));
+    // Nothing covers the texts, and only the texts cover the sheet.
+    std::uint64_t onSheet = sheet->visible;
+    for (const char* part : kParts) {
+        const engine::ObjectPixels* o = shown.Find(part);
+        ASSERT_TRUE(o) << part;
+        if (o == sheet)
+            continue;
+        EXPECT_TRUE(inside(*o, *sheet)) << part;
+        EXPECT_EQ(o->visible, o->drawn) << part << " is covered";
+        onSheet += o->visible;
+    }
+    EXPECT_EQ(onSheet, sheet->drawn);
+    // The title and the policy text are the loaded ones.
+    EXPECT_EQ(Named("PrivacyTitle").GetComponent<engine::ui::Text>()->text, "Privacy Policy");
+    EXPECT_GT(shown.Find("PrivacyText")->visible, 5000u);
+
+    panel.DisablePanel();
+    for (const char* part : kParts)
+        EXPECT_EQ(engine::ProbeScreen(engine).Find(part), nullptr) << part;
+}
+
+TEST_F(WardrobeLayoutTest, ListsAreCutOffAtTheBottomBar) {
+    engine.screenWidth = 540;
+    engine.screenHeight = 960;
+    Tap("Button_Top");
+    Frames(15);
+    // Scrolled so that the lowest entry's middle lies on the bar's upper edge.
+    Transform& list = controller().hairScrollerHolder->transform();
+    ASSERT_GT(list.childCount(), 3);
+    const float edge = -ui().orthographicSize * (1 - 2 * game::scenes::kListViewBottom);
+    Transform& last = list.GetChild(list.childCount() - 1);
+    list.setPosition(list.position() + Vector3{0, edge - last.position().y, 0});
+    engine::Visibility v = engine::ProbeScreen(engine);
+    const int barTop = static_cast<int>(960 * game::scenes::kListViewBottom);
+    // The list runs past the bar, but none of its pixels show over it.
+    int reaching = 0;
+    for (const engine::ObjectPixels& o : v.objects()) {
+        if (o.object->layer != game::scenes::kListLayer)
+            continue;
+        reaching += o.y0 < barTop;
+        EXPECT_GT(o.visible, 0u) << o.path;
+    }
+    EXPECT_GT(reaching, 0);
+    for (int y = 0; y < barTop; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const engine::ObjectPixels* o = v.At(x, y);
+            ASSERT_TRUE(!o || o->object->layer != game::scenes::kListLayer)
+                << o->path << " at " << x << ", " << y;
+        }
 }
