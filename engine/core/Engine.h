@@ -89,6 +89,8 @@ class Engine {
     bool IsRoutineRunning(const Behaviour& owner, const std::string& name) const;
     // Calls the method on every behaviour of the object that has it; false when none had it.
     bool SendMessage(GameObject& go, const std::string& method, const Arg& arg = {});
+    // A behaviour of the object has the method, so SendMessage would reach it.
+    static bool HasReceiver(GameObject& go, const std::string& method);
     // A message from the native side to a named object, delivered at the start of the next
     // frame.
     void QueueMessage(const std::string& objectName, const std::string& method,

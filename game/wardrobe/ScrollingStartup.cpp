@@ -3,6 +3,7 @@
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
+#include "game/economy/WholeNumber.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
 #include "game/wardrobe/WardrobeTables.h"
@@ -44,7 +45,7 @@ void Scrolling::Awake() {
 }
 
 void Scrolling::ShowMoney() {
-    money_text->text = std::to_string(engine::Mathf::RoundToInt(money));
+    money_text->text = RoundedText(money);
 }
 
 void Scrolling::Start() {
@@ -147,11 +148,8 @@ void Scrolling::Start() {
     selectorBg->setLocalScale({1.5f, 1.5f, 1.5f});
     DimMissingCameras();
 
-    if (store.HasKey("money")) {
-        // A key of another type keeps the balance we start with.
-        money = store.GetFloat("money", money);
-        ShowMoney();
-    }
+    LoadStoredMoney();
+    PayKeptCredits();
 
     buyCoinsScreen->transform().parent()->SetParent(&engine::Camera::main()->transform());
 
