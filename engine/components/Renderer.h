@@ -10,7 +10,7 @@
 namespace engine {
 
 // Draws a mesh of its object with a list of materials.
-class Renderer : public ClonedComponent<Renderer> {
+class Renderer final : public ClonedComponent<Renderer> {
   public:
     // The shapes the software renderer knows: quad = unit square x, y in [-0.5, 0.5] at z 0,
     // box = unit cube, sphere of diameter 1, capsule 1 wide and 2 tall, all centred.

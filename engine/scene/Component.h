@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/scene/Object.h"
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
+class Ticked;
 class Transform;
 
 // Something attached to a game object. Cloned with its object.
@@ -19,6 +22,10 @@ class Component : public Object {
 
     // A copy for a cloned object; the engine attaches it.
     virtual std::shared_ptr<Component> Clone() const = 0;
+    // This component as a behaviour, or as ticked every frame, or null: what a cast would
+    // give, without one on the engine's paths that ask it of every component.
+    virtual Behaviour* asBehaviour() { return nullptr; }
+    virtual Ticked* asTicked() = 0;
 
   private:
     friend class GameObject;
@@ -32,6 +39,12 @@ class ClonedComponent : public Base {
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+    Ticked* asTicked() override {
+        if constexpr (std::is_base_of_v<Ticked, Derived>)
+            return static_cast<Derived*>(this);
+        else
+            return nullptr;
     }
 };
 
