@@ -227,7 +227,7 @@ TEST(DesktopWindow, ClickOnAQuadReachesTheGameThroughTheWindow) {
     std::optional<DesktopWindow> opened;
     {
         // D-Bus, opened behind the window, keeps an allocation of its own for good.
-        LeaksIgnored ignored;
+        [[maybe_unused]] LeaksIgnored ignored;
         opened.emplace(stage.eng, options);
     }
     DesktopWindow& window = *opened;
