@@ -29,7 +29,7 @@ class WardrobeStandIn {
     SoftwareRenderer& renderer() { return renderer_; }
 
   private:
-    Renderer& Shape(const std::string& name, Renderer::Mesh mesh, const Vector3& at,
+    Renderer& Shape(const std::string& name, engine::MeshPtr mesh, const Vector3& at,
                     const Vector3& scale, MaterialPtr material) {
         GameObject& go = scene_->CreateObject(name);
         go.transform().setLocalPosition(at);
@@ -72,7 +72,7 @@ class WardrobeStandIn {
 
         auto backdrop = std::make_shared<Material>("Backdrop");
         backdrop->setMainTexture(Pattern(256, 1, false));
-        Shape("Backdrop", Renderer::Mesh::Quad, {0, 1, 10}, {12, 20, 1}, backdrop);
+        Shape("Backdrop", engine::Mesh::Quad(), {0, 1, 10}, {12, 20, 1}, backdrop);
 
         // The doll: head, torso, limbs, and clothes over them.
         auto skin = Plain({1, 0.8f, 0.7f, 1});
@@ -80,20 +80,20 @@ class WardrobeStandIn {
         cloth->setMainTexture(Pattern(128, 2, false));
         cloth->SetTexture("_DecalTex", Pattern(64, 3, true));
         cloth->SetColor("_DecalColor", {0.9f, 0.2f, 0.4f, 1});
-        Shape("Head", Renderer::Mesh::Sphere, {0, 3, 0}, {0.9f, 1.1f, 0.9f}, skin);
-        Shape("Torso", Renderer::Mesh::Capsule, {0, 1.4f, 0}, {1.1f, 0.9f, 0.6f}, cloth);
+        Shape("Head", engine::Mesh::Sphere(), {0, 3, 0}, {0.9f, 1.1f, 0.9f}, skin);
+        Shape("Torso", engine::Mesh::Capsule(), {0, 1.4f, 0}, {1.1f, 0.9f, 0.6f}, cloth);
         for (int side : {-1, 1}) {
-            Shape("Arm", Renderer::Mesh::Capsule, {0.8f * side, 1.4f, 0}, {0.3f, 0.8f, 0.3f}, skin);
-            Shape("Leg", Renderer::Mesh::Capsule, {0.3f * side, -0.6f, 0}, {0.4f, 1.1f, 0.4f},
+            Shape("Arm", engine::Mesh::Capsule(), {0.8f * side, 1.4f, 0}, {0.3f, 0.8f, 0.3f}, skin);
+            Shape("Leg", engine::Mesh::Capsule(), {0.3f * side, -0.6f, 0}, {0.4f, 1.1f, 0.4f},
                   skin);
-            Shape("Shoe", Renderer::Mesh::Box, {0.3f * side, -1.8f, -0.1f}, {0.4f, 0.25f, 0.6f},
+            Shape("Shoe", engine::Mesh::Box(), {0.3f * side, -1.8f, -0.1f}, {0.4f, 0.25f, 0.6f},
                   Plain({0.2f, 0.1f, 0.1f, 1}));
-            Shape("Eye", Renderer::Mesh::Sphere, {0.2f * side, 3.1f, -0.4f}, {0.15f, 0.15f, 0.1f},
+            Shape("Eye", engine::Mesh::Sphere(), {0.2f * side, 3.1f, -0.4f}, {0.15f, 0.15f, 0.1f},
                   Plain({0.1f, 0.3f, 0.8f, 1}));
         }
         auto hair = std::make_shared<Material>("Hair");
         hair->setMainTexture(Pattern(128, 4, true));
-        Shape("Hair", Renderer::Mesh::Quad, {0, 3.3f, -0.5f}, {1.4f, 1.2f, 1}, hair);
+        Shape("Hair", engine::Mesh::Quad(), {0, 3.3f, -0.5f}, {1.4f, 1.2f, 1}, hair);
 
         // The interface: a strip of framed thumbnails, the lower rows scrolled out of view.
         std::shared_ptr<Texture> thumbs[8];
@@ -104,14 +104,14 @@ class WardrobeStandIn {
         for (int row = 0; row < 23; ++row)
             for (int col = 0; col < 6; ++col) {
                 Vector3 at{1000 - 3.75f + 1.5f * col, -7.0f + 1.5f * row, 0};
-                Shape("Frame", Renderer::Mesh::Quad, at, {1.4f, 1.4f, 1}, frame);
+                Shape("Frame", engine::Mesh::Quad(), at, {1.4f, 1.4f, 1}, frame);
                 auto pic = std::make_shared<Material>("Item");
                 pic->setMainTexture(thumbs[made++ % 8]);
-                Shape("Item", Renderer::Mesh::Quad, at + Vector3{0, 0, -0.1f}, {1.2f, 1.2f, 1},
+                Shape("Item", engine::Mesh::Quad(), at + Vector3{0, 0, -0.1f}, {1.2f, 1.2f, 1},
                       pic);
             }
         for (int i = 0; i < 16; ++i)
-            Shape("Button", Renderer::Mesh::Box,
+            Shape("Button", engine::Mesh::Box(),
                   {1000 - 4 + (i % 8) * 1.1f, 6.5f + (i / 8) * 1.1f, 0}, {1, 1, 0.2f},
                   Plain({0.3f, 0.6f, 0.9f, 1}));
         for (int i = 0; i < 4; ++i) {

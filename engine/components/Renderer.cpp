@@ -65,16 +65,12 @@ void Renderer::setMaterials(std::vector<MaterialPtr> ms) {
 }
 
 Bounds Renderer::bounds() const {
-    Vector3 half{0.5f, 0.5f, 0.5f};
-    if (mesh == Mesh::Quad)
-        half.z = 0;
-    if (mesh == Mesh::Capsule)
-        half.y = 1;
+    Vector3 lo0 = mesh ? mesh->boundsMin : Vector3{}, hi0 = mesh ? mesh->boundsMax : Vector3{};
     Matrix4x4 world = transform().localToWorldMatrix();
     Vector3 lo, hi;
     for (int corner = 0; corner < 8; ++corner) {
-        Vector3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
-                      corner & 4 ? half.z : -half.z};
+        Vector3 local{corner & 1 ? hi0.x : lo0.x, corner & 2 ? hi0.y : lo0.y,
+                      corner & 4 ? hi0.z : lo0.z};
         Vector3 p = world.MultiplyPoint(local);
         for (int a = 0; a < 3; ++a) {
             lo[a] = corner == 0 ? p[a] : std::min(lo[a], p[a]);

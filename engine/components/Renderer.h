@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/components/Bounds.h"
+#include "engine/render/Mesh.h"
 #include "engine/resources/Material.h"
 #include "engine/scene/Component.h"
 
@@ -12,10 +13,6 @@ namespace engine {
 // Draws a mesh of its object with a list of materials.
 class Renderer final : public ClonedComponent<Renderer> {
   public:
-    // The shapes the software renderer knows: quad = unit square x, y in [-0.5, 0.5] at z 0,
-    // box = unit cube, sphere of diameter 1, capsule 1 wide and 2 tall, all centred.
-    enum class Mesh { Quad, Box, Sphere, Capsule };
-
     Renderer() = default;
     // A clone shares the materials but owns none of them, so its first material() copies.
     Renderer(const Renderer& o);
@@ -24,8 +21,8 @@ class Renderer final : public ClonedComponent<Renderer> {
     bool enabled = true;
     // The materials as assigned, one a slot; may hold shared resources.
     std::vector<MaterialPtr> sharedMaterials;
-    // The shape drawn.
-    Mesh mesh = Mesh::Quad;
+    // The shape drawn, one sub-mesh a material slot; null draws nothing.
+    MeshPtr mesh = Mesh::Quad();
 
     // Slot 0, or null.
     MaterialPtr sharedMaterial() const;

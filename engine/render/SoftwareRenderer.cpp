@@ -10,7 +10,7 @@
 #include "engine/components/TextMesh.h"
 #include "engine/core/Engine.h"
 #include "engine/render/BitmapFont.h"
-#include "engine/render/TriangleMesh.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -159,6 +159,7 @@ void SoftwareRenderer::RecordTriangle(size_t a, size_t b, size_t c, Faces faces)
 void SoftwareRenderer::Collect() {
     items_.clear();
     shadings_.clear();
+    shadingSlots_.clear();
     engine_.ForEachObject([&](GameObject& go) {
         if (!go.activeInHierarchy())
             return;
@@ -201,10 +202,14 @@ void SoftwareRenderer::AddMeshItem(const Renderer& r, const Matrix4x4& world) {
     item.renderer = &r;
     item.mirrored = Determinant3(world) < 0;
     item.firstShading = shadings_.size();
-    for (const MaterialPtr& m : r.sharedMaterials) {
+    if (!r.mesh)
+        return;
+    for (size_t slot = 0; slot < r.sharedMaterials.size(); ++slot) {
+        const MaterialPtr& m = r.sharedMaterials[slot];
         if (!m)
             continue;
         shadings_.push_back(ShadingOf(*m));
+        shadingSlots_.push_back(static_cast<std::uint32_t>(slot));
         item.transparent = item.transparent || SeeThrough(shadings_.back());
     }
     item.shadingCount = shadings_.size() - item.firstShading;
@@ -248,9 +253,11 @@ void SoftwareRenderer::Record(const DrawItem& item, const Matrix4x4& viewProject
 }
 
 void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
-    const TriangleMesh& mesh = TriangleMesh::For(item.renderer->mesh);
+    const Mesh& mesh = *item.renderer->mesh;
+    if (mesh.subMeshes.empty())
+        return;
     size_t base = vertices_.size();
-    for (const TriangleMesh::Vertex& v : mesh.vertices)
+    for (const Mesh::Vertex& v : mesh.vertices)
         vertices_.push_back(ToClip(mvp, v.position, v.u, v.v));
     if (OutsideView(vertices_.data() + base, vertices_.data() + vertices_.size())) {
         vertices_.resize(base);
@@ -262,7 +269,10 @@ void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
     for (size_t s = 0; s < item.shadingCount; ++s) {
         commands_.push_back(
             {Command::Kind::Shade, Faces::Both, static_cast<std::uint32_t>(item.firstShading + s)});
-        for (const auto& t : mesh.triangles)
+        // Slots past the last sub-mesh draw the last one again.
+        size_t slot = shadingSlots_[item.firstShading + s];
+        const auto& part = mesh.subMeshes[std::min(slot, mesh.subMeshes.size() - 1)];
+        for (const auto& t : part)
             RecordTriangle(base + t[0], base + t[1], base + t[2], faces);
     }
 }

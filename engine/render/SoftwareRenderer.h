@@ -18,11 +18,11 @@ class TextMesh;
 // Draws the scene into an RGBA framebuffer the size of the engine's screen: every enabled
 // camera by increasing depth, each clearing as it says, then every enabled renderer of every
 // active object. Opaque draws (plain colour, full alpha) go first in scene order; the rest
-// (textures, decals, see-through colours, text) follow from far to near. Each material slot
-// of a renderer draws the whole shape once more over the last, as the built-in shapes have
-// one part. An object with a text mesh draws its text instead of a shape, in the text's
-// colour, centred on the object, a line being characterSize tall at font size 0 or 10 (and
-// in proportion to other sizes); a renderer on the same object hides the text when disabled.
+// (textures, decals, see-through colours, text) follow from far to near. Material slot i of a
+// renderer draws sub-mesh i of its mesh; slots past the last sub-mesh draw the last again.
+// An object with a text mesh draws its text instead of a shape, in the text's colour, centred
+// on the object, a line being characterSize tall at font size 0 or 10 (and in proportion to
+// other sizes); a renderer on the same object hides the text when disabled.
 // Fully clear pixels (texture cut-outs) leave colour and depth alone; every other pixel writes
 // its depth. Cameras have no culling mask: each one draws every object.
 // The frame is recorded on the calling thread and filled by worker threads taking turns by
@@ -84,6 +84,8 @@ class SoftwareRenderer {
     // Per-frame scratch, kept to save allocations.
     std::vector<DrawItem> items_;
     std::vector<Shading> shadings_;
+    // The material slot of each entry of shadings_ (empty slots have none).
+    std::vector<std::uint32_t> shadingSlots_;
     std::vector<std::pair<float, std::size_t>> order_;
     std::vector<ClipVertex> vertices_;
     std::vector<Command> commands_;

@@ -11,22 +11,24 @@ namespace game::scenes {
 
 namespace {
 
-engine::Renderer::Mesh MeshOf(Shape s) {
-    switch (s) {
+engine::MeshPtr MeshOf(const ObjectRow& row) {
+    if (row.mesh)
+        return row.mesh;
+    switch (row.shape) {
         case Shape::Box:
-            return engine::Renderer::Mesh::Box;
+            return engine::Mesh::Box();
         case Shape::Sphere:
-            return engine::Renderer::Mesh::Sphere;
+            return engine::Mesh::Sphere();
         case Shape::Capsule:
-            return engine::Renderer::Mesh::Capsule;
+            return engine::Mesh::Capsule();
         default:
-            return engine::Renderer::Mesh::Quad;
+            return engine::Mesh::Quad();
     }
 }
 
 void AddRenderer(engine::GameObject& go, const ObjectRow& row) {
     auto& r = go.AddComponent<engine::Renderer>();
-    r.mesh = MeshOf(row.shape);
+    r.mesh = MeshOf(row);
     r.enabled = row.rendererEnabled;
     for (const std::string& path : row.materials)
         r.sharedMaterials.push_back(engine::Resources::Load<engine::Material>(path));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -37,6 +38,8 @@ struct ObjectRow {
     // Local rotation, degrees.
     Vector3 euler{};
     Shape shape = Shape::None;
+    // Drawn instead of the shape's built-in mesh when set.
+    engine::MeshPtr mesh{};
     // Material resources, one a renderer slot.
     std::vector<std::string> materials{};
     bool rendererEnabled = true;

@@ -104,16 +104,16 @@ TEST_F(RendererTest, CloneDoesNotShareTheOriginalsInstance) {
 
 TEST_F(RendererTest, BoundsAreTheWorldBoxOfTheMesh) {
     struct Case {
-        Renderer::Mesh mesh;
+        engine::MeshPtr mesh;
         Vector3 position, euler, scale;
         Vector3 size;
     };
     const float root2 = std::sqrt(2.0f);
     const std::vector<Case> cases = {
-        {Renderer::Mesh::Quad, {1, 2, 3}, {0, 0, 90}, {2, 3, 1}, {3, 2, 0}},
-        {Renderer::Mesh::Box, {0, 0, 0}, {0, 45, 0}, {1, 1, 1}, {root2, 1, root2}},
-        {Renderer::Mesh::Box, {-1, 0, 4}, {0, 0, 0}, {-2, 1, 0.5f}, {2, 1, 0.5f}},
-        {Renderer::Mesh::Capsule, {0, 5, 0}, {0, 0, 0}, {1, 1, 1}, {1, 2, 1}},
+        {engine::Mesh::Quad(), {1, 2, 3}, {0, 0, 90}, {2, 3, 1}, {3, 2, 0}},
+        {engine::Mesh::Box(), {0, 0, 0}, {0, 45, 0}, {1, 1, 1}, {root2, 1, root2}},
+        {engine::Mesh::Box(), {-1, 0, 4}, {0, 0, 0}, {-2, 1, 0.5f}, {2, 1, 0.5f}},
+        {engine::Mesh::Capsule(), {0, 5, 0}, {0, 0, 0}, {1, 1, 1}, {1, 2, 1}},
     };
     GameObject& parent = stage.Make("Holder", nullptr, {10, 0, 0});
     r.transform().SetParent(&parent.transform(), false);

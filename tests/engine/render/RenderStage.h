@@ -64,7 +64,7 @@ struct RenderStage : Stage {
     }
     engine::Renderer& Shape(const std::string& name, const engine::Color& color,
                             const engine::Vector3& at, const engine::Vector3& scale = {1, 1, 1},
-                            engine::Renderer::Mesh mesh = engine::Renderer::Mesh::Quad,
+                            engine::MeshPtr mesh = engine::Mesh::Quad(),
                             engine::Transform* parent = nullptr) {
         engine::GameObject& go = Make(name, parent, at);
         go.transform().setLocalScale(scale);

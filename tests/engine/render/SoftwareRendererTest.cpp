@@ -179,7 +179,7 @@ TEST(SoftwareRenderer, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
         s.OrthoCamera();
         GameObject& holder = s.Make("Holder");
         Renderer& r =
-            s.Shape("Red", kRed, {0, 0, 0}, {1, 1, 1}, Renderer::Mesh::Quad, &holder.transform());
+            s.Shape("Red", kRed, {0, 0, 0}, {1, 1, 1}, engine::Mesh::Quad(), &holder.transform());
         s.Frame();
         ASSERT_EQ(s.Pixel(20, 20), Bytes(kRed));
         c.hide(r, holder);
@@ -259,32 +259,32 @@ TEST(SoftwareRenderer, ClosedShapesShowTheirOutside) {
         SCOPED_TRACE(mirror);
         RenderStage s(40, 40);
         s.PerspectiveCamera(60);
-        s.Shape("Box", kBlue, {0, 0, 0}, {2 * mirror, 2, 2}, Renderer::Mesh::Box);
+        s.Shape("Box", kBlue, {0, 0, 0}, {2 * mirror, 2, 2}, engine::Mesh::Box());
         s.Shape("Inside", kRed, {0, 0, 0.5f}, {1.5f, 1.5f, 1});
         s.Frame();
         EXPECT_EQ(s.Pixel(20, 20), Bytes(kBlue));
     }
     // Round shapes cover their outline: a sphere 1 across, a capsule 1 wide and 2 tall.
     struct Probe {
-        Renderer::Mesh mesh;
+        engine::MeshPtr mesh;
         float x, y;
         bool covered;
     };
     RenderStage s(80, 80);
     s.OrthoCamera(2);
-    s.Shape("Sphere", kGreen, {-1, 0, 0}, {1, 1, 1}, Renderer::Mesh::Sphere);
-    s.Shape("Capsule", kGreen, {1, 0, 0}, {1, 1, 1}, Renderer::Mesh::Capsule);
+    s.Shape("Sphere", kGreen, {-1, 0, 0}, {1, 1, 1}, engine::Mesh::Sphere());
+    s.Shape("Capsule", kGreen, {1, 0, 0}, {1, 1, 1}, engine::Mesh::Capsule());
     s.Frame();
     for (const Probe& p : std::vector<Probe>{
-             {Renderer::Mesh::Sphere, -1, 0, true},
-             {Renderer::Mesh::Sphere, -1.45f, 0, true},
-             {Renderer::Mesh::Sphere, -1, 0.45f, true},
-             {Renderer::Mesh::Sphere, -1, 0.6f, false},
-             {Renderer::Mesh::Sphere, -1.4f, 0.4f, false},
-             {Renderer::Mesh::Capsule, 1, 0.9f, true},
-             {Renderer::Mesh::Capsule, 1.45f, 0.4f, true},
-             {Renderer::Mesh::Capsule, 1, 1.1f, false},
-             {Renderer::Mesh::Capsule, 1.45f, 0.9f, false},
+             {engine::Mesh::Sphere(), -1, 0, true},
+             {engine::Mesh::Sphere(), -1.45f, 0, true},
+             {engine::Mesh::Sphere(), -1, 0.45f, true},
+             {engine::Mesh::Sphere(), -1, 0.6f, false},
+             {engine::Mesh::Sphere(), -1.4f, 0.4f, false},
+             {engine::Mesh::Capsule(), 1, 0.9f, true},
+             {engine::Mesh::Capsule(), 1.45f, 0.4f, true},
+             {engine::Mesh::Capsule(), 1, 1.1f, false},
+             {engine::Mesh::Capsule(), 1.45f, 0.9f, false},
          }) {
         SCOPED_TRACE(::testing::Message() << p.x << ", " << p.y);
         int px = static_cast<int>((p.x + 2) * 20), py = static_cast<int>((p.y + 2) * 20);
@@ -329,9 +329,9 @@ TEST(SoftwareRenderer, SamePixelsWithAnyNumberOfThreads) {
     Renderer& back = s.Shape("Back", Color::white(), {0, 0, 4}, {5, 12, 1});
     back.sharedMaterial()->setMainTexture(stripes);
     Renderer& ball =
-        s.Shape("Ball", {1, 0.5f, 0, 0.7f}, {0.5f, 1, 0}, {2, 6, 2}, Renderer::Mesh::Sphere);
+        s.Shape("Ball", {1, 0.5f, 0, 0.7f}, {0.5f, 1, 0}, {2, 6, 2}, engine::Mesh::Sphere());
     ball.transform().setLocalEulerAngles({0, 0, 30});
-    s.Shape("Bar", kBlue, {-0.5f, -1, -1}, {1, 8, 1}, Renderer::Mesh::Box)
+    s.Shape("Bar", kBlue, {-0.5f, -1, -1}, {1, 8, 1}, engine::Mesh::Box())
         .transform()
         .setLocalEulerAngles({20, 40, 10});
     std::vector<std::uint8_t> reference;
