@@ -26,6 +26,9 @@ class Component : public Object {
     // give, without one on the engine's paths that ask it of every component.
     virtual Behaviour* asBehaviour() { return nullptr; }
     virtual Ticked* asTicked() = 0;
+    // The same for every component of one type and different from any other type's: an
+    // exact type test, cheaper than asking the type system.
+    virtual const void* typeKey() const = 0;
 
   private:
     friend class GameObject;
@@ -37,6 +40,12 @@ template <class Derived, class Base = Component>
 class ClonedComponent : public Base {
   public:
     using Base::Base;
+    using ClonedType = Derived;
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    const void* typeKey() const override { return TypeKey(); }
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
     }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -44,13 +43,16 @@ class GameObject final : public Object {
         Attach(std::move(c));
         return ref;
     }
-    // The component as a T, or null. A final type needs no walk of the class tree.
+    // The component as a T, or null. A final type needs no walk of the class tree: the
+    // component is a T exactly when it has T's type key.
     template <class T>
     static T* As(Component& c) {
-        if constexpr (std::is_final_v<T>)
-            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
-        else
+        if constexpr (std::is_final_v<T>) {
+            static_assert(std::is_same_v<typename T::ClonedType, T>);
+            return c.typeKey() == T::TypeKey() ? static_cast<T*>(&c) : nullptr;
+        } else {
             return dynamic_cast<T*>(&c);
+        }
     }
     // First component of type T on this object, or null.
     template <class T>
