@@ -19,6 +19,8 @@
 #include "game/data/Catalog.h"
 #include "game/data/DollModels.h"
 #include "game/scenes/WardrobeTables.h"
+#include "tools/AppIcon.h"
+#include "tools/PlaceholderSounds.h"
 
 namespace {
 
@@ -465,6 +467,8 @@ int main(int argc, char** argv) {
         Catalog(w);
         Doll(w);
         Interface(w);
+        tools::WriteAppIcon(argv[1]);
+        tools::WritePlaceholderSounds(argv[1]);
         std::printf("wrote %zu resources to %s\n", w.count(), argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_placeholder_art: %s\n", e.what());
