@@ -4,7 +4,9 @@
 // test with DRESSUP_WRITE_REFERENCES=1 and looking at the new picture.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -103,10 +105,12 @@ TEST(FixedScene, DrawsAsItsStoredPicture) {
     EXPECT_EQ(differing, 0u) << "first at x " << first % drawn.width << ", y "
                              << first / drawn.width;
     // Not a blank picture: the rig, the tile and the glass are all there.
-    std::set<std::vector<std::uint8_t>> colours;
-    for (size_t i = 0; i < drawn.pixels.size(); i += 4)
-        colours.insert({drawn.pixels.begin() + static_cast<std::ptrdiff_t>(i),
-                        drawn.pixels.begin() + static_cast<std::ptrdiff_t>(i) + 4});
+    std::set<std::uint32_t> colours;
+    for (size_t i = 0; i < drawn.pixels.size(); i += 4) {
+        std::uint32_t rgba = 0;
+        std::memcpy(&rgba, &drawn.pixels[i], 4);
+        colours.insert(rgba);
+    }
     EXPECT_GT(colours.size(), 50u);
 }
 
