@@ -467,6 +467,13 @@ bool Engine::SendMessage(GameObject& go, const std::string& method, const Arg& a
     return any;
 }
 
+bool Engine::HasReceiver(GameObject& go, const std::string& method) {
+    for (const auto& c : go.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HasMethod(method))
+            return true;
+    return false;
+}
+
 void Engine::QueueMessage(const std::string& objectName, const std::string& method,
                           std::optional<std::string> text) {
     messages_.push_back({objectName, method, std::move(text)});

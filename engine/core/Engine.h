@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -89,6 +90,8 @@ class Engine {
     bool IsRoutineRunning(const Behaviour& owner, const std::string& name) const;
     // Calls the method on every behaviour of the object that has it; false when none had it.
     bool SendMessage(GameObject& go, const std::string& method, const Arg& arg = {});
+    // A behaviour of the object has the method, so SendMessage would reach it.
+    static bool HasReceiver(GameObject& go, const std::string& method);
     // A message from the native side to a named object, delivered at the start of the next
     // frame.
     void QueueMessage(const std::string& objectName, const std::string& method,
@@ -117,6 +120,16 @@ class Engine {
     }
     // The UI event system now current (switched off while input is blocked).
     Ref<Behaviour> currentEventSystem;
+    // What the game keeps for the whole run of the program (its class statics): one value of
+    // each type, made at first use and gone with the engine, so every new engine starts from
+    // what a new process starts from.
+    template <class T>
+    T& programState() {
+        std::shared_ptr<void>& slot = programState_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     // Behaviour bookkeeping for GameObject; not for game code.
     void OnComponentAdded(GameObject& go, Component& c);
@@ -160,6 +173,8 @@ class Engine {
     void CarryOutDestroys();
     void CompactBehaviours();
 
+    // Before the scenes, so it outlives them: destroy callbacks may still read it.
+    std::map<std::type_index, std::shared_ptr<void>> programState_;
     std::map<int, std::pair<std::string, SceneBuilder>> registry_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -222,6 +237,12 @@ inline int height() {
     return Engine::current().screenHeight;
 }
 }  // namespace Screen
+
+// The current engine's value of T kept for the whole run (Engine::programState).
+template <class T>
+T& ProgramState() {
+    return Engine::current().programState<T>();
+}
 
 namespace Debug {
 inline void Log(const std::string& line) {

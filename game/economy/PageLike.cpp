@@ -2,6 +2,7 @@
 
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
+#include "game/economy/Credits.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -12,12 +13,14 @@ constexpr int kLikeReward = 500;
 
 void Scrolling::Liked() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    // One page, one reward: a repeated report must not pay again.
-    if (store.GetInt("Liked", 0) != 1) {
-        StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
+    // Each message pays: the manager sends it once per page. The reward is kept in the commit
+    // that marks the like done, so neither comes without the other.
+    store.Transaction([&] {
         store.SetInt("Liked", 1);
-        store.Save();
-    }
+        AddPendingCoins(store, kLikeReward);
+    });
+    store.Save();
+    StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
     RetireLikeOffer();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/components/Camera.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
+#include "game/scenes/BridgeObject.h"
 #include "game/scenes/WardrobeNative.h"
 #include "game/scenes/WardrobeTables.h"
 #include "game/wardrobe/CamGirl.h"
@@ -272,6 +273,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     AddAnimators(index);
     AddBehaviours(index);
     scenes::AddNativeBehaviours(index);
+    scenes::AddBridgeObject(scene);
 }
 
 }  // namespace game

@@ -382,12 +382,16 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void ParkMarker(Transform& marker);
     // Child of a list entry or tile at local (0, 0, -1), scale 1.5.
     void PlaceOnListEntry(Transform& marker, GameObject& entry);
+    // The buy dialog under the bottom menu at local (0, -30, 0), out of sight.
+    void StowBuyDialog();
+    // Destroys every entry of a list, strip or panel and detaches them at once, so new entries
+    // count from child 0; a buy dialog open on one of them is stowed first and outlives them.
+    void DestroyEntries(Transform& holder);
 
   private:
     void LoadCategory(data::CatalogList list);
     void PlaceListMarkers(data::CatalogList list);
     void PlaceSkinMarker();
-    void ClearItemList();
     GameObject& CloneIntoList(const Ref<GameObject>& item, Transform& list, const std::string& name,
                               const engine::MaterialPtr& mat);
     GameObject& ClonePanelEntry(const Ref<GameObject>& item, const Ref<GameObject>& itemParent,
@@ -411,7 +415,7 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     };
     // Closes the panel on a second tap at rest, re-arms it otherwise.
     void PanelToggle(const PanelToggleRule& rule);
-    // Puts the buy dialog back under the bottom menu and plays the click.
+    // Stows the buy dialog, lets it take taps again and plays the click.
     void ParkBuyDialog();
     // At the entry's x and y and the parking z, then parented to the entry where it stands.
     void PlaceSelector(Transform& marker, GameObject& entry);
@@ -460,12 +464,22 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
   private:
     // Stores the balance and saves the store.
     void SaveMoney();
+    // The stored balance at start; a value that is not a number of coins is logged and kept.
+    void LoadStoredMoney();
+    // Coins reported in an earlier visit, or before the wardrobe was loaded.
+    void PayKeptCredits();
+    // Adds reported coins to the balance and takes them out of the kept credits, in one commit.
+    void AddCredit(long long coins);
+    // Coins of the credit routines still waiting to show; their kept credits are theirs to pay.
+    std::vector<long long> creditsOnTheWay;
     void WearBoughtGarment(GameObject& entry, int code);
     void WearBoughtTights(GameObject& entry, int code);
     void WearBoughtHairColor(GameObject& entry, int code);
     void BuyTexture(GameObject& entry, int shared);
     // The worn-garment slot of kind `texcat`; null for another kind.
     Ref<GameObject>* TexcatGarment();
+    // The flag a texture purchase sets, from the thumbnail the dialog stands on.
+    std::string BoughtTextureKey(bool shared);
     void ApplyBoughtTexture(const Ref<GameObject>& garment, const engine::TexturePtr& picture,
                             const std::string& thumbnail);
     // Coins of a daily card (streak day 1 to 5).
@@ -473,6 +487,8 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void ShowDailyCards(int from, int to, bool shown);
     void ShowDailyPanel();
     void ResetDailyStreak();
+    // Writes the record naming today, with today's coins kept until they are paid.
+    void RecordDailyReward(long long today);
     void ShowNoInternetNotice();
 };
 

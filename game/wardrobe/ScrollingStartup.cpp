@@ -3,6 +3,7 @@
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
+#include "game/economy/WholeNumber.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
 #include "game/wardrobe/WardrobeTables.h"
@@ -47,7 +48,7 @@ void Scrolling::Awake() {
 }
 
 void Scrolling::ShowMoney() {
-    money_text->text = std::to_string(engine::Mathf::RoundToInt(money));
+    money_text->text = RoundedText(money);
 }
 
 void Scrolling::Start() {
@@ -150,11 +151,8 @@ void Scrolling::Start() {
     selectorBg->setLocalScale({1.5f, 1.5f, 1.5f});
     DimMissingCameras();
 
-    if (store.HasKey("money")) {
-        // A key of another type keeps the balance we start with.
-        money = store.GetFloat("money", money);
-        ShowMoney();
-    }
+    LoadStoredMoney();
+    PayKeptCredits();
 
     buyCoinsScreen->transform().parent()->SetParent(&engine::Camera::main()->transform());
 
@@ -289,10 +287,7 @@ void Scrolling::PlaceSelectorsAtStart() {
 }
 
 void Scrolling::RebuildBackgrounds() {
-    Transform& list = bgScrollerHolder->transform();
-    for (Transform* c : list.children())
-        engine::Destroy(c->gameObject());
-    list.DetachChildren();
+    DestroyEntries(bgScrollerHolder->transform());
     auto mat = engine::Resources::Load<engine::Material>("tekstureInterfejsPozadine");
     pomPos = 1.2f;
     static const char* const kNames[] = {"_Camera", "_CameraReverse", "Bg01",      "Bg1-1", "Bg2-1",

@@ -1,59 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "tests/runner/AppRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Runs the built game on a temporary data folder and keeps what it printed.
-class AppTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "dressup-app-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
-    static std::string Read(const fs::path& p) {
-        std::stringstream s;
-        s << std::ifstream(p).rdbuf();
-        return s.str();
-    }
-    // The exit code; out and err hold what the game printed.
-    int Run(const std::string& args) {
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env +
-                          " XDG_DATA_HOME=" + (dir / "xdg").string() +
-                          " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY +
-                          " " + args + " >" + (dir / "out").string() + " 2>" +
-                          (dir / "err").string();
-        int status = std::system(cmd.c_str());
-        out = Read(dir / "out");
-        err = Read(dir / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    int RunScript(const std::string& script) {
-        return Run("--headless --scene 100 --data " + data().string() + " --script " +
-                   Write("run.script", script).string());
-    }
-    fs::path data() const { return dir / "data"; }
-
-    fs::path dir;
-    // More of the game's environment, as NAME=VALUE words.
-    std::string env;
-    std::string out, err;
-};
+class AppTest : public runner_test::AppRun {};
 
 TEST_F(AppTest, HeadlessRunPrintsTheSnapshotAndKeepsTheStore) {
     ASSERT_EQ(RunScript("frames 2\n"
@@ -120,6 +77,28 @@ TEST_F(AppTest, ABadScriptRunsNothingAndWritesNoStore) {
     EXPECT_FALSE(fs::exists(data()));
 }
 
+TEST_F(AppTest, TextsThatAreNotUtf8AreDumpedEscaped) {
+    // A label and a log line (the unknown method) with bytes that are not UTF-8.
+    ASSERT_EQ(RunScript("message \"Main Camera\" SetLabel \"caf\xC3\xA9 \xFF\xC3 end\"\n"
+                        "message \"Main Camera\" \"Bad\xFE\"\n"
+                        "frames 1\n"
+                        "dump\n"),
+              0)
+        << err;
+    json snap = json::parse(out);
+    EXPECT_EQ(snap["controller"]["label"], "caf\xC3\xA9 \\xFF\\xC3 end");
+    bool logged = false;
+    for (const auto& line : snap["log"])
+        logged = logged || line.get<std::string>().find("Bad\\xFE") != std::string::npos;
+    EXPECT_TRUE(logged) << snap["log"];
+}
+
+TEST_F(AppTest, ATimeBeyondWhatARunCanCountIsABadLine) {
+    EXPECT_EQ(RunScript("frames 1\nseconds 100000000\n"), 2);
+    EXPECT_NE(err.find("line 2: seconds 100000000: "), std::string::npos) << err;
+    EXPECT_EQ(out, "");
+}
+
 TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
     fs::path script = Write("ok.script", "dump\n");
     struct Case {
@@ -138,6 +117,12 @@ TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
         {"--headless --assets " + (dir / "nowhere").string() + " --script " + script.string(),
          "no resources folder"},
         {"--data " + data().string(), "no display to open a window on"},
+        // A folder opens like a file but reads as nothing: not an empty script.
+        {"--headless --script " + dir.string(), "it is a folder"},
+        {"--headless --settings " +
+             Write("delay.json", R"({"web": {"http://a/": {"delayFrames": 1e20}}})").string() +
+             " --script " + script.string(),
+         "delayFrames"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
