@@ -17,7 +17,6 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/runner/Driver.h"
 #include "game/scenes/WardrobeScene.h"
-#include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace bench {
@@ -26,7 +25,6 @@ class GameRun {
   public:
     // Makes the engine (scene built, no frame run yet).
     GameRun(int width, int height) : folder_(MakeFolder()) {
-        game::Input::ResetState();
         dressup::AppOptions options;
         options.headless = true;
         options.screenWidth = width;
@@ -40,7 +38,6 @@ class GameRun {
     }
     ~GameRun() {
         driver_.reset();
-        game::Input::ResetState();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }

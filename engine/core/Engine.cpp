@@ -469,7 +469,7 @@ bool Engine::SendMessage(GameObject& go, const std::string& method, const Arg& a
 
 bool Engine::HasReceiver(GameObject& go, const std::string& method) {
     for (const auto& c : go.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HasMethod(method))
+        if (Behaviour* b = c->asBehaviour(); b && b->HasMethod(method))
             return true;
     return false;
 }
