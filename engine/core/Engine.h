@@ -17,6 +17,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Ticked.h"
 
 namespace engine {
 
@@ -179,7 +180,15 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::vector<std::pair<int, AsyncOperationPtr>> pendingLoads_;
     bool building_ = false;
-    std::vector<std::weak_ptr<Object>> behaviours_;
+    // A behaviour or ticked component; the pointers are the object seen through each of its
+    // types, cast once when it is added and valid while the object lives.
+    struct BehaviourRecord {
+        std::weak_ptr<Object> object;
+        Behaviour* behaviour = nullptr;
+        Ticked* ticked = nullptr;
+        Component* component = nullptr;
+    };
+    std::vector<BehaviourRecord> behaviours_;
     std::vector<Behaviour*> awaitingAwake_;
     std::vector<RoutineRecord> routines_;
     long long nextRoutineId_ = 0;

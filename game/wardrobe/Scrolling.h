@@ -77,6 +77,9 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
         zantoAd;
     // ---- looked up at scene start
     Ref<GameObject> watermark, rateHolder, quitScreen, noInternetConnection;
+    // Every thumbnail preview, decoded at scene build so that no panel waits for the disk;
+    // held here so that unloading unused assets keeps them.
+    std::vector<engine::TexturePtr> previewPictures;
 
     // ---- worn outfit
     Ref<GameObject> curHair, curTop, curDress, curPants, curShoes;

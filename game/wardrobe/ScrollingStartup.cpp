@@ -42,6 +42,9 @@ void Scrolling::Awake() {
     coinGainEffect->SetActive(false);
     zantoAd = Find("ZantoAd");
     zantoAd->SetActive(false);
+    for (const char* previews : {"GenTextures/", "thumb"})
+        for (auto& t : Engine::current().resources.LoadTextures(previews))
+            previewPictures.push_back(std::move(t));
 }
 
 void Scrolling::ShowMoney() {
