@@ -1,0 +1,85 @@
+// The real wardrobe with its largest dress panel open, drawn with several thread counts: every
+// count makes the same pixels and the same probe, and they are the pixels stored when the frame
+// was first drawn, so work on the renderer's speed moves none. The stored hashes are written
+// again, with the picture in the working folder to look at, by running the test with
+// DRESSUP_WRITE_REFERENCES=1.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Visibility.h"
+#include "engine/resources/ImageCodec.h"
+#include "tests/support/GameRun.h"
+
+namespace {
+
+const std::string kReference =
+    DRESSUP_SOURCE_DIR "/tests/engine/render/references/wardrobe-largest-panel.txt";
+
+// FNV-1a over bytes, carried on from an earlier hash.
+std::uint64_t Hash(const void* data, size_t size, std::uint64_t h = 14695981039346656037ull) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i)
+        h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+// The frame's pixels and its probe (which object each pixel shows, what each object drew).
+std::string Fingerprint(const engine::SoftwareRenderer& renderer) {
+    const engine::Texture& frame = renderer.framebuffer();
+    const engine::Visibility probe = renderer.Probe();
+    const std::string objects = probe.ToJson().dump();
+    std::uint64_t shown = Hash(objects.data(), objects.size());
+    for (int y = 0; y < probe.height(); ++y)
+        for (int x = 0; x < probe.width(); ++x) {
+            const engine::ObjectPixels* o = probe.At(x, y);
+            const std::int64_t index = o ? o - probe.objects().data() : -1;
+            shown = Hash(&index, sizeof index, shown);
+        }
+    char text[80];
+    std::snprintf(text, sizeof text, "pixels %016llx\nprobe %016llx\n",
+                  static_cast<unsigned long long>(Hash(frame.pixels.data(), frame.pixels.size())),
+                  static_cast<unsigned long long>(shown));
+    return text;
+}
+
+class WardrobeFrame : public testing_support::GameRun {};
+
+TEST_F(WardrobeFrame, SamePixelsWithAnyThreadsAsStored) {
+    Begin();
+    Tap("Button_Dress", 30);
+    Tap("haljina13_fin_sk", 30);
+    engine::SoftwareRenderer renderer(driver->engine());
+    std::string first;
+    for (int threads : {1, 2, 7, 15}) {
+        SCOPED_TRACE(threads);
+        renderer.threads = threads;
+        renderer.Render();
+        const std::string print = Fingerprint(renderer);
+        if (first.empty())
+            first = print;
+        else
+            EXPECT_EQ(print, first);
+    }
+    if (std::getenv("DRESSUP_WRITE_REFERENCES")) {
+        std::ofstream(kReference) << first;
+        const std::vector<std::uint8_t> png = engine::EncodePng(renderer.framebuffer());
+        std::ofstream("wardrobe-largest-panel.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()),
+                   static_cast<std::streamsize>(png.size()));
+        GTEST_SKIP() << "stored " << kReference << ", the picture in wardrobe-largest-panel.png";
+    }
+    std::ifstream in(kReference);
+    ASSERT_TRUE(in) << kReference;
+    std::stringstream stored;
+    stored << in.rdbuf();
+    EXPECT_EQ(first, stored.str());
+}
+
+}  // namespace
