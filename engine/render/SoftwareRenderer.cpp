@@ -94,13 +94,15 @@ void SoftwareRenderer::Install() {
 
 void SoftwareRenderer::Render() {
     targets_.Resize(engine_.screenWidth, engine_.screenHeight);
-    vertices_.clear();
-    commands_.clear();
+    frame_.width = targets_.color.width;
+    frame_.height = targets_.color.height;
+    frame_.vertices.clear();
+    frame_.steps.clear();
     viewX0_ = viewY0_ = 0;
     viewX1_ = targets_.color.width;
     viewY1_ = targets_.color.height;
     RecordClear(Color::black());
-    commands_.push_back({Command::Kind::ClearDepth});
+    frame_.steps.push_back({FrameStep::Kind::ClearDepth});
     Collect();
     for (const Ref<Camera>& cam : Camera::allCameras())
         RecordCamera(*cam);
@@ -131,27 +133,28 @@ void SoftwareRenderer::Render() {
 
 void SoftwareRenderer::Fill(int share, int shareCount) {
     Rasterizer raster(targets_, share, shareCount);
-    for (const Command& c : commands_) {
+    for (const FrameStep& c : frame_.steps) {
         switch (c.kind) {
-            case Command::Kind::Viewport:
+            case FrameStep::Kind::Viewport:
                 raster.SetViewport(static_cast<int>(c.a & 0xFFFF), static_cast<int>(c.a >> 16),
                                    static_cast<int>(c.b & 0xFFFF), static_cast<int>(c.b >> 16));
                 break;
-            case Command::Kind::ClearColor: {
+            case FrameStep::Kind::ClearColor: {
                 const std::uint8_t rgba[4] = {
                     static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.a >> 8),
                     static_cast<std::uint8_t>(c.a >> 16), static_cast<std::uint8_t>(c.a >> 24)};
                 raster.ClearColor(rgba);
                 break;
             }
-            case Command::Kind::ClearDepth:
+            case FrameStep::Kind::ClearDepth:
                 raster.ClearDepth();
                 break;
-            case Command::Kind::Shade:
-                raster.Begin(shadings_[c.a], c.b, c.c != 0);
+            case FrameStep::Kind::Shade:
+                raster.Begin(frame_.shadings[c.a], c.b, c.c != 0);
                 break;
-            case Command::Kind::Triangle:
-                raster.DrawTriangle(vertices_[c.a], vertices_[c.b], vertices_[c.c], c.faces);
+            case FrameStep::Kind::Triangle:
+                raster.DrawTriangle(frame_.vertices[c.a], frame_.vertices[c.b],
+                                    frame_.vertices[c.c], c.faces);
                 break;
         }
     }
@@ -162,21 +165,21 @@ void SoftwareRenderer::RecordClear(const Color& c) {
     Texture one(1, 1);
     one.SetPixel(0, 0, c);
     const std::uint8_t* p = one.pixels.data();
-    commands_.push_back(
-        {Command::Kind::ClearColor, Faces::Both,
+    frame_.steps.push_back(
+        {FrameStep::Kind::ClearColor, Faces::Both,
          p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24});
 }
 
 void SoftwareRenderer::RecordShade(size_t shading, std::uint32_t object, bool counted) {
-    commands_.push_back(
-        {Command::Kind::Shade, Faces::Both, static_cast<std::uint32_t>(shading), object, counted});
+    frame_.steps.push_back({FrameStep::Kind::Shade, Faces::Both,
+                            static_cast<std::uint32_t>(shading), object, counted});
 }
 
 void SoftwareRenderer::Place(std::uint32_t object, size_t first) {
     FrameObject& o = objects_[object - 1];
     const auto w = static_cast<float>(viewX1_ - viewX0_), h = static_cast<float>(viewY1_ - viewY0_);
-    for (size_t i = first; i < vertices_.size(); ++i) {
-        const ClipVertex& v = vertices_[i];
+    for (size_t i = first; i < frame_.vertices.size(); ++i) {
+        const ClipVertex& v = frame_.vertices[i];
         if (!(v.w > 0))
             continue;
         float x = static_cast<float>(viewX0_) + (v.x / v.w + 1) * 0.5f * w;
@@ -196,8 +199,8 @@ void SoftwareRenderer::Place(std::uint32_t object, size_t first) {
 }
 
 void SoftwareRenderer::RecordTriangle(size_t a, size_t b, size_t c, Faces faces) {
-    commands_.push_back({Command::Kind::Triangle, faces, static_cast<std::uint32_t>(a),
-                         static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
+    frame_.steps.push_back({FrameStep::Kind::Triangle, faces, static_cast<std::uint32_t>(a),
+                            static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
 }
 
 namespace {
@@ -223,7 +226,7 @@ bool UnderCanvas(const GameObject& go) {
 
 void SoftwareRenderer::Collect() {
     items_.clear();
-    shadings_.clear();
+    frame_.shadings.clear();
     shadingSlots_.clear();
     objects_.clear();
     lights_.clear();
@@ -286,20 +289,20 @@ void SoftwareRenderer::AddMeshItem(const Renderer& r, const DrawItem& base) {
     DrawItem item = base;
     item.renderer = &r;
     item.mirrored = Determinant3(item.world) < 0;
-    item.firstShading = shadings_.size();
+    item.firstShading = frame_.shadings.size();
     if (!r.mesh)
         return;
     for (size_t slot = 0; slot < r.sharedMaterials.size(); ++slot) {
         const MaterialPtr& m = r.sharedMaterials[slot];
         if (!m)
             continue;
-        shadings_.push_back(ShadingOf(*m));
-        shadings_.back().opacity = item.opacity;
+        frame_.shadings.push_back(ShadingOf(*m));
+        frame_.shadings.back().opacity = item.opacity;
         shadingSlots_.push_back(static_cast<std::uint32_t>(slot));
-        item.transparent = item.transparent || SeeThrough(shadings_.back());
-        item.lit = item.lit || shadings_.back().lit;
+        item.transparent = item.transparent || SeeThrough(frame_.shadings.back());
+        item.lit = item.lit || frame_.shadings.back().lit;
     }
-    item.shadingCount = shadings_.size() - item.firstShading;
+    item.shadingCount = frame_.shadings.size() - item.firstShading;
     if (item.shadingCount > 0)
         items_.push_back(item);
 }
@@ -326,13 +329,13 @@ void SoftwareRenderer::RecordCamera(const Camera& camera) {
     viewY0_ = view.y0;
     viewX1_ = view.x1;
     viewY1_ = view.y1;
-    commands_.push_back({Command::Kind::Viewport, Faces::Both,
-                         static_cast<std::uint32_t>(view.x0 | view.y0 << 16),
-                         static_cast<std::uint32_t>(view.x1 | view.y1 << 16)});
+    frame_.steps.push_back({FrameStep::Kind::Viewport, Faces::Both,
+                            static_cast<std::uint32_t>(view.x0 | view.y0 << 16),
+                            static_cast<std::uint32_t>(view.x1 | view.y1 << 16)});
     if (camera.clear == Camera::Clear::Color)
         RecordClear(camera.backgroundColor);
     if (camera.clear != Camera::Clear::Nothing)
-        commands_.push_back({Command::Kind::ClearDepth});
+        frame_.steps.push_back({FrameStep::Kind::ClearDepth});
     Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
     for (const DrawItem& item : items_)
         if (!item.transparent && camera.Draws(item.layer))
@@ -369,22 +372,23 @@ void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
     const Mesh& mesh = *item.renderer->mesh;
     if (mesh.subMeshes.empty())
         return;
-    size_t base = vertices_.size();
+    size_t base = frame_.vertices.size();
     for (const Mesh::Vertex& v : mesh.vertices)
-        vertices_.push_back(ToClip(mvp, v.position, v.u, v.v));
+        frame_.vertices.push_back(ToClip(mvp, v.position, v.u, v.v));
     if (item.lit) {
         // Normals go through the inverse transpose, so stretched shapes keep them square.
         const Matrix4x4 normals = item.world.inverse().transposed();
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
             Color c = LightOn(normals.MultiplyVector(mesh.vertices[i].normal));
-            ClipVertex& cv = vertices_[base + i];
+            ClipVertex& cv = frame_.vertices[base + i];
             cv.r = c.r;
             cv.g = c.g;
             cv.b = c.b;
         }
     }
-    if (OutsideView(vertices_.data() + base, vertices_.data() + vertices_.size())) {
-        vertices_.resize(base);
+    if (OutsideView(frame_.vertices.data() + base,
+                    frame_.vertices.data() + frame_.vertices.size())) {
+        frame_.vertices.resize(base);
         return;
     }
     Place(item.object, base);
@@ -442,7 +446,7 @@ void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
     const float blockTop = down == 0   ? height / 2
                            : down == 1 ? blockHeight / 2
                                        : blockHeight - height / 2;
-    const size_t first = vertices_.size();
+    const size_t first = frame_.vertices.size();
     std::optional<Color> shown;
     for (size_t i = 0; i < lines.size(); ++i) {
         const GlyphLine& line = lines[i];
@@ -465,8 +469,8 @@ void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
                         Shading shading;
                         shading.color = glyph.color;
                         shading.opacity = item.opacity;
-                        RecordShade(shadings_.size(), item.object, true);
-                        shadings_.push_back(shading);
+                        RecordShade(frame_.shadings.size(), item.object, true);
+                        frame_.shadings.push_back(shading);
                         shown = glyph.color;
                     }
                     int end = col;
@@ -475,11 +479,11 @@ void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
                     float x0 = left + static_cast<float>(j) * BitmapFont::kCellWidth + col;
                     float x1 = x0 + static_cast<float>(end - col);
                     float y1 = top - static_cast<float>(row), y0 = y1 - 1;
-                    size_t q = vertices_.size();
-                    vertices_.push_back(ToClip(mvp, {x0 * unit, y0 * unit, 0}, 0, 0));
-                    vertices_.push_back(ToClip(mvp, {x1 * unit, y0 * unit, 0}, 0, 0));
-                    vertices_.push_back(ToClip(mvp, {x1 * unit, y1 * unit, 0}, 0, 0));
-                    vertices_.push_back(ToClip(mvp, {x0 * unit, y1 * unit, 0}, 0, 0));
+                    size_t q = frame_.vertices.size();
+                    frame_.vertices.push_back(ToClip(mvp, {x0 * unit, y0 * unit, 0}, 0, 0));
+                    frame_.vertices.push_back(ToClip(mvp, {x1 * unit, y0 * unit, 0}, 0, 0));
+                    frame_.vertices.push_back(ToClip(mvp, {x1 * unit, y1 * unit, 0}, 0, 0));
+                    frame_.vertices.push_back(ToClip(mvp, {x0 * unit, y1 * unit, 0}, 0, 0));
                     RecordTriangle(q, q + 1, q + 2, Faces::Both);
                     RecordTriangle(q, q + 2, q + 3, Faces::Both);
                     col = end;

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RecordedFrame.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Visibility.h"
 #include "engine/resources/Texture.h"
@@ -59,6 +60,8 @@ class SoftwareRenderer {
     // What the last frame shows, object by object; an object with several renderers or
     // cameras drawing it adds them up.
     Visibility Probe() const;
+    // The last frame as recorded before filling, for drawing it elsewhere to compare.
+    const RecordedFrame& recorded() const { return frame_; }
     // Threads filling the frame; 0 takes one a core, up to 8.
     int threads = 0;
 
@@ -81,7 +84,7 @@ class SoftwareRenderer {
         const ui::Text* label = nullptr;
         // The canvas groups' alpha over it.
         float opacity = 1;
-        // This item's materials in shadings_.
+        // This item's materials in frame_.shadings.
         std::size_t firstShading = 0, shadingCount = 0;
         bool transparent = false;
         // A negative scale turns the outside of closed shapes inside out on screen.
@@ -93,16 +96,6 @@ class SoftwareRenderer {
     struct Shine {
         Vector3 towards;
         Color color;
-    };
-    // One step of the recorded frame, replayed by every thread on its own rows.
-    struct Command {
-        enum class Kind : std::uint8_t { Viewport, ClearColor, ClearDepth, Shade, Triangle };
-        Kind kind;
-        Faces faces = Faces::Both;
-        // Triangle: three indices into vertices_. Shade: an index into shadings_, the
-        // object's number and whether its pixels count. ClearColor: the colour's bytes.
-        // Viewport: x0 and y0 in a, x1 and y1 in b, 16 bits each.
-        std::uint32_t a = 0, b = 0, c = 0;
     };
     void Collect();
     // The light on a surface whose world normal is given (any length).
@@ -139,12 +132,10 @@ class SoftwareRenderer {
     std::vector<std::vector<std::uint64_t>> shareDrawn_;
     // Per-frame scratch, kept to save allocations.
     std::vector<DrawItem> items_;
-    std::vector<Shading> shadings_;
-    // The material slot of each entry of shadings_ (empty slots have none).
+    // The material slot of each of the frame's shadings (empty slots have none).
     std::vector<std::uint32_t> shadingSlots_;
     std::vector<std::pair<float, std::size_t>> order_;
-    std::vector<ClipVertex> vertices_;
-    std::vector<Command> commands_;
+    RecordedFrame frame_;
 };
 
 // A rectangle of the last frame, rows from the bottom as the screen counts them; what lies
