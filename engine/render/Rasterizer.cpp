@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "engine/render/Lanes.h"
 
 namespace engine {
 
 namespace {
+
+using lanes::F4;
+using lanes::I4;
 
 constexpr int kSubPixelBits = 8;
 constexpr std::int64_t kOne = std::int64_t{1} << kSubPixelBits;
@@ -25,16 +31,34 @@ inline std::uint8_t ToByte(float v) {
 inline int Scale(float v) {
     return v > 0 ? static_cast<int>(std::min(v, 4.0f) * 256.0f + 0.5f) : 0;
 }
+inline I4 Scale(F4 v) {
+    return lanes::ToInt(lanes::Min(v, 4.0f) * 256.0f + 0.5f) & (v > 0.0f);
+}
 
 // x / 255 rounded, for x up to 255 * 255.
-inline int Div255(int x) {
+inline I4 Div255(I4 x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
 
-// A byte times a multiplier of 256, kept to a byte.
-inline int Times(int byte, int scale) {
-    return std::min(255, (byte * scale + 128) >> 8);
+// Bytes times multipliers of 256, kept to a byte: (byte * scale + 128) / 256, exact in float
+// (under 2^24) and floored by the cast.
+inline I4 Times(I4 bytes, F4 scale) {
+    return lanes::Min(lanes::ToInt((lanes::ToFloat(bytes) * scale + 128.0f) * (1.0f / 256)), 255);
+}
+inline I4 Times(I4 bytes, I4 scale) {
+    return Times(bytes, lanes::ToFloat(scale));
+}
+inline I4 Times(I4 bytes, int scale) {
+    return Times(bytes, F4{} + static_cast<float>(scale));
+}
+// Products of bytes, exact in float.
+inline I4 Product(I4 a, I4 b) {
+    return lanes::ToInt(lanes::ToFloat(a) * lanes::ToFloat(b));
+}
+inline I4 Product(I4 a, I4 b, I4 c, I4 d) {
+    return lanes::ToInt(lanes::ToFloat(a) * lanes::ToFloat(b) +
+                        lanes::ToFloat(c) * lanes::ToFloat(d));
 }
 
 // Nearest texel index along one axis, wrapping like Texture::Sample.
@@ -49,9 +73,27 @@ inline int Wrap(float t, int size) {
     return static_cast<int>(i < 0 ? i + size : i);
 }
 
-// Byte offset of the texel nearest to u, v in a w x h picture.
-inline size_t Texel(int w, int h, float u, float v) {
-    return (static_cast<size_t>(Wrap(v, h)) * static_cast<size_t>(w) + Wrap(u, w)) * 4;
+// The four texels nearest to u, v as RGBA words; lanes outside the mask read the first texel.
+inline I4 Texels(const Texture& t, F4 u, F4 v, I4 mask) {
+    const auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    const F4 su = u * w, sv = v * h;
+    const I4 inside = (su >= 0.0f) & (su < w) & (sv >= 0.0f) & (sv < h);
+    I4 x, y;
+    if (lanes::All(inside | ~mask)) {
+        x = lanes::ToInt(su) & mask;
+        y = lanes::ToInt(sv) & mask;
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            x[i] = mask[i] ? Wrap(u[i], t.width) : 0;
+            y[i] = mask[i] ? Wrap(v[i], t.height) : 0;
+        }
+    }
+    const std::uint8_t* pixels = t.pixels.data();
+    const auto width = static_cast<size_t>(t.width);
+    I4 out;
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(&out[i], pixels + (static_cast<size_t>(y[i]) * width + x[i]) * 4, 4);
+    return out;
 }
 
 inline bool Usable(const Texture* t) {
@@ -92,6 +134,87 @@ inline std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
     return -FloorDiv(-n, d);
 }
 
+struct ScreenVertex {
+    std::int64_t x, y;  // pixels in 1/256ths
+    // Depth, 1/w, and u, v and the light over w.
+    float attributes[7];
+};
+
+void SetUp(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+           std::int64_t area, const PixelBox& view, std::uint32_t paint,
+           std::vector<ScreenTriangle>& out) {
+    // Pixels whose centre lies in the triangle's box.
+    std::int64_t loX = std::min({v0.x, v1.x, v2.x}), hiX = std::max({v0.x, v1.x, v2.x});
+    std::int64_t loY = std::min({v0.y, v1.y, v2.y}), hiY = std::max({v0.y, v1.y, v2.y});
+    ScreenTriangle t;
+    // Within the viewport: the view's edges round to sub-pixels, not to its pixels.
+    t.minX = static_cast<int>(std::max<std::int64_t>(view.x0, CeilDiv(loX - kHalf, kOne)));
+    t.maxX = static_cast<int>(std::min<std::int64_t>(view.x1 - 1, FloorDiv(hiX - kHalf, kOne)));
+    t.minY = static_cast<int>(std::max<std::int64_t>(view.y0, CeilDiv(loY - kHalf, kOne)));
+    t.maxY = static_cast<int>(std::min<std::int64_t>(view.y1 - 1, FloorDiv(hiY - kHalf, kOne)));
+    if (t.minX > t.maxX || t.minY > t.maxY)
+        return;
+    const ScreenVertex* v[3] = {&v0, &v1, &v2};
+    for (int i = 0; i < 3; ++i) {
+        const ScreenVertex& p = *v[(i + 1) % 3];
+        const ScreenVertex& q = *v[(i + 2) % 3];
+        std::int64_t dx = q.x - p.x, dy = q.y - p.y;
+        t.A[i] = -dy;
+        t.B[i] = dx;
+        t.C[i] = dy * p.x - dx * p.y;
+        // Top and left edges own the pixel centres on them.
+        bool topLeft = dy < 0 || (dy == 0 && dx < 0);
+        t.bias[i] = topLeft ? 0 : 1;
+    }
+    const float inv = 1.0f / static_cast<float>(area);
+    const float step1 = static_cast<float>(t.A[1] * kOne),
+                step2 = static_cast<float>(t.A[2] * kOne);
+    for (int i = 0; i < 7; ++i) {
+        const float a0 = v0.attributes[i];
+        ScreenTriangle::Plane& p = t.planes[i];
+        p = {a0, (v1.attributes[i] - a0) * inv, (v2.attributes[i] - a0) * inv, 0};
+        p.step = step1 * p.d1 + step2 * p.d2;
+    }
+    t.affine = v0.attributes[1] == v1.attributes[1] && v1.attributes[1] == v2.attributes[1];
+    t.affineW = 1.0f / v0.attributes[1];
+    t.paint = paint;
+    out.push_back(t);
+}
+
+void SetUpPolygon(const ClipVertex* poly, int count, Faces faces, const PixelBox& view,
+                  std::uint32_t paint, std::vector<ScreenTriangle>& out) {
+    ScreenVertex s[9];
+    for (int i = 0; i < count; ++i) {
+        const ClipVertex& v = poly[i];
+        // Only a camera with its near plane at 0 gets here; nothing sensible to draw.
+        if (!(v.w > 0))
+            return;
+        float iw = 1.0f / v.w;
+        float sx = static_cast<float>(view.x0) +
+                   (v.x * iw + 1) * 0.5f * static_cast<float>(view.x1 - view.x0);
+        float sy = static_cast<float>(view.y0) +
+                   (v.y * iw + 1) * 0.5f * static_cast<float>(view.y1 - view.y0);
+        // A broken transform (not-a-number) draws nothing rather than overflowing the edges.
+        if (!std::isfinite(sx) || !std::isfinite(sy))
+            return;
+        s[i] = {std::llround(sx * kOne),
+                std::llround(sy * kOne),
+                {(v.z * iw + 1) * 0.5f, iw, v.u * iw, v.v * iw, v.r * iw, v.g * iw, v.b * iw}};
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        const ScreenVertex &a = s[0], &b = s[i], &c = s[i + 1];
+        std::int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        // Positive area is counter-clockwise with y up.
+        if (area == 0 || (faces == Faces::Clockwise && area > 0) ||
+            (faces == Faces::CounterClockwise && area < 0))
+            continue;
+        if (area > 0)
+            SetUp(a, b, c, area, view, paint, out);
+        else
+            SetUp(a, c, b, -area, view, paint, out);
+    }
+}
+
 }  // namespace
 
 void RenderTargets::Resize(int width, int height) {
@@ -105,69 +228,38 @@ void RenderTargets::Resize(int width, int height) {
     objects.assign(size, 0);
 }
 
-Rasterizer::Rasterizer(RenderTargets& targets, int share, int shareCount)
-    : targets_(targets),
-      width_(targets.color.width),
-      height_(targets.color.height),
-      share_(share),
-      shareCount_(std::max(shareCount, 1)),
-      viewX1_(width_),
-      viewY1_(height_) {}
-
-void Rasterizer::SetViewport(int x0, int y0, int x1, int y1) {
-    viewX0_ = std::clamp(x0, 0, width_);
-    viewY0_ = std::clamp(y0, 0, height_);
-    viewX1_ = std::clamp(x1, viewX0_, width_);
-    viewY1_ = std::clamp(y1, viewY0_, height_);
-}
-
-void Rasterizer::ClearColor(const std::uint8_t (&rgba)[4]) {
-    const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(viewX0_);
-    const auto n = static_cast<size_t>(viewX1_ - viewX0_);
-    for (int y = viewY0_; y < viewY1_; ++y) {
-        if (!OwnsRow(y))
-            continue;
-        const size_t first = static_cast<size_t>(y) * w + x0;
-        std::uint8_t* row = targets_.color.pixels.data() + first * 4;
-        for (size_t x = 0; x < n; ++x)
-            std::copy(rgba, rgba + 4, row + x * 4);
-        std::fill_n(targets_.objects.data() + first, n, 0u);
-    }
-}
-
-void Rasterizer::ClearDepth() {
-    const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(viewX0_);
-    const auto n = static_cast<size_t>(viewX1_ - viewX0_);
-    for (int y = viewY0_; y < viewY1_; ++y)
-        if (OwnsRow(y))
-            std::fill_n(targets_.depth.data() + static_cast<size_t>(y) * w + x0, n, 1.0f);
-}
-
-void Rasterizer::Begin(const Shading& shading, std::uint32_t object, bool counted) {
-    shading_ = shading;
-    object_ = object;
-    counted_ = counted;
-    if (object_ >= drawn_.size())
-        drawn_.resize(object_ + 1, 0);
-    if (!Usable(shading_.mainTexture))
-        shading_.mainTexture = nullptr;
-    if (!Usable(shading_.decal))
-        shading_.decal = nullptr;
-    solid_ = !shading_.mainTexture && !shading_.decal && !shading_.lit && shading_.color.a >= 1 &&
-             shading_.opacity >= 1;
-    opacityScale_ = Scale(std::min(shading_.opacity, 1.0f));
-    const Color& c = shading_.color;
-    const Color& t = shading_.decalTint;
+Paint MakePaint(const Shading& shading, std::uint32_t object, bool counted) {
+    Paint p;
+    p.object = object;
+    p.counted = counted;
+    p.mainTexture = Usable(shading.mainTexture) ? shading.mainTexture : nullptr;
+    p.decal = Usable(shading.decal) ? shading.decal : nullptr;
+    p.lit = shading.lit;
+    if (p.mainTexture)
+        p.kind = p.decal ? Paint::Kind::MainDecal : Paint::Kind::Main;
+    else if (p.decal)
+        p.kind = Paint::Kind::Decal;
+    else if (shading.lit || shading.color.a < 1 || shading.opacity < 1)
+        p.kind = Paint::Kind::Plain;
+    else
+        p.kind = Paint::Kind::Solid;
+    p.opacityScale = Scale(std::min(shading.opacity, 1.0f));
+    const Color& c = shading.color;
+    const Color& t = shading.decalTint;
     const float channels[4] = {c.r, c.g, c.b, c.a}, tints[4] = {t.r, t.g, t.b, t.a};
+    p.plainTexture = true;
     for (int i = 0; i < 4; ++i) {
-        colorScale_[i] = Scale(channels[i]);
-        tintScale_[i] = Scale(tints[i]);
-        colorBytes_[i] = ToByte(channels[i]);
+        p.colorScale[i] = Scale(channels[i]);
+        p.tintScale[i] = Scale(tints[i]);
+        p.colorBytes[i] = ToByte(channels[i]);
+        p.plainTexture = p.plainTexture && p.colorScale[i] == 256;
     }
+    return p;
 }
 
-void Rasterizer::DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
-                              Faces faces) {
+void SetUpTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, Faces faces,
+                   const PixelBox& viewport, std::uint32_t paint,
+                   std::vector<ScreenTriangle>& out) {
     int outside[3] = {0, 0, 0};
     const ClipVertex* tri[3] = {&a, &b, &c};
     for (int plane = 0; plane < 6; ++plane)
@@ -199,254 +291,257 @@ void Rasterizer::DrawTriangle(const ClipVertex& a, const ClipVertex& b, const Cl
         }
     }
     if (count >= 3)
-        DrawPolygon(poly, count, faces);
+        SetUpPolygon(poly, count, faces, viewport, paint, out);
 }
 
-void Rasterizer::DrawPolygon(const ClipVertex* poly, int count, Faces faces) {
-    ScreenVertex s[9];
-    for (int i = 0; i < count; ++i) {
-        const ClipVertex& v = poly[i];
-        // Only a camera with its near plane at 0 gets here; nothing sensible to draw.
-        if (!(v.w > 0))
-            return;
-        float iw = 1.0f / v.w;
-        float sx = static_cast<float>(viewX0_) +
-                   (v.x * iw + 1) * 0.5f * static_cast<float>(viewX1_ - viewX0_);
-        float sy = static_cast<float>(viewY0_) +
-                   (v.y * iw + 1) * 0.5f * static_cast<float>(viewY1_ - viewY0_);
-        // A broken transform (not-a-number) draws nothing rather than overflowing the edges.
-        if (!std::isfinite(sx) || !std::isfinite(sy))
-            return;
-        s[i] = {std::llround(sx * kOne),
-                std::llround(sy * kOne),
-                (v.z * iw + 1) * 0.5f,
-                iw,
-                v.u * iw,
-                v.v * iw,
-                v.r * iw,
-                v.g * iw,
-                v.b * iw};
+Rasterizer::Rasterizer(RenderTargets& targets, int y0, int y1, std::vector<std::uint64_t>& drawn)
+    : targets_(targets), width_(targets.color.width), y0_(y0), y1_(y1), drawn_(drawn) {}
+
+void Rasterizer::ClearColor(const PixelBox& box, const std::uint8_t (&rgba)[4]) {
+    const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(box.x0);
+    const auto n = static_cast<size_t>(box.x1 - box.x0);
+    std::uint32_t word;
+    std::memcpy(&word, rgba, 4);
+    for (int y = std::max(box.y0, y0_); y < std::min(box.y1, y1_); ++y) {
+        const size_t first = static_cast<size_t>(y) * w + x0;
+        std::uint8_t* row = targets_.color.pixels.data() + first * 4;
+        for (size_t x = 0; x < n; ++x)
+            std::memcpy(row + x * 4, &word, 4);
+        std::fill_n(targets_.objects.data() + first, n, 0u);
     }
-    for (int i = 1; i + 1 < count; ++i) {
-        const ScreenVertex &a = s[0], &b = s[i], &c = s[i + 1];
-        std::int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        // Positive area is counter-clockwise with y up.
-        if (area == 0 || (faces == Faces::Clockwise && area > 0) ||
-            (faces == Faces::CounterClockwise && area < 0))
-            continue;
-        if (area > 0)
-            Fill(a, b, c);
-        else
-            Fill(a, c, b);
-    }
+}
+
+void Rasterizer::ClearDepth(const PixelBox& box) {
+    const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(box.x0);
+    const auto n = static_cast<size_t>(box.x1 - box.x0);
+    for (int y = std::max(box.y0, y0_); y < std::min(box.y1, y1_); ++y)
+        std::fill_n(targets_.depth.data() + static_cast<size_t>(y) * w + x0, n, 1.0f);
 }
 
 namespace {
 
-// One pixel's shading for a kind of draw, with the branches settled at compile time.
-template <bool kMainTexture, bool kDecalTexture, bool kSolid, bool kLight = false>
+// One kind of draw's pixels, the branches settled at compile time.
+template <bool kSolidFill, bool kMainTexture, bool kDecalTexture, bool kLight>
 struct PixelShader {
+    static constexpr bool kSolid = kSolidFill;
     static constexpr bool kMain = kMainTexture;
     static constexpr bool kDecal = kDecalTexture;
     static constexpr bool kTextured = kMain || kDecal;
-    static constexpr bool kSolidFill = kSolid;
     static constexpr bool kLit = kLight;
 };
 
-// Fills with the shader for the draw's textures, lit or not.
-template <bool kLit, class Fill>
-void Dispatch(bool main, bool decal, Fill&& fill) {
-    if (main && decal)
-        fill(PixelShader<true, true, false, kLit>{});
-    else if (main)
-        fill(PixelShader<true, false, false, kLit>{});
-    else if (decal)
-        fill(PixelShader<false, true, false, kLit>{});
-    else
-        fill(PixelShader<false, false, false, kLit>{});
+// What a row of a triangle needs to shade four pixels at a time.
+template <class Pixel>
+struct Quads {
+    const ScreenTriangle& t;
+    const Paint& paint;
+    std::uint32_t object;
+    std::uint32_t colorWord;
+    // The attributes at the row's first pixel of the box.
+    float rows[7];
+
+    Quads(const ScreenTriangle& triangle, const Paint& p) : t(triangle), paint(p) {
+        object = p.object;
+        std::memcpy(&colorWord, p.colorBytes, 4);
+    }
+    void Row(float e1, float e2) {
+        for (int i = 0; i < 7; ++i)
+            rows[i] = t.planes[i].a0 + e1 * t.planes[i].d1 + e2 * t.planes[i].d2;
+    }
+    F4 At(int i, F4 fk) const { return rows[i] + fk * t.planes[i].step; }
+
+    // Four pixels from column fk of the box: lanes outside valid are left alone.
+    void Shade(std::uint8_t* color, float* depth, std::uint32_t* objects, F4 fk, I4 valid) const {
+        const F4 pz = At(0, fk);
+        const F4 d = lanes::LoadF(depth);
+        const I4 pass = valid & (pz >= 0.0f) & (pz <= 1.0f) & (pz <= d);
+        if (!lanes::Any(pass))
+            return;
+        const I4 dst = lanes::LoadI(reinterpret_cast<const std::uint32_t*>(color));
+        I4 out, write = pass;
+        if constexpr (Pixel::kSolid) {
+            out = I4{} + static_cast<std::int32_t>(colorWord);
+        } else {
+            const std::uint8_t* cb = paint.colorBytes;
+            I4 r = I4{} + cb[0], g = I4{} + cb[1], b = I4{} + cb[2], a = I4{} + cb[3];
+            [[maybe_unused]] F4 w = F4{} + 1.0f;
+            if constexpr (Pixel::kTextured || Pixel::kLit)
+                w = t.affine ? F4{} + t.affineW : 1.0f / At(1, fk);
+            if constexpr (Pixel::kTextured) {
+                const F4 u = At(2, fk) * w, v = At(3, fk) * w;
+                if constexpr (Pixel::kMain) {
+                    const I4 s = Texels(*paint.mainTexture, u, v, pass);
+                    r = s & 255;
+                    g = s >> 8 & 255;
+                    b = s >> 16 & 255;
+                    a = s >> 24 & 255;
+                    if (!paint.plainTexture) {
+                        const int* cs = paint.colorScale;
+                        r = Times(r, cs[0]);
+                        g = Times(g, cs[1]);
+                        b = Times(b, cs[2]);
+                        a = Times(a, cs[3]);
+                    }
+                }
+                if constexpr (Pixel::kDecal) {
+                    const I4 s = Texels(*paint.decal, u, v, pass);
+                    const int* ts = paint.tintScale;
+                    const I4 da = Times(s >> 24 & 255, ts[3]), keep = 255 - da;
+                    r = Div255(Product(r, keep, Times(s & 255, ts[0]), da));
+                    g = Div255(Product(g, keep, Times(s >> 8 & 255, ts[1]), da));
+                    b = Div255(Product(b, keep, Times(s >> 16 & 255, ts[2]), da));
+                    a = da + Div255(Product(a, keep));
+                }
+            }
+            if constexpr (Pixel::kLit) {
+                r = Times(r, Scale(At(4, fk) * w));
+                g = Times(g, Scale(At(5, fk) * w));
+                b = Times(b, Scale(At(6, fk) * w));
+            }
+            if (paint.opacityScale != 256)
+                a = Times(a, paint.opacityScale);
+            // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
+            write &= a != 0;
+            if (!lanes::Any(write))
+                return;
+            const I4 blend = write & (a != 255);
+            if (lanes::Any(blend)) {
+                const I4 keep = 255 - a;
+                r = lanes::Select(blend, Div255(Product(r, a, dst & 255, keep)), r);
+                g = lanes::Select(blend, Div255(Product(g, a, dst >> 8 & 255, keep)), g);
+                b = lanes::Select(blend, Div255(Product(b, a, dst >> 16 & 255, keep)), b);
+                a = lanes::Select(blend, a + Div255(Product(dst >> 24 & 255, keep)), a);
+            }
+            out = r | g << 8 | b << 16 | a << 24;
+        }
+        lanes::Store(reinterpret_cast<std::uint32_t*>(color), lanes::Select(write, out, dst));
+        lanes::Store(depth, lanes::Select(write, pz, d));
+        const I4 shown = lanes::LoadI(objects);
+        lanes::Store(objects,
+                     lanes::Select(write, I4{} + static_cast<std::int32_t>(object), shown));
+    }
+};
+
+// The first column k >= 0 with row + step * k >= bias, for step > 0: ceil((bias - row) / step)
+// from a float estimate, made exact on the integers.
+inline std::int64_t FirstColumn(std::int64_t row, std::int64_t step, std::int64_t bias,
+                                double inverse) {
+    const std::int64_t n = bias - row;
+    auto k = static_cast<std::int64_t>(static_cast<double>(n) * inverse);
+    while (step * k < n)
+        ++k;
+    while (step * (k - 1) >= n)
+        --k;
+    return k;
+}
+// The last column k with row + step * k >= bias, for step < 0: floor((row - bias) / -step).
+inline std::int64_t LastColumn(std::int64_t row, std::int64_t step, std::int64_t bias,
+                               double inverse) {
+    const std::int64_t n = row - bias, d = -step;
+    auto k = static_cast<std::int64_t>(static_cast<double>(n) * inverse);
+    while (d * k > n)
+        --k;
+    while (d * (k + 1) <= n)
+        ++k;
+    return k;
 }
 
 }  // namespace
 
-void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
-    std::int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    bool main = shading_.mainTexture, decal = shading_.decal;
-    auto fill = [&](auto shader) { FillSpans<decltype(shader)>(a, b, c, area); };
-    if (solid_)
-        fill(PixelShader<false, false, true>{});
-    else if (shading_.lit)
-        Dispatch<true>(main, decal, fill);
-    else
-        Dispatch<false>(main, decal, fill);
-}
-
 template <class Pixel>
-void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
-                           std::int64_t area) {
-    // Pixels whose centre lies in the triangle's box.
-    std::int64_t loX = std::min({v0.x, v1.x, v2.x}), hiX = std::max({v0.x, v1.x, v2.x});
-    std::int64_t loY = std::min({v0.y, v1.y, v2.y}), hiY = std::max({v0.y, v1.y, v2.y});
-    // Within the viewport: the view's edges round to sub-pixels, not to its pixels.
-    int minX = static_cast<int>(std::max<std::int64_t>(viewX0_, CeilDiv(loX - kHalf, kOne)));
-    int maxX = static_cast<int>(std::min<std::int64_t>(viewX1_ - 1, FloorDiv(hiX - kHalf, kOne)));
-    int minY = static_cast<int>(std::max<std::int64_t>(viewY0_, CeilDiv(loY - kHalf, kOne)));
-    int maxY = static_cast<int>(std::min<std::int64_t>(viewY1_ - 1, FloorDiv(hiY - kHalf, kOne)));
-    if (minX > maxX || minY > maxY)
+void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
+    const int yFirst = std::max(t.minY, y0_), yLast = std::min(t.maxY, y1_ - 1);
+    if (yFirst > yLast)
         return;
-
-    // Edge i runs opposite vertex i; its function is A x + B y + C, positive inside.
-    const ScreenVertex* v[3] = {&v0, &v1, &v2};
-    std::int64_t A[3], B[3], C[3], bias[3];
+    const std::int64_t px0 = static_cast<std::int64_t>(t.minX) * kOne + kHalf;
+    const std::int64_t span = t.maxX - t.minX;
+    std::int64_t row[3], step[3];
+    double inverse[3];
+    const std::int64_t py = static_cast<std::int64_t>(yFirst) * kOne + kHalf;
     for (int i = 0; i < 3; ++i) {
-        const ScreenVertex& p = *v[(i + 1) % 3];
-        const ScreenVertex& q = *v[(i + 2) % 3];
-        std::int64_t dx = q.x - p.x, dy = q.y - p.y;
-        A[i] = -dy;
-        B[i] = dx;
-        C[i] = dy * p.x - dx * p.y;
-        // Top and left edges own the pixel centres on them.
-        bool topLeft = dy < 0 || (dy == 0 && dx < 0);
-        bias[i] = topLeft ? 0 : 1;
+        row[i] = t.A[i] * px0 + t.B[i] * py + t.C[i];
+        step[i] = t.A[i] * kOne;
+        inverse[i] = step[i] != 0 ? 1.0 / static_cast<double>(step[i] > 0 ? step[i] : -step[i]) : 0;
     }
-
-    // An attribute is a0 + e1 * d1 + e2 * d2, with e1, e2 the exact edge values of vertices 1
-    // and 2; each row starts from them and steps along the span in float.
-    float inv = 1.0f / static_cast<float>(area);
-    struct Plane {
-        float a0, d1, d2;
-        float At(float e1, float e2) const { return a0 + e1 * d1 + e2 * d2; }
-    };
-    auto plane = [&](float a0, float a1, float a2) {
-        return Plane{a0, (a1 - a0) * inv, (a2 - a0) * inv};
-    };
-    const Plane z = plane(v0.z, v1.z, v2.z), iw = plane(v0.iw, v1.iw, v2.iw);
-    const Plane uw = plane(v0.uw, v1.uw, v2.uw), vw = plane(v0.vw, v1.vw, v2.vw);
-    const Plane rw = plane(v0.rw, v1.rw, v2.rw), gw = plane(v0.gw, v1.gw, v2.gw);
-    const Plane bw = plane(v0.bw, v1.bw, v2.bw);
-    // A parallel view keeps 1/w constant: no divide per pixel.
-    const bool affine = v0.iw == v1.iw && v1.iw == v2.iw;
-    const float affineW = 1.0f / v0.iw;
-    // Everything the pixel loop reads, in locals: its byte stores could alias any member.
-    const Texture* mainTex = shading_.mainTexture;
-    const Texture* decalTex = shading_.decal;
-    const std::uint8_t* mainPixels = mainTex ? mainTex->pixels.data() : nullptr;
-    const std::uint8_t* decalPixels = decalTex ? decalTex->pixels.data() : nullptr;
-    const int mainW = mainTex ? mainTex->width : 0, mainH = mainTex ? mainTex->height : 0;
-    const int decalW = decalTex ? decalTex->width : 0, decalH = decalTex ? decalTex->height : 0;
-    const int cs0 = colorScale_[0], cs1 = colorScale_[1], cs2 = colorScale_[2];
-    const int cs3 = colorScale_[3];
-    const int ts0 = tintScale_[0], ts1 = tintScale_[1], ts2 = tintScale_[2], ts3 = tintScale_[3];
-    const int fade = opacityScale_;
-    const std::uint8_t cb0 = colorBytes_[0], cb1 = colorBytes_[1], cb2 = colorBytes_[2];
-    const std::uint8_t cb3 = colorBytes_[3];
-
+    Quads<Pixel> quads(t, paint);
     std::uint8_t* pixels = targets_.color.pixels.data();
     float* depth = targets_.depth.data();
     std::uint32_t* objects = targets_.objects.data();
-    const std::uint32_t object = object_;
+    const F4 iota = {0, 1, 2, 3};
+    // Four pixels from the box's left may run past the row's last pixel only near the frame's
+    // right edge; there they are shaded in a copy.
+    const std::int64_t directEnd = width_ - t.minX - 3;
     std::uint64_t count = 0;
-    const std::int64_t px0 = static_cast<std::int64_t>(minX) * kOne + kHalf;
-    const std::int64_t span = maxX - minX;
-    const float step1 = static_cast<float>(A[1] * kOne), step2 = static_cast<float>(A[2] * kOne);
-    const float zStep = step1 * z.d1 + step2 * z.d2;
-    const float iwStep = step1 * iw.d1 + step2 * iw.d2;
-    const float uwStep = step1 * uw.d1 + step2 * uw.d2;
-    const float vwStep = step1 * vw.d1 + step2 * vw.d2;
-    const float rwStep = step1 * rw.d1 + step2 * rw.d2;
-    const float gwStep = step1 * gw.d1 + step2 * gw.d2;
-    const float bwStep = step1 * bw.d1 + step2 * bw.d2;
-    for (int y = minY; y <= maxY; ++y) {
-        if (!OwnsRow(y))
-            continue;
-        std::int64_t py = static_cast<std::int64_t>(y) * kOne + kHalf;
-        std::int64_t row[3];
+    for (int y = yFirst; y <= yLast; ++y) {
         std::int64_t first = 0, last = span;
         for (int i = 0; i < 3; ++i) {
-            row[i] = A[i] * px0 + B[i] * py + C[i];
-            std::int64_t step = A[i] * kOne;
-            // Columns k with row + step * k >= bias.
-            if (step == 0) {
-                if (row[i] < bias[i])
+            if (step[i] == 0) {
+                if (row[i] < t.bias[i])
                     first = span + 1;
-            } else if (step > 0) {
-                first = std::max(first, CeilDiv(bias[i] - row[i], step));
+            } else if (step[i] > 0) {
+                first = std::max(first, FirstColumn(row[i], step[i], t.bias[i], inverse[i]));
             } else {
-                last = std::min(last, FloorDiv(row[i] - bias[i], -step));
+                last = std::min(last, LastColumn(row[i], step[i], t.bias[i], inverse[i]));
             }
         }
-        if (first > last)
-            continue;
-        const float e1 = static_cast<float>(row[1]), e2 = static_cast<float>(row[2]);
-        const float zRow = z.At(e1, e2), iwRow = iw.At(e1, e2);
-        const float uwRow = uw.At(e1, e2), vwRow = vw.At(e1, e2);
-        const float rwRow = rw.At(e1, e2), gwRow = gw.At(e1, e2), bwRow = bw.At(e1, e2);
-        size_t base = static_cast<size_t>(y) * static_cast<size_t>(width_) + minX;
-        count += static_cast<std::uint64_t>(last - first + 1);
-        for (std::int64_t k = first; k <= last; ++k) {
-            const float fk = static_cast<float>(k);
-            float pz = zRow + fk * zStep;
-            size_t at = base + static_cast<size_t>(k);
-            if (!(pz >= 0 && pz <= 1 && pz <= depth[at]))
-                continue;
-            std::uint8_t* dst = pixels + at * 4;
-            if constexpr (Pixel::kSolidFill) {
-                dst[0] = cb0;
-                dst[1] = cb1;
-                dst[2] = cb2;
-                dst[3] = cb3;
-                depth[at] = pz;
-                objects[at] = object;
-                continue;
-            }
-            int r = cb0, g = cb1, b = cb2, a = cb3;
-            [[maybe_unused]] float w = 1;
-            if constexpr (Pixel::kTextured || Pixel::kLit)
-                w = affine ? affineW : 1.0f / (iwRow + fk * iwStep);
-            if constexpr (Pixel::kTextured) {
-                float u = (uwRow + fk * uwStep) * w, t = (vwRow + fk * vwStep) * w;
-                if constexpr (Pixel::kMain) {
-                    const std::uint8_t* s = mainPixels + Texel(mainW, mainH, u, t);
-                    r = Times(s[0], cs0);
-                    g = Times(s[1], cs1);
-                    b = Times(s[2], cs2);
-                    a = Times(s[3], cs3);
+        if (first <= last) {
+            count += static_cast<std::uint64_t>(last - first + 1);
+            quads.Row(static_cast<float>(row[1]), static_cast<float>(row[2]));
+            const size_t base = static_cast<size_t>(y) * static_cast<size_t>(width_) + t.minX;
+            for (std::int64_t k = first; k <= last; k += 4) {
+                const auto lane = static_cast<std::int32_t>(k);
+                const F4 fk = lanes::ToFloat(I4{} + lane) + iota;
+                const I4 valid = (I4{0, 1, 2, 3} + lane) <= static_cast<std::int32_t>(last);
+                const size_t at = base + static_cast<size_t>(k);
+                if (k < directEnd) {
+                    quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
+                    continue;
                 }
-                if constexpr (Pixel::kDecal) {
-                    const std::uint8_t* d = decalPixels + Texel(decalW, decalH, u, t);
-                    int da = Times(d[3], ts3), keep = 255 - da;
-                    r = Div255(r * keep + Times(d[0], ts0) * da);
-                    g = Div255(g * keep + Times(d[1], ts1) * da);
-                    b = Div255(b * keep + Times(d[2], ts2) * da);
-                    a = da + Div255(a * keep);
-                }
+                const auto n = static_cast<size_t>(std::min<std::int64_t>(4, last - k + 1));
+                std::uint8_t color[16] = {};
+                float z[4] = {};
+                std::uint32_t shown[4] = {};
+                std::memcpy(color, pixels + at * 4, n * 4);
+                std::memcpy(z, depth + at, n * sizeof(float));
+                std::memcpy(shown, objects + at, n * sizeof(std::uint32_t));
+                quads.Shade(color, z, shown, fk, valid);
+                std::memcpy(pixels + at * 4, color, n * 4);
+                std::memcpy(depth + at, z, n * sizeof(float));
+                std::memcpy(objects + at, shown, n * sizeof(std::uint32_t));
             }
-            if constexpr (Pixel::kLit) {
-                r = Times(r, Scale((rwRow + fk * rwStep) * w));
-                g = Times(g, Scale((gwRow + fk * gwStep) * w));
-                b = Times(b, Scale((bwRow + fk * bwStep) * w));
-            }
-            if (fade != 256)
-                a = Times(a, fade);
-            // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
-            if (a == 0)
-                continue;
-            if (a < 255) {
-                int keep = 255 - a;
-                r = Div255(r * a + dst[0] * keep);
-                g = Div255(g * a + dst[1] * keep);
-                b = Div255(b * a + dst[2] * keep);
-                a += Div255(dst[3] * keep);
-            }
-            dst[0] = static_cast<std::uint8_t>(r);
-            dst[1] = static_cast<std::uint8_t>(g);
-            dst[2] = static_cast<std::uint8_t>(b);
-            dst[3] = static_cast<std::uint8_t>(a);
-            depth[at] = pz;
-            objects[at] = object;
         }
+        for (int i = 0; i < 3; ++i)
+            row[i] += t.B[i] * kOne;
     }
-    if (counted_)
-        drawn_[object] += count;
+    if (paint.counted)
+        drawn_[paint.object] += count;
+}
+
+void Rasterizer::Fill(const ScreenTriangle& t, const Paint& paint) {
+    using Kind = Paint::Kind;
+    auto fill = [&]<bool kMain, bool kDecal>() {
+        if (paint.lit)
+            FillRows<PixelShader<false, kMain, kDecal, true>>(t, paint);
+        else
+            FillRows<PixelShader<false, kMain, kDecal, false>>(t, paint);
+    };
+    switch (paint.kind) {
+        case Kind::Solid:
+            FillRows<PixelShader<true, false, false, false>>(t, paint);
+            break;
+        case Kind::Plain:
+            fill.template operator()<false, false>();
+            break;
+        case Kind::Main:
+            fill.template operator()<true, false>();
+            break;
+        case Kind::Decal:
+            fill.template operator()<false, true>();
+            break;
+        case Kind::MainDecal:
+            fill.template operator()<true, true>();
+            break;
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+// Triangle filling for the software renderer, in two halves so a frame can be shared out: a
+// triangle is clipped and set up once (SetUpTriangle), then filled band by band of rows
+// (Rasterizer), each band by one thread, so no two threads touch a pixel.
 #include <cstdint>
 #include <vector>
 
@@ -46,66 +49,79 @@ struct RenderTargets {
     void Resize(int width, int height);
 };
 
-// Fills triangles into a colour and a depth buffer with a less-or-equal depth test. Edges
-// follow a top-left rule in fixed point, so triangles sharing an edge never both cover a
-// pixel (a blended quad has no seam along its diagonal). Every written pixel also takes the
-// draw's object number, and the pixels each triangle covers are counted for its object.
+// A pixel rectangle: columns x0 to x1 - 1, rows y0 to y1 - 1.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// A shading made ready for the pixel loops, with the object its pixels show.
+struct Paint {
+    // Which pixel loop fills it.
+    enum class Kind : std::uint8_t { Solid, Plain, Main, Decal, MainDecal };
+    Kind kind = Kind::Solid;
+    bool lit = false;
+    // The colour times the main texture is the texture itself (white, no fade).
+    bool plainTexture = false;
+    const Texture* mainTexture = nullptr;
+    const Texture* decal = nullptr;
+    // The colour and the decal tint as multipliers of 256, the colour alone as bytes.
+    int colorScale[4] = {256, 256, 256, 256};
+    int tintScale[4] = {256, 256, 256, 256};
+    int opacityScale = 256;
+    std::uint8_t colorBytes[4] = {255, 255, 255, 255};
+    // A number from 1, 0 for none; uncounted draws add nothing to the object's drawn pixels.
+    std::uint32_t object = 0;
+    bool counted = true;
+};
+Paint MakePaint(const Shading& shading, std::uint32_t object, bool counted);
+
+// A triangle in screen space ready to fill: edges in fixed point, its attributes as planes
+// over two of the edge functions, and the pixels of its box within the viewport.
+struct ScreenTriangle {
+    // Edge i runs opposite vertex i; its function A x + B y + C (x, y in 1/256 pixels) is
+    // positive inside, and a pixel centre counts when it is at least bias (top-left rule).
+    std::int64_t A[3], B[3], C[3];
+    std::int8_t bias[3];
+    int minX, maxX, minY, maxY;
+    // An attribute is a0 + e1 * d1 + e2 * d2 with e1, e2 edges 1 and 2 at the pixel; step is
+    // its change from one pixel to the next along a row.
+    struct Plane {
+        float a0, d1, d2, step;
+    };
+    // Depth, 1/w, then u, v and the light's red, green, blue over w.
+    Plane planes[7];
+    // A parallel view keeps 1/w constant: no divide per pixel.
+    bool affine;
+    float affineW;
+    std::uint32_t paint;
+};
+
+// Clips the triangle to the view, projects it to the viewport's pixels and sets up what is left
+// (none, one, or a fan of several), culling the windings the draw does not keep.
+void SetUpTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, Faces faces,
+                   const PixelBox& viewport, std::uint32_t paint, std::vector<ScreenTriangle>& out);
+
+// Fills one band of rows of the targets: clears and set-up triangles in drawing order. Every
+// written pixel takes its draw's object number, and the pixels each counted triangle covers
+// (depth aside) are added to its object.
 class Rasterizer {
   public:
-    // Only the rows of one share out of shareCount are touched: shares take turns by
-    // kShareRows rows, so several rasterizers can fill one frame side by side.
-    explicit Rasterizer(RenderTargets& targets, int share = 0, int shareCount = 1);
-    // Rows a share takes at a time.
-    static constexpr int kShareRows = 8;
-    // Whether a row belongs to this rasterizer's share.
-    bool OwnsRow(int y) const {
-        return shareCount_ == 1 || (y / kShareRows) % shareCount_ == share_;
-    }
+    // Rows y0 to y1 - 1; drawn is indexed by object number and must hold every object drawn.
+    Rasterizer(RenderTargets& targets, int y0, int y1, std::vector<std::uint64_t>& drawn);
 
-    // The rectangle of pixels the view maps to and draws in (columns x0 to x1 - 1, rows y0
-    // to y1 - 1); the whole frame until set.
-    void SetViewport(int x0, int y0, int x1, int y1);
-    // Fills this share's rows of the viewport with a colour, showing no object.
-    void ClearColor(const std::uint8_t (&rgba)[4]);
-    // Sets this share's rows of the viewport to the far depth.
-    void ClearDepth();
-
-    // Shading for the triangles that follow, drawn for an object (a number from 1; 0 for
-    // none); uncounted triangles add nothing to the object's drawn pixels.
-    void Begin(const Shading& shading, std::uint32_t object = 0, bool counted = true);
-    // Clips the triangle to the view and fills it.
-    void DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, Faces faces);
-
-    // Pixels each object's counted triangles covered in this share's rows, depth aside, by
-    // object number.
-    const std::vector<std::uint64_t>& drawn() const { return drawn_; }
+    // Fills the box's rows in this band with a colour, showing no object.
+    void ClearColor(const PixelBox& box, const std::uint8_t (&rgba)[4]);
+    // Sets the box's rows in this band to the far depth.
+    void ClearDepth(const PixelBox& box);
+    void Fill(const ScreenTriangle& t, const Paint& paint);
 
   private:
-    struct ScreenVertex {
-        std::int64_t x, y;  // pixels in 1/256ths
-        float z, iw, uw, vw;
-        float rw, gw, bw;  // light over w
-    };
-    void DrawPolygon(const ClipVertex* poly, int count, Faces faces);
-    void Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
     template <class Pixel>
-    void FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
-                   std::int64_t area);
+    void FillRows(const ScreenTriangle& t, const Paint& paint);
 
     RenderTargets& targets_;
-    int width_, height_;
-    int share_, shareCount_;
-    int viewX0_ = 0, viewY0_ = 0, viewX1_, viewY1_;
-    Shading shading_;
-    bool solid_ = true;
-    // The colour and the decal tint as multipliers of 256, the colour alone as bytes.
-    int colorScale_[4] = {256, 256, 256, 256};
-    int tintScale_[4] = {256, 256, 256, 256};
-    int opacityScale_ = 256;
-    std::uint8_t colorBytes_[4] = {255, 255, 255, 255};
-    std::uint32_t object_ = 0;
-    bool counted_ = true;
-    std::vector<std::uint64_t> drawn_;
+    int width_, y0_, y1_;
+    std::vector<std::uint64_t>& drawn_;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 #include "engine/components/Camera.h"
@@ -107,58 +106,11 @@ void SoftwareRenderer::Render() {
     for (const Ref<Camera>& cam : Camera::allCameras())
         RecordCamera(*cam);
 
-    int count = threads > 0
-                    ? threads
-                    : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    // Small frames are not worth the threads.
-    count = std::clamp(count, 1, std::max(1, targets_.color.height / (4 * Rasterizer::kShareRows)));
-    shareDrawn_.assign(static_cast<size_t>(count), {});
-    std::vector<std::thread> workers;
-    std::vector<int> mine{0};
-    for (int share = 1; share < count; ++share) {
-        try {
-            workers.emplace_back([this, share, count] { Fill(share, count); });
-        } catch (const std::system_error&) {
-            mine.push_back(share);
-        }
-    }
-    for (int share : mine)
-        Fill(share, count);
-    for (std::thread& w : workers)
-        w.join();
-    for (const auto& drawn : shareDrawn_)
-        for (size_t i = 1; i < drawn.size(); ++i)
-            objects_[i - 1].drawn += drawn[i];
-}
-
-void SoftwareRenderer::Fill(int share, int shareCount) {
-    Rasterizer raster(targets_, share, shareCount);
-    for (const FrameStep& c : frame_.steps) {
-        switch (c.kind) {
-            case FrameStep::Kind::Viewport:
-                raster.SetViewport(static_cast<int>(c.a & 0xFFFF), static_cast<int>(c.a >> 16),
-                                   static_cast<int>(c.b & 0xFFFF), static_cast<int>(c.b >> 16));
-                break;
-            case FrameStep::Kind::ClearColor: {
-                const std::uint8_t rgba[4] = {
-                    static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.a >> 8),
-                    static_cast<std::uint8_t>(c.a >> 16), static_cast<std::uint8_t>(c.a >> 24)};
-                raster.ClearColor(rgba);
-                break;
-            }
-            case FrameStep::Kind::ClearDepth:
-                raster.ClearDepth();
-                break;
-            case FrameStep::Kind::Shade:
-                raster.Begin(frame_.shadings[c.a], c.b, c.c != 0);
-                break;
-            case FrameStep::Kind::Triangle:
-                raster.DrawTriangle(frame_.vertices[c.a], frame_.vertices[c.b],
-                                    frame_.vertices[c.c], c.faces);
-                break;
-        }
-    }
-    shareDrawn_[static_cast<size_t>(share)] = raster.drawn();
+    const int count =
+        threads > 0 ? threads : static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    fill_.Fill(frame_, targets_, count, drawn_);
+    for (size_t i = 1; i < drawn_.size() && i <= objects_.size(); ++i)
+        objects_[i - 1].drawn += drawn_[i];
 }
 
 void SoftwareRenderer::RecordClear(const Color& c) {

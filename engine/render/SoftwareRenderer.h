@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/FrameFill.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RecordedFrame.h"
 #include "engine/render/TextLayout.h"
@@ -39,9 +40,9 @@ class Text;
 // pixels each object's triangles covered (a part that a later slot draws again counts once;
 // two faces of an open mesh over one pixel count twice). A camera draws, clears and cuts off
 // within its pixel rectangle, and draws only the objects whose layer its culling mask holds.
-// The frame is recorded on the calling thread and filled by worker threads taking turns by
-// rows; integer and plain float arithmetic make the same pixels on every machine and with any
-// number of threads.
+// The frame is recorded on the calling thread and filled by threads kept from frame to frame,
+// each band of rows by one of them; integer and plain float arithmetic make the same pixels on
+// every machine and with any number of threads.
 class SoftwareRenderer {
   public:
     explicit SoftwareRenderer(Engine& engine);
@@ -62,7 +63,7 @@ class SoftwareRenderer {
     Visibility Probe() const;
     // The last frame as recorded before filling, for drawing it elsewhere to compare.
     const RecordedFrame& recorded() const { return frame_; }
-    // Threads filling the frame; 0 takes one a core, up to 8.
+    // Threads filling the frame; 0 takes one a core.
     int threads = 0;
 
   private:
@@ -118,7 +119,6 @@ class SoftwareRenderer {
     void RecordShade(std::size_t shading, std::uint32_t object, bool counted = true);
     // Widens the object's bounds by the vertices from first on.
     void Place(std::uint32_t object, std::size_t first);
-    void Fill(int share, int shareCount);
 
     Engine& engine_;
     bool installed_ = false;
@@ -128,8 +128,9 @@ class SoftwareRenderer {
     std::vector<FrameObject> objects_;
     Color ambient_;
     std::vector<Shine> lights_;
-    // Pixels covered, by object number, for each share of the frame.
-    std::vector<std::vector<std::uint64_t>> shareDrawn_;
+    FrameFill fill_;
+    // Pixels covered, by object number.
+    std::vector<std::uint64_t> drawn_;
     // Per-frame scratch, kept to save allocations.
     std::vector<DrawItem> items_;
     // The material slot of each of the frame's shadings (empty slots have none).

@@ -1,0 +1,163 @@
+#include "engine/render/FrameFill.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Rows a band takes: enough bands for every thread to take several, few enough that a
+// triangle's set-up is not walked again in many.
+constexpr int kBandRows = 16;
+// Steps a run of set-up takes.
+constexpr std::size_t kRunSteps = 256;
+constexpr std::uint32_t kClearItem = 0x80000000u;
+
+PixelBox Viewport(const FrameStep& s, int width, int height) {
+    PixelBox box;
+    box.x0 = std::clamp(static_cast<int>(s.a & 0xFFFF), 0, width);
+    box.y0 = std::clamp(static_cast<int>(s.a >> 16), 0, height);
+    box.x1 = std::clamp(static_cast<int>(s.b & 0xFFFF), box.x0, width);
+    box.y1 = std::clamp(static_cast<int>(s.b >> 16), box.y0, height);
+    return box;
+}
+
+}  // namespace
+
+void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, int threads,
+                     std::vector<std::uint64_t>& drawn) {
+    using Kind = FrameStep::Kind;
+    const int width = targets.color.width, height = targets.color.height;
+    const int bands = (height + kBandRows - 1) / kBandRows;
+    // Paints in the order of the shading steps, after one for triangles before any.
+    paints_.assign(1, MakePaint(Shading{}, 0, true));
+    std::uint32_t objects = 0;
+    std::size_t runCount = 0;
+    PixelBox viewport{0, 0, width, height};
+    for (std::size_t i = 0; i < frame.steps.size(); ++i) {
+        if (i % kRunSteps == 0) {
+            if (runs_.size() <= runCount)
+                runs_.emplace_back();
+            Run& run = runs_[runCount++];
+            run.begin = i;
+            run.end = std::min(i + kRunSteps, frame.steps.size());
+            run.viewport = viewport;
+            run.paint = static_cast<std::uint32_t>(paints_.size() - 1);
+        }
+        const FrameStep& s = frame.steps[i];
+        if (s.kind == Kind::Viewport) {
+            viewport = Viewport(s, width, height);
+        } else if (s.kind == Kind::Shade) {
+            paints_.push_back(MakePaint(frame.shadings[s.a], s.b, s.c != 0));
+            objects = std::max(objects, s.b);
+        }
+    }
+    threads = std::clamp(threads, 1, std::max(bands, 1));
+    pool_.Run(threads, static_cast<int>(runCount),
+              [&](int run, int) { SetUp(frame, runs_[static_cast<std::size_t>(run)], bands); });
+    runs_.resize(runCount);
+    threadDrawn_.resize(static_cast<std::size_t>(threads));
+    for (auto& counts : threadDrawn_)
+        counts.assign(objects + 1, 0);
+    pool_.Run(threads, bands, [&](int band, int thread) {
+        FillBand(targets, band, threadDrawn_[static_cast<std::size_t>(thread)]);
+    });
+    drawn.assign(objects + 1, 0);
+    for (const auto& counts : threadDrawn_)
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            drawn[i] += counts[i];
+}
+
+void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
+    using Kind = FrameStep::Kind;
+    run.triangles.clear();
+    run.clears.clear();
+    run.items.clear();
+    PixelBox viewport = run.viewport;
+    std::uint32_t paint = run.paint;
+    for (std::size_t i = run.begin; i < run.end; ++i) {
+        const FrameStep& s = frame.steps[i];
+        switch (s.kind) {
+            case Kind::Viewport:
+                viewport = Viewport(s, frame.width, frame.height);
+                break;
+            case Kind::ClearColor:
+            case Kind::ClearDepth: {
+                Clear c{viewport, s.kind == Kind::ClearColor, {}};
+                for (int k = 0; k < 4; ++k)
+                    c.rgba[k] = static_cast<std::uint8_t>(s.a >> (8 * k));
+                run.items.push_back(static_cast<std::uint32_t>(run.clears.size()) | kClearItem);
+                run.clears.push_back(c);
+                break;
+            }
+            case Kind::Shade:
+                ++paint;
+                break;
+            case Kind::Triangle: {
+                std::size_t before = run.triangles.size();
+                SetUpTriangle(frame.vertices[s.a], frame.vertices[s.b], frame.vertices[s.c],
+                              s.faces, viewport, paint, run.triangles);
+                for (; before < run.triangles.size(); ++before)
+                    run.items.push_back(static_cast<std::uint32_t>(before));
+                break;
+            }
+        }
+    }
+    // The bands each item touches, counted, then the items placed band by band.
+    auto rows = [&](std::uint32_t item, int& first, int& last) {
+        if (item & kClearItem) {
+            const PixelBox& box = run.clears[item & ~kClearItem].box;
+            first = box.y0;
+            last = box.y1 - 1;
+        } else {
+            first = run.triangles[item].minY;
+            last = run.triangles[item].maxY;
+        }
+        if (last < first)
+            first = kBandRows, last = 0;
+        first /= kBandRows;
+        last /= kBandRows;
+    };
+    run.bandStart.assign(static_cast<std::size_t>(bands) + 1, 0);
+    for (std::uint32_t item : run.items) {
+        int first, last;
+        rows(item, first, last);
+        for (int b = first; b <= last; ++b)
+            ++run.bandStart[static_cast<std::size_t>(b) + 1];
+    }
+    for (int b = 0; b < bands; ++b)
+        run.bandStart[static_cast<std::size_t>(b) + 1] +=
+            run.bandStart[static_cast<std::size_t>(b)];
+    run.order.resize(run.bandStart.back());
+    std::vector<std::uint32_t> next(run.bandStart.begin(), run.bandStart.end() - 1);
+    for (std::uint32_t item : run.items) {
+        int first, last;
+        rows(item, first, last);
+        for (int b = first; b <= last; ++b)
+            run.order[next[static_cast<std::size_t>(b)]++] = item;
+    }
+}
+
+void FrameFill::FillBand(RenderTargets& targets, int band,
+                         std::vector<std::uint64_t>& drawn) const {
+    const int y0 = band * kBandRows, y1 = std::min(y0 + kBandRows, targets.color.height);
+    Rasterizer raster(targets, y0, y1, drawn);
+    const auto b = static_cast<std::size_t>(band);
+    for (const Run& run : runs_) {
+        for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
+            const std::uint32_t item = run.order[i];
+            if (!(item & kClearItem)) {
+                const ScreenTriangle& t = run.triangles[item];
+                raster.Fill(t, paints_[t.paint]);
+                continue;
+            }
+            const Clear& c = run.clears[item & ~kClearItem];
+            if (c.color)
+                raster.ClearColor(c.box, c.rgba);
+            else
+                raster.ClearDepth(c.box);
+        }
+    }
+}
+
+}  // namespace engine

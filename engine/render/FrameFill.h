@@ -1,0 +1,50 @@
+#pragma once
+
+// Fills a recorded frame on several threads: the steps are cut into runs that threads set up
+// side by side (clipping, projecting, edge and attribute set-up, each triangle once), each run
+// sorting what it made by band of rows; then each band is filled by one thread, taking every
+// run's share of it in drawing order. Which thread does what never changes a pixel.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RecordedFrame.h"
+#include "engine/render/WorkerPool.h"
+
+namespace engine {
+
+class FrameFill {
+  public:
+    // Fills the frame into the targets (already its size) on up to `threads` threads; drawn
+    // gets, by object number, the pixels each object's counted triangles covered.
+    void Fill(const RecordedFrame& frame, RenderTargets& targets, int threads,
+              std::vector<std::uint64_t>& drawn);
+
+  private:
+    struct Clear {
+        PixelBox box;
+        bool color;
+        std::uint8_t rgba[4];
+    };
+    // A run of steps and what setting it up made.
+    struct Run {
+        std::size_t begin = 0, end = 0;
+        // The state at its first step.
+        PixelBox viewport;
+        std::uint32_t paint = 0;
+        std::vector<ScreenTriangle> triangles;
+        std::vector<Clear> clears;
+        // Its triangles and clears in drawing order (clears marked by the top bit), then the
+        // same sorted by band: band b's are order[bandStart[b]] to order[bandStart[b + 1]].
+        std::vector<std::uint32_t> items, order, bandStart;
+    };
+    void SetUp(const RecordedFrame& frame, Run& run, int bands);
+    void FillBand(RenderTargets& targets, int band, std::vector<std::uint64_t>& drawn) const;
+
+    WorkerPool pool_;
+    std::vector<Paint> paints_;
+    std::vector<Run> runs_;
+    std::vector<std::vector<std::uint64_t>> threadDrawn_;
+};
+
+}  // namespace engine
