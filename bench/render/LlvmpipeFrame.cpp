@@ -221,12 +221,18 @@ void LlvmpipeFrame::Flush(engine::Faces faces) {
     drawnIndices_ = indices_.size();
 }
 
+void LlvmpipeFrame::AddIndices(const engine::FrameStep& s) {
+    for (std::uint32_t t = 0; t < s.b; ++t)
+        for (std::uint32_t corner : s.triangles[t])
+            indices_.push_back(s.a + corner);
+}
+
 void LlvmpipeFrame::Draw(const engine::RecordedFrame& frame) {
     using Kind = engine::FrameStep::Kind;
     indices_.clear();
     for (const engine::FrameStep& s : frame.steps)
-        if (s.kind == Kind::Triangle)
-            indices_.insert(indices_.end(), {s.a, s.b, s.c});
+        if (s.kind == Kind::Triangles)
+            AddIndices(s);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(engine::ClipVertex)),
                  frame.vertices.data(), GL_STREAM_DRAW);
@@ -242,13 +248,27 @@ void LlvmpipeFrame::Draw(const engine::RecordedFrame& frame) {
     glViewport(0, 0, width_, height_);
     glScissor(0, 0, width_, height_);
     engine::Faces faces = engine::Faces::Both;
+    const engine::Shading* shade = nullptr;
     for (const engine::FrameStep& s : frame.steps) {
-        if (s.kind == Kind::Triangle) {
+        if (s.kind == Kind::Triangles) {
+            if (s.b == 0)
+                continue;
+            // A shading is sent only when something draws with it, as a game would skip what
+            // it culled.
+            if (shade) {
+                Flush(faces);
+                Use(*shade);
+                shade = nullptr;
+            }
             if (s.faces != faces) {
                 Flush(faces);
                 faces = s.faces;
             }
-            indices_.insert(indices_.end(), {s.a, s.b, s.c});
+            AddIndices(s);
+            continue;
+        }
+        if (s.kind == Kind::Shade) {
+            shade = &frame.shadings[s.a];
             continue;
         }
         Flush(faces);
@@ -273,9 +293,7 @@ void LlvmpipeFrame::Draw(const engine::RecordedFrame& frame) {
                 glClear(GL_DEPTH_BUFFER_BIT);
                 break;
             case Kind::Shade:
-                Use(frame.shadings[s.a]);
-                break;
-            case Kind::Triangle:
+            case Kind::Triangles:
                 break;
         }
     }

@@ -40,6 +40,8 @@ class LlvmpipeFrame {
     unsigned TextureFor(const engine::Texture& t);
     void Use(const engine::Shading& s);
     void Flush(engine::Faces faces);
+    // The step's triangles' corners as indices into the frame's vertices.
+    void AddIndices(const engine::FrameStep& s);
 
     int width_, height_;
     std::vector<std::uint8_t> pixels_;

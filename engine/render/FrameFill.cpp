@@ -9,8 +9,8 @@ namespace {
 // Rows a band takes: enough bands for every thread to take several, few enough that a
 // triangle's set-up is not walked again in many.
 constexpr int kBandRows = 16;
-// Steps a run of set-up takes.
-constexpr std::size_t kRunSteps = 256;
+// Triangles (or other steps) a run of set-up takes.
+constexpr std::size_t kRunItems = 256;
 constexpr std::uint32_t kClearItem = 0x80000000u;
 
 PixelBox Viewport(const FrameStep& s, int width, int height) {
@@ -24,27 +24,34 @@ PixelBox Viewport(const FrameStep& s, int width, int height) {
 
 }  // namespace
 
-void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, int threads,
-                     std::vector<std::uint64_t>& drawn) {
+void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerPool& pool,
+                     int threads, std::vector<std::uint64_t>& drawn) {
     using Kind = FrameStep::Kind;
     const int width = targets.color.width, height = targets.color.height;
     const int bands = (height + kBandRows - 1) / kBandRows;
     // Paints in the order of the shading steps, after one for triangles before any.
     paints_.assign(1, MakePaint(Shading{}, 0, true));
     std::uint32_t objects = 0;
-    std::size_t runCount = 0;
+    std::size_t runCount = 0, items = 0;
     PixelBox viewport{0, 0, width, height};
     for (std::size_t i = 0; i < frame.steps.size(); ++i) {
-        if (i % kRunSteps == 0) {
-            if (runs_.size() <= runCount)
-                runs_.emplace_back();
-            Run& run = runs_[runCount++];
-            run.begin = i;
-            run.end = std::min(i + kRunSteps, frame.steps.size());
-            run.viewport = viewport;
-            run.paint = static_cast<std::uint32_t>(paints_.size() - 1);
-        }
         const FrameStep& s = frame.steps[i];
+        // A triangle or another step is an item; runs start every kRunItems.
+        const std::size_t count = s.kind == Kind::Triangles ? s.b : 1;
+        for (std::size_t offset = 0; offset < count;) {
+            if (items % kRunItems == 0) {
+                if (runs_.size() <= runCount)
+                    runs_.emplace_back();
+                Run& run = runs_[runCount++];
+                run.step = i;
+                run.offset = offset;
+                run.viewport = viewport;
+                run.paint = static_cast<std::uint32_t>(paints_.size() - 1);
+            }
+            const std::size_t take = std::min(count - offset, kRunItems - items % kRunItems);
+            offset += take;
+            items += take;
+        }
         if (s.kind == Kind::Viewport) {
             viewport = Viewport(s, width, height);
         } else if (s.kind == Kind::Shade) {
@@ -52,14 +59,19 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, int thr
             objects = std::max(objects, s.b);
         }
     }
+    for (std::size_t r = 0; r < runCount; ++r) {
+        const bool last = r + 1 == runCount;
+        runs_[r].endStep = last ? frame.steps.size() : runs_[r + 1].step;
+        runs_[r].endOffset = last ? 0 : runs_[r + 1].offset;
+    }
     threads = std::clamp(threads, 1, std::max(bands, 1));
-    pool_.Run(threads, static_cast<int>(runCount),
-              [&](int run, int) { SetUp(frame, runs_[static_cast<std::size_t>(run)], bands); });
+    pool.Run(threads, static_cast<int>(runCount),
+             [&](int run, int) { SetUp(frame, runs_[static_cast<std::size_t>(run)], bands); });
     runs_.resize(runCount);
     threadDrawn_.resize(static_cast<std::size_t>(threads));
     for (auto& counts : threadDrawn_)
         counts.assign(objects + 1, 0);
-    pool_.Run(threads, bands, [&](int band, int thread) {
+    pool.Run(threads, bands, [&](int band, int thread) {
         FillBand(targets, band, threadDrawn_[static_cast<std::size_t>(thread)]);
     });
     drawn.assign(objects + 1, 0);
@@ -75,7 +87,8 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
     run.items.clear();
     PixelBox viewport = run.viewport;
     std::uint32_t paint = run.paint;
-    for (std::size_t i = run.begin; i < run.end; ++i) {
+    for (std::size_t i = run.step, offset = run.offset; i != run.endStep || offset != run.endOffset;
+         ++i, offset = 0) {
         const FrameStep& s = frame.steps[i];
         switch (s.kind) {
             case Kind::Viewport:
@@ -93,15 +106,22 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
             case Kind::Shade:
                 ++paint;
                 break;
-            case Kind::Triangle: {
-                std::size_t before = run.triangles.size();
-                SetUpTriangle(frame.vertices[s.a], frame.vertices[s.b], frame.vertices[s.c],
-                              s.faces, viewport, paint, run.triangles);
-                for (; before < run.triangles.size(); ++before)
-                    run.items.push_back(static_cast<std::uint32_t>(before));
+            case Kind::Triangles: {
+                const std::size_t end = i == run.endStep ? run.endOffset : s.b;
+                const ClipVertex* v = frame.vertices.data() + s.a;
+                for (std::size_t t = offset; t < end; ++t) {
+                    const FrameStep::Triangle& corners = s.triangles[t];
+                    std::size_t before = run.triangles.size();
+                    SetUpTriangle(v[corners[0]], v[corners[1]], v[corners[2]], s.faces, viewport,
+                                  paint, run.triangles);
+                    for (; before < run.triangles.size(); ++before)
+                        run.items.push_back(static_cast<std::uint32_t>(before));
+                }
                 break;
             }
         }
+        if (i == run.endStep)
+            break;
     }
     // The bands each item touches, counted, then the items placed band by band.
     auto rows = [&](std::uint32_t item, int& first, int& last) {

@@ -15,9 +15,9 @@ namespace engine {
 
 class FrameFill {
   public:
-    // Fills the frame into the targets (already its size) on up to `threads` threads; drawn
-    // gets, by object number, the pixels each object's counted triangles covered.
-    void Fill(const RecordedFrame& frame, RenderTargets& targets, int threads,
+    // Fills the frame into the targets (already its size) on up to `threads` of the pool's
+    // threads; drawn gets, by object number, the pixels each object's counted triangles covered.
+    void Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerPool& pool, int threads,
               std::vector<std::uint64_t>& drawn);
 
   private:
@@ -26,9 +26,10 @@ class FrameFill {
         bool color;
         std::uint8_t rgba[4];
     };
-    // A run of steps and what setting it up made.
+    // A run of steps and what setting it up made: from triangle `offset` of step `step` (or the
+    // step itself when not triangles) to just before triangle endOffset of step endStep.
     struct Run {
-        std::size_t begin = 0, end = 0;
+        std::size_t step = 0, offset = 0, endStep = 0, endOffset = 0;
         // The state at its first step.
         PixelBox viewport;
         std::uint32_t paint = 0;
@@ -41,7 +42,6 @@ class FrameFill {
     void SetUp(const RecordedFrame& frame, Run& run, int bands);
     void FillBand(RenderTargets& targets, int band, std::vector<std::uint64_t>& drawn) const;
 
-    WorkerPool pool_;
     std::vector<Paint> paints_;
     std::vector<Run> runs_;
     std::vector<std::vector<std::uint64_t>> threadDrawn_;

@@ -6,6 +6,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::lanes {
 
@@ -35,11 +38,19 @@ inline I4 Select(I4 mask, I4 a, I4 b) {
 inline F4 Select(I4 mask, F4 a, F4 b) {
     return FromBits(Select(mask, Bits(a), Bits(b)));
 }
+// A bit a lane, set where the lane's mask is.
+inline int Bits4(I4 mask) {
+#if defined(__SSE2__)
+    return _mm_movemask_ps(_mm_castsi128_ps(std::bit_cast<__m128i>(mask)));
+#else
+    return (mask[0] & 1) | (mask[1] & 2) | (mask[2] & 4) | (mask[3] & 8);
+#endif
+}
 inline bool Any(I4 mask) {
-    return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
+    return Bits4(mask) != 0;
 }
 inline bool All(I4 mask) {
-    return (mask[0] & mask[1] & mask[2] & mask[3]) == -1;
+    return Bits4(mask) == 15;
 }
 // std::min(v, limit), including what it does with not-a-number.
 inline F4 Min(F4 v, float limit) {
@@ -54,7 +65,8 @@ inline F4 LoadF(const float* p) {
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline I4 LoadI(const std::uint32_t* p) {
+// Four words: integers, or pixels' RGBA bytes.
+inline I4 LoadI(const void* p) {
     I4 v;
     std::memcpy(&v, p, sizeof v);
     return v;
@@ -62,7 +74,7 @@ inline I4 LoadI(const std::uint32_t* p) {
 inline void Store(float* p, F4 v) {
     std::memcpy(p, &v, sizeof v);
 }
-inline void Store(std::uint32_t* p, I4 v) {
+inline void Store(void* p, I4 v) {
     std::memcpy(p, &v, sizeof v);
 }
 

@@ -46,12 +46,6 @@ inline I4 Div255(I4 x) {
 inline I4 Times(I4 bytes, F4 scale) {
     return lanes::Min(lanes::ToInt((lanes::ToFloat(bytes) * scale + 128.0f) * (1.0f / 256)), 255);
 }
-inline I4 Times(I4 bytes, I4 scale) {
-    return Times(bytes, lanes::ToFloat(scale));
-}
-inline I4 Times(I4 bytes, int scale) {
-    return Times(bytes, F4{} + static_cast<float>(scale));
-}
 // Products of bytes, exact in float.
 inline I4 Product(I4 a, I4 b) {
     return lanes::ToInt(lanes::ToFloat(a) * lanes::ToFloat(b));
@@ -73,26 +67,42 @@ inline int Wrap(float t, int size) {
     return static_cast<int>(i < 0 ? i + size : i);
 }
 
+// A texture as the pixel loops read it, copied out so the loops' stores cannot alias it.
+struct TextureView {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0, height = 0;
+    float w = 0, h = 0;
+
+    TextureView() = default;
+    explicit TextureView(const Texture* t) {
+        if (!t)
+            return;
+        pixels = t->pixels.data();
+        width = t->width;
+        height = t->height;
+        w = static_cast<float>(width);
+        h = static_cast<float>(height);
+    }
+};
+
 // The four texels nearest to u, v as RGBA words; lanes outside the mask read the first texel.
-inline I4 Texels(const Texture& t, F4 u, F4 v, I4 mask) {
-    const auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-    const F4 su = u * w, sv = v * h;
-    const I4 inside = (su >= 0.0f) & (su < w) & (sv >= 0.0f) & (sv < h);
-    I4 x, y;
+inline I4 Texels(const TextureView& t, F4 u, F4 v, I4 mask) {
+    const F4 su = u * t.w, sv = v * t.h;
+    const I4 inside = (su >= 0.0f) & (su < t.w) & (sv >= 0.0f) & (sv < t.h);
+    alignas(16) std::int32_t x[4], y[4];
     if (lanes::All(inside | ~mask)) {
-        x = lanes::ToInt(su) & mask;
-        y = lanes::ToInt(sv) & mask;
+        lanes::Store(x, lanes::ToInt(su) & mask);
+        lanes::Store(y, lanes::ToInt(sv) & mask);
     } else {
         for (int i = 0; i < 4; ++i) {
             x[i] = mask[i] ? Wrap(u[i], t.width) : 0;
             y[i] = mask[i] ? Wrap(v[i], t.height) : 0;
         }
     }
-    const std::uint8_t* pixels = t.pixels.data();
     const auto width = static_cast<size_t>(t.width);
     I4 out;
     for (int i = 0; i < 4; ++i)
-        std::memcpy(&out[i], pixels + (static_cast<size_t>(y[i]) * width + x[i]) * 4, 4);
+        std::memcpy(&out[i], t.pixels + (static_cast<size_t>(y[i]) * width + x[i]) * 4, 4);
     return out;
 }
 
@@ -330,25 +340,59 @@ struct PixelShader {
     static constexpr bool kLit = kLight;
 };
 
-// What a row of a triangle needs to shade four pixels at a time.
+// A triangle's pixels four at a time, with everything the loop reads copied in: the loop's
+// byte stores could alias anything it read through a pointer.
 template <class Pixel>
 struct Quads {
-    const ScreenTriangle& t;
-    const Paint& paint;
-    std::uint32_t object;
-    std::uint32_t colorWord;
-    // The attributes at the row's first pixel of the box.
-    float rows[7];
-
-    Quads(const ScreenTriangle& triangle, const Paint& p) : t(triangle), paint(p) {
-        object = p.object;
-        std::memcpy(&colorWord, p.colorBytes, 4);
+    static constexpr bool kPerspective = Pixel::kTextured || Pixel::kLit;
+    // Depth always; 1/w, u and v, the light as the kind needs them.
+    static constexpr bool Uses(int i) {
+        return i == 0 || (i == 1 && kPerspective) || ((i == 2 || i == 3) && Pixel::kTextured) ||
+               (i >= 4 && Pixel::kLit);
     }
+
+    float a0[7], d1[7], d2[7];
+    F4 step[7], row[7];
+    bool affine;
+    F4 affineW;
+    TextureView main, decal;
+    bool plainTexture;
+    int fade;
+    F4 colorScale[4], tintScale[4], fadeScale;
+    I4 colorBytes[4], colorWord, object;
+
+    Quads(const ScreenTriangle& t, const Paint& p)
+        : affine(t.affine),
+          affineW(F4{} + t.affineW),
+          main(p.mainTexture),
+          decal(p.decal),
+          plainTexture(p.plainTexture),
+          fade(p.opacityScale),
+          fadeScale(F4{} + static_cast<float>(p.opacityScale)),
+          object(I4{} + static_cast<std::int32_t>(p.object)) {
+        for (int i = 0; i < 7; ++i) {
+            a0[i] = t.planes[i].a0;
+            d1[i] = t.planes[i].d1;
+            d2[i] = t.planes[i].d2;
+            step[i] = F4{} + t.planes[i].step;
+            row[i] = F4{};
+        }
+        std::uint32_t word;
+        std::memcpy(&word, p.colorBytes, 4);
+        colorWord = I4{} + static_cast<std::int32_t>(word);
+        for (int i = 0; i < 4; ++i) {
+            colorScale[i] = F4{} + static_cast<float>(p.colorScale[i]);
+            tintScale[i] = F4{} + static_cast<float>(p.tintScale[i]);
+            colorBytes[i] = I4{} + p.colorBytes[i];
+        }
+    }
+    // The attributes at the first pixel of the box's row, from its edges 1 and 2 there.
     void Row(float e1, float e2) {
         for (int i = 0; i < 7; ++i)
-            rows[i] = t.planes[i].a0 + e1 * t.planes[i].d1 + e2 * t.planes[i].d2;
+            if (Uses(i))
+                row[i] = F4{} + (a0[i] + e1 * d1[i] + e2 * d2[i]);
     }
-    F4 At(int i, F4 fk) const { return rows[i] + fk * t.planes[i].step; }
+    F4 At(int i, F4 fk) const { return row[i] + fk * step[i]; }
 
     // Four pixels from column fk of the box: lanes outside valid are left alone.
     void Shade(std::uint8_t* color, float* depth, std::uint32_t* objects, F4 fk, I4 valid) const {
@@ -357,49 +401,46 @@ struct Quads {
         const I4 pass = valid & (pz >= 0.0f) & (pz <= 1.0f) & (pz <= d);
         if (!lanes::Any(pass))
             return;
-        const I4 dst = lanes::LoadI(reinterpret_cast<const std::uint32_t*>(color));
+        const I4 dst = lanes::LoadI(color);
         I4 out, write = pass;
         if constexpr (Pixel::kSolid) {
-            out = I4{} + static_cast<std::int32_t>(colorWord);
+            out = colorWord;
         } else {
-            const std::uint8_t* cb = paint.colorBytes;
-            I4 r = I4{} + cb[0], g = I4{} + cb[1], b = I4{} + cb[2], a = I4{} + cb[3];
+            I4 r = colorBytes[0], g = colorBytes[1], b = colorBytes[2], a = colorBytes[3];
             [[maybe_unused]] F4 w = F4{} + 1.0f;
-            if constexpr (Pixel::kTextured || Pixel::kLit)
-                w = t.affine ? F4{} + t.affineW : 1.0f / At(1, fk);
+            if constexpr (kPerspective)
+                w = affine ? affineW : 1.0f / At(1, fk);
             if constexpr (Pixel::kTextured) {
                 const F4 u = At(2, fk) * w, v = At(3, fk) * w;
                 if constexpr (Pixel::kMain) {
-                    const I4 s = Texels(*paint.mainTexture, u, v, pass);
+                    const I4 s = Texels(main, u, v, pass);
                     r = s & 255;
                     g = s >> 8 & 255;
                     b = s >> 16 & 255;
                     a = s >> 24 & 255;
-                    if (!paint.plainTexture) {
-                        const int* cs = paint.colorScale;
-                        r = Times(r, cs[0]);
-                        g = Times(g, cs[1]);
-                        b = Times(b, cs[2]);
-                        a = Times(a, cs[3]);
+                    if (!plainTexture) {
+                        r = Times(r, colorScale[0]);
+                        g = Times(g, colorScale[1]);
+                        b = Times(b, colorScale[2]);
+                        a = Times(a, colorScale[3]);
                     }
                 }
                 if constexpr (Pixel::kDecal) {
-                    const I4 s = Texels(*paint.decal, u, v, pass);
-                    const int* ts = paint.tintScale;
-                    const I4 da = Times(s >> 24 & 255, ts[3]), keep = 255 - da;
-                    r = Div255(Product(r, keep, Times(s & 255, ts[0]), da));
-                    g = Div255(Product(g, keep, Times(s >> 8 & 255, ts[1]), da));
-                    b = Div255(Product(b, keep, Times(s >> 16 & 255, ts[2]), da));
+                    const I4 s = Texels(decal, u, v, pass);
+                    const I4 da = Times(s >> 24 & 255, tintScale[3]), keep = 255 - da;
+                    r = Div255(Product(r, keep, Times(s & 255, tintScale[0]), da));
+                    g = Div255(Product(g, keep, Times(s >> 8 & 255, tintScale[1]), da));
+                    b = Div255(Product(b, keep, Times(s >> 16 & 255, tintScale[2]), da));
                     a = da + Div255(Product(a, keep));
                 }
             }
             if constexpr (Pixel::kLit) {
-                r = Times(r, Scale(At(4, fk) * w));
-                g = Times(g, Scale(At(5, fk) * w));
-                b = Times(b, Scale(At(6, fk) * w));
+                r = Times(r, lanes::ToFloat(Scale(At(4, fk) * w)));
+                g = Times(g, lanes::ToFloat(Scale(At(5, fk) * w)));
+                b = Times(b, lanes::ToFloat(Scale(At(6, fk) * w)));
             }
-            if (paint.opacityScale != 256)
-                a = Times(a, paint.opacityScale);
+            if (fade != 256)
+                a = Times(a, fadeScale);
             // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
             write &= a != 0;
             if (!lanes::Any(write))
@@ -414,11 +455,9 @@ struct Quads {
             }
             out = r | g << 8 | b << 16 | a << 24;
         }
-        lanes::Store(reinterpret_cast<std::uint32_t*>(color), lanes::Select(write, out, dst));
+        lanes::Store(color, lanes::Select(write, out, dst));
         lanes::Store(depth, lanes::Select(write, pz, d));
-        const I4 shown = lanes::LoadI(objects);
-        lanes::Store(objects,
-                     lanes::Select(write, I4{} + static_cast<std::int32_t>(object), shown));
+        lanes::Store(objects, lanes::Select(write, object, lanes::LoadI(objects)));
     }
 };
 
@@ -467,7 +506,7 @@ void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
     std::uint8_t* pixels = targets_.color.pixels.data();
     float* depth = targets_.depth.data();
     std::uint32_t* objects = targets_.objects.data();
-    const F4 iota = {0, 1, 2, 3};
+    const I4 iota = {0, 1, 2, 3};
     // Four pixels from the box's left may run past the row's last pixel only near the frame's
     // right edge; there they are shaded in a copy.
     const std::int64_t directEnd = width_ - t.minX - 3;
@@ -488,10 +527,12 @@ void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
             count += static_cast<std::uint64_t>(last - first + 1);
             quads.Row(static_cast<float>(row[1]), static_cast<float>(row[2]));
             const size_t base = static_cast<size_t>(y) * static_cast<size_t>(width_) + t.minX;
-            for (std::int64_t k = first; k <= last; k += 4) {
-                const auto lane = static_cast<std::int32_t>(k);
-                const F4 fk = lanes::ToFloat(I4{} + lane) + iota;
-                const I4 valid = (I4{0, 1, 2, 3} + lane) <= static_cast<std::int32_t>(last);
+            // Columns as floats, exact: a box is far narrower than 2^24.
+            F4 fk = lanes::ToFloat(iota + static_cast<std::int32_t>(first));
+            for (std::int64_t k = first; k <= last; k += 4, fk += 4.0f) {
+                const I4 valid = k + 3 <= last ? I4{} - 1
+                                               : iota + static_cast<std::int32_t>(k) <=
+                                                     static_cast<std::int32_t>(last);
                 const size_t at = base + static_cast<size_t>(k);
                 if (k < directEnd) {
                     quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);

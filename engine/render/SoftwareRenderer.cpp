@@ -68,6 +68,9 @@ int PixelEdge(float v) {
     return static_cast<int>(std::lround(std::clamp(v, -1e9f, 1e9f)));
 }
 
+// A quad's corners in order, as two triangles.
+constexpr FrameStep::Triangle kQuad[2] = {{0, 1, 2}, {0, 2, 3}};
+
 bool SeeThrough(const Shading& s) {
     return s.mainTexture || s.decal || s.color.a < 1 || s.opacity < 1;
 }
@@ -95,8 +98,9 @@ void SoftwareRenderer::Render() {
     targets_.Resize(engine_.screenWidth, engine_.screenHeight);
     frame_.width = targets_.color.width;
     frame_.height = targets_.color.height;
-    frame_.vertices.clear();
+    vertexCount_ = 0;
     frame_.steps.clear();
+    meshVertices_.clear();
     viewX0_ = viewY0_ = 0;
     viewX1_ = targets_.color.width;
     viewY1_ = targets_.color.height;
@@ -105,10 +109,21 @@ void SoftwareRenderer::Render() {
     Collect();
     for (const Ref<Camera>& cam : Camera::allCameras())
         RecordCamera(*cam);
+    frame_.vertices.resize(vertexCount_);
 
     const int count =
         threads > 0 ? threads : static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-    fill_.Fill(frame_, targets_, count, drawn_);
+    pool_.Run(count, static_cast<int>(meshVertices_.size()),
+              [this](int job, int) { MakeVertices(meshVertices_[static_cast<size_t>(job)]); });
+    for (const MeshVertices& job : meshVertices_) {
+        objects_[job.object - 1].bounds.Add(job.bounds);
+        // A mesh wholly beyond one side of the view draws nothing.
+        if (job.outside)
+            for (size_t i = job.firstStep; i < job.endStep; ++i)
+                if (frame_.steps[i].kind == FrameStep::Kind::Triangles)
+                    frame_.steps[i].b = 0;
+    }
+    fill_.Fill(frame_, targets_, pool_, count, drawn_);
     for (size_t i = 1; i < drawn_.size() && i <= objects_.size(); ++i)
         objects_[i - 1].drawn += drawn_[i];
 }
@@ -127,54 +142,96 @@ void SoftwareRenderer::RecordShade(size_t shading, std::uint32_t object, bool co
                             static_cast<std::uint32_t>(shading), object, counted});
 }
 
-void SoftwareRenderer::Place(std::uint32_t object, size_t first) {
-    FrameObject& o = objects_[object - 1];
-    const auto w = static_cast<float>(viewX1_ - viewX0_), h = static_cast<float>(viewY1_ - viewY0_);
-    for (size_t i = first; i < frame_.vertices.size(); ++i) {
-        const ClipVertex& v = frame_.vertices[i];
-        if (!(v.w > 0))
-            continue;
-        float x = static_cast<float>(viewX0_) + (v.x / v.w + 1) * 0.5f * w;
-        float y = static_cast<float>(viewY0_) + (v.y / v.w + 1) * 0.5f * h;
-        if (!std::isfinite(x) || !std::isfinite(y))
-            continue;
-        if (!o.placed) {
-            o.x0 = o.x1 = x;
-            o.y0 = o.y1 = y;
-            o.placed = true;
-        }
-        o.x0 = std::min(o.x0, x);
-        o.x1 = std::max(o.x1, x);
-        o.y0 = std::min(o.y0, y);
-        o.y1 = std::max(o.y1, y);
+void SoftwareRenderer::Bounds::Add(float x, float y) {
+    if (!placed) {
+        x0 = x1 = x;
+        y0 = y1 = y;
+        placed = true;
+    }
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+}
+
+void SoftwareRenderer::Bounds::Add(const Bounds& other) {
+    if (other.placed) {
+        Add(other.x0, other.y0);
+        Add(other.x1, other.y1);
     }
 }
 
-void SoftwareRenderer::RecordTriangle(size_t a, size_t b, size_t c, Faces faces) {
-    frame_.steps.push_back({FrameStep::Kind::Triangle, faces, static_cast<std::uint32_t>(a),
-                            static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
+void SoftwareRenderer::Bounds::Add(const ClipVertex* begin, const ClipVertex* end,
+                                   const PixelBox& view) {
+    const auto w = static_cast<float>(view.x1 - view.x0), h = static_cast<float>(view.y1 - view.y0);
+    for (const ClipVertex* p = begin; p != end; ++p) {
+        const ClipVertex& v = *p;
+        if (!(v.w > 0))
+            continue;
+        float x = static_cast<float>(view.x0) + (v.x / v.w + 1) * 0.5f * w;
+        float y = static_cast<float>(view.y0) + (v.y / v.w + 1) * 0.5f * h;
+        if (std::isfinite(x) && std::isfinite(y))
+            Add(x, y);
+    }
+}
+
+void SoftwareRenderer::Place(std::uint32_t object, size_t first) {
+    objects_[object - 1].bounds.Add(frame_.vertices.data() + first,
+                                    frame_.vertices.data() + vertexCount_,
+                                    {viewX0_, viewY0_, viewX1_, viewY1_});
+}
+
+void SoftwareRenderer::RecordTriangles(size_t base, const FrameStep::Triangle* triangles,
+                                       size_t count, Faces faces) {
+    frame_.steps.push_back({FrameStep::Kind::Triangles, faces, static_cast<std::uint32_t>(base),
+                            static_cast<std::uint32_t>(count), 0, triangles});
+}
+
+size_t SoftwareRenderer::AddVertices(size_t count) {
+    // The list keeps its length from frame to frame: filling it anew would write memory that the
+    // fill threads last wrote.
+    const size_t first = vertexCount_;
+    vertexCount_ += count;
+    if (frame_.vertices.size() < vertexCount_)
+        frame_.vertices.resize(vertexCount_);
+    return first;
 }
 
 namespace {
 
-// The canvas groups' alphas from the object up, multiplied; 0 when any is 0 or less.
-float GroupAlpha(const GameObject& go) {
-    float alpha = 1;
-    for (const Transform* t = &go.transform(); t; t = t->parentPtr())
-        for (const auto& c : t->gameObject().components())
-            if (auto* group = dynamic_cast<const ui::CanvasGroup*>(c.get()))
-                alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-    return alpha;
-}
-
-bool UnderCanvas(const GameObject& go) {
-    for (const Transform* t = &go.transform(); t; t = t->parentPtr())
-        if (t->gameObject().GetComponent<ui::Canvas>())
-            return true;
-    return false;
-}
+// What a type of component is to the renderer.
+enum Role : unsigned {
+    kTextMesh = 1,
+    kLabel = 2,
+    kRenderer = 4,
+    kLight = 8,
+    kGroup = 16,
+    kCanvas = 32,
+};
 
 }  // namespace
+
+unsigned SoftwareRenderer::RoleOf(const Component& c) {
+    // Casts walk the class tree; a type's answer is asked once.
+    const void* key = c.typeKey();
+    if (auto found = roles_.find(key); found != roles_.end())
+        return found->second;
+    unsigned role = 0;
+    if (dynamic_cast<const TextMesh*>(&c))
+        role = kTextMesh;
+    else if (dynamic_cast<const ui::Text*>(&c))
+        role = kLabel;
+    else if (dynamic_cast<const Renderer*>(&c))
+        role = kRenderer;
+    else if (dynamic_cast<const Light*>(&c))
+        role = kLight;
+    if (dynamic_cast<const ui::CanvasGroup*>(&c))
+        role |= kGroup;
+    if (dynamic_cast<const ui::Canvas*>(&c))
+        role |= kCanvas;
+    roles_.emplace(key, role);
+    return role;
+}
 
 void SoftwareRenderer::Collect() {
     items_.clear();
@@ -182,59 +239,94 @@ void SoftwareRenderer::Collect() {
     shadingSlots_.clear();
     objects_.clear();
     lights_.clear();
+    groupAlphas_.clear();
+    groupLevels_.clear();
     const Scene* scene = engine_.activeScene();
     ambient_ = scene ? scene->ambientLight : Color::black();
-    engine_.ForEachObject([&](GameObject& go) {
-        if (!go.activeInHierarchy())
-            return;
-        const TextMesh* text = nullptr;
-        const ui::Text* label = nullptr;
-        bool hidden = false, drawn = false;
-        for (const auto& c : go.components()) {
-            if (auto* t = dynamic_cast<const TextMesh*>(c.get())) {
-                text = text ? text : t;
-            } else if (auto* l = dynamic_cast<const ui::Text*>(c.get())) {
-                label = label ? label : l;
-            } else if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
-                drawn = true;
-                hidden = hidden || !r->enabled;
-            } else if (auto* light = dynamic_cast<const Light*>(c.get()); light && light->enabled) {
-                lights_.push_back({-go.transform().forward(), light->color * light->intensity});
-            }
+    for (const Scene* s : {scene, static_cast<const Scene*>(&engine_.persistentScene())})
+        if (s)
+            for (const Transform* root : s->roots())
+                CollectFrom(*root, false);
+}
+
+void SoftwareRenderer::CollectFrom(const Transform& t, bool underCanvas) {
+    GameObject& go = t.gameObject();
+    // Nothing under an inactive object is active.
+    if (!go.activeSelf())
+        return;
+    const size_t groupsBefore = groupAlphas_.size();
+    groupLevels_.push_back(groupsBefore);
+    const TextMesh* text = nullptr;
+    const ui::Text* label = nullptr;
+    bool hidden = false, drawn = false;
+    for (const auto& c : go.components()) {
+        const unsigned role = RoleOf(*c);
+        if (role & kTextMesh) {
+            text = text ? text : static_cast<const TextMesh*>(c.get());
+        } else if (role & kLabel) {
+            label = label ? label : static_cast<const ui::Text*>(c.get());
+        } else if (role & kRenderer) {
+            drawn = true;
+            hidden = hidden || !static_cast<const Renderer*>(c.get())->enabled;
+        } else if (role & kLight) {
+            const auto& light = static_cast<const Light&>(*c);
+            if (light.enabled)
+                lights_.push_back({-go.transform().forward(), light.color * light.intensity});
         }
-        if (!text && !drawn && !(label && !label->text.empty()))
-            return;
-        const float opacity = GroupAlpha(go);
-        if (opacity <= 0)
-            return;
-        const size_t itemsBefore = items_.size();
-        const Matrix4x4 world = go.transform().localToWorldMatrix();
-        DrawItem base;
-        base.world = world;
-        base.object = static_cast<std::uint32_t>(objects_.size() + 1);
-        base.layer = go.layer;
-        base.opacity = opacity;
-        if (text) {
-            if (!hidden && !text->text.empty()) {
-                DrawItem item = base;
-                item.text = text;
-                item.transparent = true;
-                items_.push_back(item);
-            }
-        } else {
-            for (const auto& c : go.components())
-                if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->enabled)
-                    AddMeshItem(*r, base);
-        }
-        if (label && !label->text.empty() && UnderCanvas(go)) {
+        if (role & kGroup)
+            groupAlphas_.push_back(
+                std::clamp(static_cast<const ui::CanvasGroup*>(c.get())->alpha, 0.0f, 1.0f));
+        underCanvas = underCanvas || (role & kCanvas);
+    }
+    if (text || drawn || (label && !label->text.empty()))
+        CollectObject(go, text, label, hidden, underCanvas);
+    for (const Transform* child : t.children())
+        CollectFrom(*child, underCanvas);
+    groupAlphas_.resize(groupsBefore);
+    groupLevels_.pop_back();
+}
+
+void SoftwareRenderer::CollectObject(GameObject& go, const TextMesh* text, const ui::Text* label,
+                                     bool hidden, bool underCanvas) {
+    // The canvas groups' alphas from the object up, multiplied; 0 when any is 0 or less.
+    float opacity = 1;
+    for (size_t level = groupLevels_.size(); level-- > 0;) {
+        const size_t end =
+            level + 1 < groupLevels_.size() ? groupLevels_[level + 1] : groupAlphas_.size();
+        for (size_t i = groupLevels_[level]; i < end; ++i)
+            opacity *= groupAlphas_[i];
+    }
+    if (opacity <= 0)
+        return;
+    const size_t itemsBefore = items_.size();
+    DrawItem base;
+    base.world = go.transform().localToWorldMatrix();
+    base.object = static_cast<std::uint32_t>(objects_.size() + 1);
+    base.layer = go.layer;
+    base.opacity = opacity;
+    if (text) {
+        if (!hidden && !text->text.empty()) {
             DrawItem item = base;
-            item.label = label;
+            item.text = text;
             item.transparent = true;
             items_.push_back(item);
         }
-        if (items_.size() > itemsBefore)
-            objects_.push_back({RefTo(go)});
-    });
+    } else {
+        for (const auto& c : go.components())
+            if (RoleOf(*c) & kRenderer) {
+                const auto& r = static_cast<const Renderer&>(*c);
+                if (r.enabled)
+                    AddMeshItem(r, base);
+            }
+    }
+    if (label && !label->text.empty() && underCanvas) {
+        DrawItem item = base;
+        item.label = label;
+        item.transparent = true;
+        items_.push_back(item);
+    }
+    if (items_.size() > itemsBefore)
+        objects_.push_back({RefTo(go), {}, 0});
 }
 
 void SoftwareRenderer::AddMeshItem(const Renderer& r, const DrawItem& base) {
@@ -324,26 +416,19 @@ void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
     const Mesh& mesh = *item.renderer->mesh;
     if (mesh.subMeshes.empty())
         return;
-    size_t base = frame_.vertices.size();
-    for (const Mesh::Vertex& v : mesh.vertices)
-        frame_.vertices.push_back(ToClip(mvp, v.position, v.u, v.v));
-    if (item.lit) {
-        // Normals go through the inverse transpose, so stretched shapes keep them square.
-        const Matrix4x4 normals = item.world.inverse().transposed();
-        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-            Color c = LightOn(normals.MultiplyVector(mesh.vertices[i].normal));
-            ClipVertex& cv = frame_.vertices[base + i];
-            cv.r = c.r;
-            cv.g = c.g;
-            cv.b = c.b;
-        }
-    }
-    if (OutsideView(frame_.vertices.data() + base,
-                    frame_.vertices.data() + frame_.vertices.size())) {
-        frame_.vertices.resize(base);
-        return;
-    }
-    Place(item.object, base);
+    // The vertices are made once the whole frame is recorded, on the fill threads.
+    const size_t base = AddVertices(mesh.vertices.size());
+    MeshVertices job;
+    job.mesh = &mesh;
+    job.mvp = mvp;
+    job.lit = item.lit;
+    job.first = base;
+    job.object = item.object;
+    job.view = {viewX0_, viewY0_, viewX1_, viewY1_};
+    // Normals go through the inverse transpose, so stretched shapes keep them square.
+    if (item.lit)
+        job.normals = item.world.inverse().transposed();
+    job.firstStep = frame_.steps.size();
     Faces faces = !mesh.closed    ? Faces::Both
                   : item.mirrored ? Faces::CounterClockwise
                                   : Faces::Clockwise;
@@ -356,9 +441,28 @@ void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
         RecordShade(item.firstShading + s, item.object, index >= counted);
         counted = std::max(counted, index + 1);
         const auto& part = mesh.subMeshes[index];
-        for (const auto& t : part)
-            RecordTriangle(base + t[0], base + t[1], base + t[2], faces);
+        RecordTriangles(base, part.data(), part.size(), faces);
     }
+    job.endStep = frame_.steps.size();
+    meshVertices_.push_back(job);
+}
+
+void SoftwareRenderer::MakeVertices(MeshVertices& job) {
+    const std::vector<Mesh::Vertex>& source = job.mesh->vertices;
+    ClipVertex* out = frame_.vertices.data() + job.first;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const Mesh::Vertex& v = source[i];
+        out[i] = ToClip(job.mvp, v.position, v.u, v.v);
+        if (job.lit) {
+            Color c = LightOn(job.normals.MultiplyVector(v.normal));
+            out[i].r = c.r;
+            out[i].g = c.g;
+            out[i].b = c.b;
+        }
+    }
+    job.outside = OutsideView(out, out + source.size());
+    if (!job.outside)
+        job.bounds.Add(out, out + source.size(), job.view);
 }
 
 void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
@@ -398,7 +502,7 @@ void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
     const float blockTop = down == 0   ? height / 2
                            : down == 1 ? blockHeight / 2
                                        : blockHeight - height / 2;
-    const size_t first = frame_.vertices.size();
+    const size_t first = vertexCount_;
     std::optional<Color> shown;
     for (size_t i = 0; i < lines.size(); ++i) {
         const GlyphLine& line = lines[i];
@@ -431,13 +535,13 @@ void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
                     float x0 = left + static_cast<float>(j) * BitmapFont::kCellWidth + col;
                     float x1 = x0 + static_cast<float>(end - col);
                     float y1 = top - static_cast<float>(row), y0 = y1 - 1;
-                    size_t q = frame_.vertices.size();
-                    frame_.vertices.push_back(ToClip(mvp, {x0 * unit, y0 * unit, 0}, 0, 0));
-                    frame_.vertices.push_back(ToClip(mvp, {x1 * unit, y0 * unit, 0}, 0, 0));
-                    frame_.vertices.push_back(ToClip(mvp, {x1 * unit, y1 * unit, 0}, 0, 0));
-                    frame_.vertices.push_back(ToClip(mvp, {x0 * unit, y1 * unit, 0}, 0, 0));
-                    RecordTriangle(q, q + 1, q + 2, Faces::Both);
-                    RecordTriangle(q, q + 2, q + 3, Faces::Both);
+                    const size_t q = AddVertices(4);
+                    ClipVertex* corner = frame_.vertices.data() + q;
+                    corner[0] = ToClip(mvp, {x0 * unit, y0 * unit, 0}, 0, 0);
+                    corner[1] = ToClip(mvp, {x1 * unit, y0 * unit, 0}, 0, 0);
+                    corner[2] = ToClip(mvp, {x1 * unit, y1 * unit, 0}, 0, 0);
+                    corner[3] = ToClip(mvp, {x0 * unit, y1 * unit, 0}, 0, 0);
+                    RecordTriangles(q, kQuad, 2, Faces::Both);
                     col = end;
                 }
             }
@@ -458,8 +562,9 @@ Visibility SoftwareRenderer::Probe() const {
         if (o.drawn == 0)
             continue;
         const GameObject* go = o.object.get();
-        shown.push_back({o.object, go ? go->path() : std::string(), PixelEdge(o.x0),
-                         PixelEdge(o.y0), PixelEdge(o.x1), PixelEdge(o.y1), o.drawn,
+        const Bounds& b = o.bounds;
+        shown.push_back({o.object, go ? go->path() : std::string(), PixelEdge(b.x0),
+                         PixelEdge(b.y0), PixelEdge(b.x1), PixelEdge(b.y1), o.drawn,
                          visible[i + 1]});
         renumber[i + 1] = static_cast<std::uint32_t>(shown.size());
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,10 +17,13 @@
 namespace engine {
 
 class Camera;
+class Component;
 class Engine;
 class GameObject;
+struct Mesh;
 class Renderer;
 class TextMesh;
+class Transform;
 namespace ui {
 class Text;
 }
@@ -67,13 +71,35 @@ class SoftwareRenderer {
     int threads = 0;
 
   private:
+    // A box of screen points, empty until the first is added.
+    struct Bounds {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool placed = false;
+        void Add(float x, float y);
+        void Add(const Bounds& other);
+        // The vertices in front of the camera, projected to the view's pixels.
+        void Add(const ClipVertex* begin, const ClipVertex* end, const PixelBox& view);
+    };
     // An object that draws in this frame, with what its draws covered.
     struct FrameObject {
         Ref<GameObject> object;
         // Projected bounds of its vertices in front of the cameras, in pixels.
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool placed = false;
+        Bounds bounds;
         std::uint64_t drawn = 0;
+    };
+    // A mesh's vertices in the frame, projected and lit on the fill threads once the frame is
+    // recorded, with the bounds they give its object and whether they lie wholly outside the
+    // view (then its steps, firstStep to endStep - 1, draw no triangles).
+    struct MeshVertices {
+        const Mesh* mesh = nullptr;
+        Matrix4x4 mvp, normals;
+        bool lit = false;
+        std::size_t first = 0;
+        std::uint32_t object = 0;
+        PixelBox view;
+        Bounds bounds;
+        bool outside = false;
+        std::size_t firstStep = 0, endStep = 0;
     };
     struct DrawItem {
         Matrix4x4 world;
@@ -99,6 +125,12 @@ class SoftwareRenderer {
         Color color;
     };
     void Collect();
+    // The object and what lies under it, active ones only; under a canvas when one above is.
+    void CollectFrom(const Transform& t, bool underCanvas);
+    void CollectObject(GameObject& go, const TextMesh* text, const ui::Text* label, bool hidden,
+                       bool underCanvas);
+    // Which of the roles the renderer looks for a component has (a bit each).
+    unsigned RoleOf(const Component& c);
     // The light on a surface whose world normal is given (any length).
     Color LightOn(const Vector3& normal) const;
     // Adds the renderer's draw to an item with its object's placement.
@@ -115,10 +147,16 @@ class SoftwareRenderer {
                      const std::vector<GlyphLine>& lines, float unit, float width, float height,
                      int across, int down);
     void RecordClear(const Color& c);
-    void RecordTriangle(std::size_t a, std::size_t b, std::size_t c, Faces faces);
+    // Triangles whose corners count from the vertex base.
+    void RecordTriangles(std::size_t base, const FrameStep::Triangle* triangles, std::size_t count,
+                         Faces faces);
+    // Room for the vertices at the end of the frame's; returns the first one's index.
+    std::size_t AddVertices(std::size_t count);
     void RecordShade(std::size_t shading, std::uint32_t object, bool counted = true);
     // Widens the object's bounds by the vertices from first on.
     void Place(std::uint32_t object, std::size_t first);
+    // Fills the job's vertices in the frame.
+    void MakeVertices(MeshVertices& job);
 
     Engine& engine_;
     bool installed_ = false;
@@ -128,6 +166,7 @@ class SoftwareRenderer {
     std::vector<FrameObject> objects_;
     Color ambient_;
     std::vector<Shine> lights_;
+    WorkerPool pool_;
     FrameFill fill_;
     // Pixels covered, by object number.
     std::vector<std::uint64_t> drawn_;
@@ -137,6 +176,14 @@ class SoftwareRenderer {
     std::vector<std::uint32_t> shadingSlots_;
     std::vector<std::pair<float, std::size_t>> order_;
     RecordedFrame frame_;
+    std::vector<MeshVertices> meshVertices_;
+    std::unordered_map<const void*, unsigned> roles_;
+    // The clamped alphas of the canvas groups above the object being collected, and where each
+    // level's start (the root's first).
+    std::vector<float> groupAlphas_;
+    std::vector<std::size_t> groupLevels_;
+    // Vertices of the frame so far: its list keeps the last frame's length until recorded.
+    std::size_t vertexCount_ = 0;
 };
 
 // A rectangle of the last frame, rows from the bottom as the screen counts them; what lies

@@ -1,8 +1,27 @@
 #include "engine/render/WorkerPool.h"
 
+#include <chrono>
 #include <system_error>
 
 namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A frame's runs follow each other within a fraction of a millisecond: threads that finished
+// one keep looking for the next a moment before they sleep, since waking a sleeping thread
+// takes longer than many small jobs. Not longer: on a busy machine they would take the cores
+// the frame's own recording needs.
+constexpr auto kAwake = std::chrono::microseconds(50);
+
+// Waits a moment for something that another thread is about to do.
+void Pause(Clock::time_point since) {
+    if (Clock::now() - since > kAwake)
+        std::this_thread::yield();
+}
+
+}  // namespace
 
 WorkerPool::~WorkerPool() {
     Resize(0);
@@ -32,25 +51,42 @@ void WorkerPool::Resize(int helpers) {
 }
 
 void WorkerPool::Help(int thread) {
-    std::unique_lock<std::mutex> lock(mutex_);
     std::uint64_t seen = 0;
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || (job_ && seen != run_); });
+        // Wait for a run other than the last one seen.
+        const Clock::time_point since = Clock::now();
+        while (run_.load(std::memory_order_acquire) == seen && !stopping_.load()) {
+            if (Clock::now() - since < kAwake) {
+                Pause(since);
+                continue;
+            }
+            std::unique_lock<std::mutex> lock(mutex_);
+            ++sleepers_;
+            wake_.wait(lock, [&] { return stopping_ || run_ != seen; });
+            --sleepers_;
+        }
         if (stopping_)
             return;
-        seen = run_;
-        ++active_;
-        lock.unlock();
-        Work(thread);
-        lock.lock();
-        if (--active_ == 0)
-            finished_.notify_all();
+        const std::function<void(int, int)>* job;
+        int count;
+        {
+            // Joining under the lock: either before the run closes, and counted, or not at all.
+            std::lock_guard<std::mutex> lock(mutex_);
+            seen = run_;
+            if (!job_)
+                continue;
+            job = job_;
+            count = count_;
+            ++active_;
+        }
+        Work(*job, count, thread);
+        active_.fetch_sub(1, std::memory_order_release);
     }
 }
 
-void WorkerPool::Work(int thread) {
-    for (int i; (i = next_.fetch_add(1)) < count_;)
-        (*job_)(i, thread);
+void WorkerPool::Work(const std::function<void(int, int)>& job, int count, int thread) {
+    for (int i; (i = next_.fetch_add(1)) < count;)
+        job(i, thread);
 }
 
 void WorkerPool::Run(int threads, int count, const std::function<void(int job, int thread)>& job) {
@@ -60,20 +96,27 @@ void WorkerPool::Run(int threads, int count, const std::function<void(int job, i
         return;
     }
     Resize(threads - 1);
+    bool sleeping = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job_ = &job;
         count_ = count;
         next_ = 0;
         ++run_;
+        sleeping = sleepers_ > 0;
     }
-    wake_.notify_all();
-    Work(0);
+    if (sleeping)
+        wake_.notify_all();
+    Work(job, count, 0);
     // Every job is taken; those still running belong to helpers inside the run. Helpers that
-    // wake later find nothing left.
-    std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [&] { return active_ == 0; });
-    job_ = nullptr;
+    // come later find the run closed.
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        job_ = nullptr;
+    }
+    const Clock::time_point since = Clock::now();
+    while (active_.load(std::memory_order_acquire) != 0)
+        Pause(since);
 }
 
 }  // namespace engine

@@ -27,20 +27,23 @@ class WorkerPool {
   private:
     void Resize(int helpers);
     void Help(int thread);
-    void Work(int thread);
+    void Work(const std::function<void(int, int)>& job, int count, int thread);
 
     std::vector<std::thread> helpers_;
+    // Guards the run's job, count and open state, and sleeping.
     std::mutex mutex_;
-    std::condition_variable wake_, finished_;
+    std::condition_variable wake_;
     const std::function<void(int, int)>* job_ = nullptr;
     int count_ = 0;
     std::atomic<int> next_{0};
+    // Counts the runs, so helpers see a new one without the lock.
+    std::atomic<std::uint64_t> run_{0};
+    std::atomic<bool> stopping_{false};
     // Helpers asked for (some may have failed to start).
     int wanted_ = 0;
-    // Helpers inside the current run.
-    int active_ = 0;
-    std::uint64_t run_ = 0;
-    bool stopping_ = false;
+    // Helpers inside the current run, and helpers asleep.
+    std::atomic<int> active_{0};
+    int sleepers_ = 0;
 };
 
 }  // namespace engine
