@@ -461,29 +461,29 @@ struct Quads {
     }
 };
 
-// The first column k >= 0 with row + step * k >= bias, for step > 0: ceil((bias - row) / step)
-// from a float estimate, made exact on the integers.
-inline std::int64_t FirstColumn(std::int64_t row, std::int64_t step, std::int64_t bias,
-                                double inverse) {
-    const std::int64_t n = bias - row;
-    auto k = static_cast<std::int64_t>(static_cast<double>(n) * inverse);
-    while (step * k < n)
-        ++k;
-    while (step * (k - 1) >= n)
-        --k;
-    return k;
-}
-// The last column k with row + step * k >= bias, for step < 0: floor((row - bias) / -step).
-inline std::int64_t LastColumn(std::int64_t row, std::int64_t step, std::int64_t bias,
-                               double inverse) {
-    const std::int64_t n = row - bias, d = -step;
-    auto k = static_cast<std::int64_t>(static_cast<double>(n) * inverse);
-    while (d * k > n)
-        --k;
-    while (d * (k + 1) <= n)
-        ++k;
-    return k;
-}
+// floor((row - bias) / d) for an edge whose function changes by step (d = |step|) along a
+// row, kept exact from row to row without dividing: the last column inside for step < 0, the
+// first one (negated) for step > 0.
+struct EdgeWalk {
+    std::int64_t floor, rest, d, floorStep, restStep;
+
+    EdgeWalk(std::int64_t row, std::int64_t step, std::int64_t bias, std::int64_t rowStep)
+        : d(step > 0 ? step : -step) {
+        const std::int64_t m = row - bias;
+        floor = FloorDiv(m, d);
+        rest = m - floor * d;
+        floorStep = FloorDiv(rowStep, d);
+        restStep = rowStep - floorStep * d;
+    }
+    void NextRow() {
+        floor += floorStep;
+        rest += restStep;
+        if (rest >= d) {
+            rest -= d;
+            ++floor;
+        }
+    }
+};
 
 }  // namespace
 
@@ -495,13 +495,17 @@ void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
     const std::int64_t px0 = static_cast<std::int64_t>(t.minX) * kOne + kHalf;
     const std::int64_t span = t.maxX - t.minX;
     std::int64_t row[3], step[3];
-    double inverse[3];
     const std::int64_t py = static_cast<std::int64_t>(yFirst) * kOne + kHalf;
     for (int i = 0; i < 3; ++i) {
         row[i] = t.A[i] * px0 + t.B[i] * py + t.C[i];
         step[i] = t.A[i] * kOne;
-        inverse[i] = step[i] != 0 ? 1.0 / static_cast<double>(step[i] > 0 ? step[i] : -step[i]) : 0;
     }
+    // Edges along which the row's ends move; a flat edge only ever empties whole rows.
+    EdgeWalk walks[3] = {
+        {row[0], step[0] != 0 ? step[0] : 1, t.bias[0], t.B[0] * kOne},
+        {row[1], step[1] != 0 ? step[1] : 1, t.bias[1], t.B[1] * kOne},
+        {row[2], step[2] != 0 ? step[2] : 1, t.bias[2], t.B[2] * kOne},
+    };
     Quads<Pixel> quads(t, paint);
     std::uint8_t* pixels = targets_.color.pixels.data();
     float* depth = targets_.depth.data();
@@ -518,9 +522,9 @@ void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
                 if (row[i] < t.bias[i])
                     first = span + 1;
             } else if (step[i] > 0) {
-                first = std::max(first, FirstColumn(row[i], step[i], t.bias[i], inverse[i]));
+                first = std::max(first, -walks[i].floor);
             } else {
-                last = std::min(last, LastColumn(row[i], step[i], t.bias[i], inverse[i]));
+                last = std::min(last, walks[i].floor);
             }
         }
         if (first <= last) {
@@ -551,8 +555,10 @@ void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
                 std::memcpy(objects + at, shown, n * sizeof(std::uint32_t));
             }
         }
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             row[i] += t.B[i] * kOne;
+            walks[i].NextRow();
+        }
     }
     if (paint.counted)
         drawn_[paint.object] += count;
