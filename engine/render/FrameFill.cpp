@@ -1,6 +1,7 @@
 #include "engine/render/FrameFill.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 
@@ -12,6 +13,14 @@ constexpr int kBandRows = 16;
 // Triangles (or other steps) a run of set-up takes.
 constexpr std::size_t kRunItems = 256;
 constexpr std::uint32_t kClearItem = 0x80000000u;
+
+// Waits for another thread to finish what it took: yielding, as on a busy machine the one awaited
+// may be waiting for a core.
+template <class Done>
+void Await(Done done) {
+    while (!done())
+        std::this_thread::yield();
+}
 
 PixelBox Viewport(const FrameStep& s, int width, int height) {
     PixelBox box;
@@ -25,7 +34,8 @@ PixelBox Viewport(const FrameStep& s, int width, int height) {
 }  // namespace
 
 void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerPool& pool,
-                     int threads, std::vector<std::uint64_t>& drawn) {
+                     int threads, std::vector<std::uint64_t>& drawn, int preparations,
+                     const std::function<void(int)>& prepare) {
     using Kind = FrameStep::Kind;
     const int width = targets.color.width, height = targets.color.height;
     const int bands = (height + kBandRows - 1) / kBandRows;
@@ -65,14 +75,31 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
         runs_[r].endOffset = last ? 0 : runs_[r + 1].offset;
     }
     threads = std::clamp(threads, 1, std::max(bands, 1));
-    pool.Run(threads, static_cast<int>(runCount),
-             [&](int run, int) { SetUp(frame, runs_[static_cast<std::size_t>(run)], bands); });
     runs_.resize(runCount);
+    if (setUpSize_ < runCount) {
+        setUp_ = std::make_unique<std::atomic<bool>[]>(runCount);
+        setUpSize_ = runCount;
+    }
+    for (std::size_t r = 0; r < runCount; ++r)
+        setUp_[r].store(false, std::memory_order_relaxed);
+    prepared_.store(0, std::memory_order_relaxed);
     threadDrawn_.resize(static_cast<std::size_t>(threads));
     for (auto& counts : threadDrawn_)
         counts.assign(objects + 1, 0);
-    pool.Run(threads, bands, [&](int band, int thread) {
-        FillBand(targets, band, threadDrawn_[static_cast<std::size_t>(thread)]);
+    const int runJobs = static_cast<int>(runCount);
+    pool.Run(threads, preparations + runJobs + bands, [&](int job, int thread) {
+        if (job < preparations) {
+            prepare(job);
+            prepared_.fetch_add(1, std::memory_order_release);
+        } else if (job < preparations + runJobs) {
+            Await([&] { return prepared_.load(std::memory_order_acquire) == preparations; });
+            const auto r = static_cast<std::size_t>(job - preparations);
+            SetUp(frame, runs_[r], bands);
+            setUp_[r].store(true, std::memory_order_release);
+        } else {
+            FillBand(targets, job - preparations - runJobs,
+                     threadDrawn_[static_cast<std::size_t>(thread)]);
+        }
     });
     drawn.assign(objects + 1, 0);
     for (const auto& counts : threadDrawn_)
@@ -107,7 +134,9 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
                 ++paint;
                 break;
             case Kind::Triangles: {
-                const std::size_t end = i == run.endStep ? run.endOffset : s.b;
+                // A preparation may have emptied the step.
+                const std::size_t end =
+                    std::min<std::size_t>(i == run.endStep ? run.endOffset : s.b, s.b);
                 const ClipVertex* v = frame.vertices.data() + s.a;
                 for (std::size_t t = offset; t < end; ++t) {
                     const FrameStep::Triangle& corners = s.triangles[t];
@@ -163,7 +192,9 @@ void FrameFill::FillBand(RenderTargets& targets, int band,
     const int y0 = band * kBandRows, y1 = std::min(y0 + kBandRows, targets.color.height);
     Rasterizer raster(targets, y0, y1, drawn);
     const auto b = static_cast<std::size_t>(band);
-    for (const Run& run : runs_) {
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        Await([&] { return setUp_[r].load(std::memory_order_acquire); });
+        const Run& run = runs_[r];
         for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
             const std::uint32_t item = run.order[i];
             if (!(item & kClearItem)) {

@@ -4,7 +4,14 @@
 // side by side (clipping, projecting, edge and attribute set-up, each triangle once), each run
 // sorting what it made by band of rows; then each band is filled by one thread, taking every
 // run's share of it in drawing order. Which thread does what never changes a pixel.
+//
+// It all goes as one batch of the pool's jobs, handed out in order: the preparations, the runs,
+// then the bands. A run waits for the last preparations still going, a band for each run it
+// reaches still being set up; the threads never all stop at once.
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Rasterizer.h"
@@ -17,8 +24,11 @@ class FrameFill {
   public:
     // Fills the frame into the targets (already its size) on up to `threads` of the pool's
     // threads; drawn gets, by object number, the pixels each object's counted triangles covered.
+    // First prepare(0) to prepare(preparations - 1) run, on the same threads: they may still
+    // write the frame's vertices and empty triangle steps (b to 0), nothing else.
     void Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerPool& pool, int threads,
-              std::vector<std::uint64_t>& drawn);
+              std::vector<std::uint64_t>& drawn, int preparations,
+              const std::function<void(int)>& prepare);
 
   private:
     struct Clear {
@@ -44,6 +54,10 @@ class FrameFill {
 
     std::vector<Paint> paints_;
     std::vector<Run> runs_;
+    // Preparations done, and which runs are set up (runs_.size() of them).
+    std::atomic<int> prepared_{0};
+    std::unique_ptr<std::atomic<bool>[]> setUp_;
+    std::size_t setUpSize_ = 0;
     std::vector<std::vector<std::uint64_t>> threadDrawn_;
 };
 

@@ -113,17 +113,10 @@ void SoftwareRenderer::Render() {
 
     const int count =
         threads > 0 ? threads : static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-    pool_.Run(count, static_cast<int>(meshVertices_.size()),
-              [this](int job, int) { MakeVertices(meshVertices_[static_cast<size_t>(job)]); });
-    for (const MeshVertices& job : meshVertices_) {
+    fill_.Fill(frame_, targets_, pool_, count, drawn_, static_cast<int>(meshVertices_.size()),
+               [this](int job) { MakeVertices(meshVertices_[static_cast<size_t>(job)]); });
+    for (const MeshVertices& job : meshVertices_)
         objects_[job.object - 1].bounds.Add(job.bounds);
-        // A mesh wholly beyond one side of the view draws nothing.
-        if (job.outside)
-            for (size_t i = job.firstStep; i < job.endStep; ++i)
-                if (frame_.steps[i].kind == FrameStep::Kind::Triangles)
-                    frame_.steps[i].b = 0;
-    }
-    fill_.Fill(frame_, targets_, pool_, count, drawn_);
     for (size_t i = 1; i < drawn_.size() && i <= objects_.size(); ++i)
         objects_[i - 1].drawn += drawn_[i];
 }
@@ -460,9 +453,14 @@ void SoftwareRenderer::MakeVertices(MeshVertices& job) {
             out[i].b = c.b;
         }
     }
-    job.outside = OutsideView(out, out + source.size());
-    if (!job.outside)
-        job.bounds.Add(out, out + source.size(), job.view);
+    // A mesh wholly beyond one side of the view draws nothing.
+    if (OutsideView(out, out + source.size())) {
+        for (size_t i = job.firstStep; i < job.endStep; ++i)
+            if (frame_.steps[i].kind == FrameStep::Kind::Triangles)
+                frame_.steps[i].b = 0;
+        return;
+    }
+    job.bounds.Add(out, out + source.size(), job.view);
 }
 
 void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {

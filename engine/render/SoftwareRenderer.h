@@ -88,8 +88,8 @@ class SoftwareRenderer {
         std::uint64_t drawn = 0;
     };
     // A mesh's vertices in the frame, projected and lit on the fill threads once the frame is
-    // recorded, with the bounds they give its object and whether they lie wholly outside the
-    // view (then its steps, firstStep to endStep - 1, draw no triangles).
+    // recorded, with the bounds they give its object. When they lie wholly outside the view its
+    // steps, firstStep to endStep - 1, are emptied.
     struct MeshVertices {
         const Mesh* mesh = nullptr;
         Matrix4x4 mvp, normals;
@@ -98,7 +98,6 @@ class SoftwareRenderer {
         std::uint32_t object = 0;
         PixelBox view;
         Bounds bounds;
-        bool outside = false;
         std::size_t firstStep = 0, endStep = 0;
     };
     struct DrawItem {

@@ -20,8 +20,9 @@ class WorkerPool {
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     // Runs job(i, thread) for every i from 0 to count - 1 on up to `threads` threads, the calling
-    // one among them, and returns when all are done. Jobs go to whichever thread is free; thread
-    // (0 to threads - 1) tells a job which thread's scratch it may use.
+    // one among them, and returns when all are done. Jobs go to whichever thread is free, in
+    // order of i: a job may wait for one before it; thread (0 to threads - 1) tells a job which
+    // thread's scratch it may use.
     void Run(int threads, int count, const std::function<void(int job, int thread)>& job);
 
   private:
