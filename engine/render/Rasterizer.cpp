@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/render/Lanes.h"
@@ -72,6 +73,8 @@ struct TextureView {
     const std::uint8_t* pixels = nullptr;
     int width = 0, height = 0;
     float w = 0, h = 0;
+    // Every texel's number fits a lane.
+    bool indexFits = false;
 
     TextureView() = default;
     explicit TextureView(const Texture* t) {
@@ -82,6 +85,7 @@ struct TextureView {
         height = t->height;
         w = static_cast<float>(width);
         h = static_cast<float>(height);
+        indexFits = static_cast<std::int64_t>(width) * height <= INT32_MAX;
     }
 };
 
@@ -89,18 +93,20 @@ struct TextureView {
 inline I4 Texels(const TextureView& t, F4 u, F4 v, I4 mask) {
     const F4 su = u * t.w, sv = v * t.h;
     const I4 inside = (su >= 0.0f) & (su < t.w) & (sv >= 0.0f) & (sv < t.h);
-    alignas(16) std::int32_t x[4], y[4];
-    if (lanes::All(inside | ~mask)) {
-        lanes::Store(x, lanes::ToInt(su) & mask);
-        lanes::Store(y, lanes::ToInt(sv) & mask);
-    } else {
-        for (int i = 0; i < 4; ++i) {
-            x[i] = mask[i] ? Wrap(u[i], t.width) : 0;
-            y[i] = mask[i] ? Wrap(v[i], t.height) : 0;
-        }
+    I4 out;
+    if (t.indexFits && lanes::All(inside | ~mask)) {
+        // Texel numbers in the lanes: the usual case, every lane within the texture.
+        const I4 at = (lanes::ToInt(sv) & mask) * t.width + (lanes::ToInt(su) & mask);
+        for (int i = 0; i < 4; ++i)
+            std::memcpy(&out[i], t.pixels + static_cast<size_t>(at[i]) * 4, 4);
+        return out;
+    }
+    std::int32_t x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+        x[i] = mask[i] ? Wrap(u[i], t.width) : 0;
+        y[i] = mask[i] ? Wrap(v[i], t.height) : 0;
     }
     const auto width = static_cast<size_t>(t.width);
-    I4 out;
     for (int i = 0; i < 4; ++i)
         std::memcpy(&out[i], t.pixels + (static_cast<size_t>(y[i]) * width + x[i]) * 4, 4);
     return out;
