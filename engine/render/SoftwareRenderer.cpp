@@ -107,7 +107,11 @@ void SoftwareRenderer::Render() {
     RecordClear(Color::black());
     frame_.steps.push_back({FrameStep::Kind::ClearDepth});
     Collect();
-    for (const Ref<Camera>& cam : Camera::allCameras())
+    // As Camera::allCameras has them, found on the walk through the scene.
+    std::stable_sort(
+        cameras_.begin(), cameras_.end(),
+        [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+    for (const Ref<Camera>& cam : cameras_)
         RecordCamera(*cam);
     frame_.vertices.resize(vertexCount_);
 
@@ -200,6 +204,7 @@ enum Role : unsigned {
     kLight = 8,
     kGroup = 16,
     kCanvas = 32,
+    kCamera = 64,
 };
 
 }  // namespace
@@ -222,6 +227,8 @@ unsigned SoftwareRenderer::RoleOf(const Component& c) {
         role |= kGroup;
     if (dynamic_cast<const ui::Canvas*>(&c))
         role |= kCanvas;
+    if (dynamic_cast<const Camera*>(&c))
+        role |= kCamera;
     roles_.emplace(key, role);
     return role;
 }
@@ -232,6 +239,7 @@ void SoftwareRenderer::Collect() {
     shadingSlots_.clear();
     objects_.clear();
     lights_.clear();
+    cameras_.clear();
     groupAlphas_.clear();
     groupLevels_.clear();
     const Scene* scene = engine_.activeScene();
@@ -270,6 +278,9 @@ void SoftwareRenderer::CollectFrom(const Transform& t, bool underCanvas) {
             groupAlphas_.push_back(
                 std::clamp(static_cast<const ui::CanvasGroup*>(c.get())->alpha, 0.0f, 1.0f));
         underCanvas = underCanvas || (role & kCanvas);
+        if (role & kCamera)
+            if (auto* camera = static_cast<Camera*>(c.get()); camera->enabled)
+                cameras_.emplace_back(std::shared_ptr<Camera>(c, camera));
     }
     if (text || drawn || (label && !label->text.empty()))
         CollectObject(go, text, label, hidden, underCanvas);

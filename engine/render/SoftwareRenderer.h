@@ -165,6 +165,8 @@ class SoftwareRenderer {
     std::vector<FrameObject> objects_;
     Color ambient_;
     std::vector<Shine> lights_;
+    // The enabled cameras of active objects, in scene order.
+    std::vector<Ref<Camera>> cameras_;
     WorkerPool pool_;
     FrameFill fill_;
     // Pixels covered, by object number.
