@@ -280,10 +280,7 @@ void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
 void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
     const TextMesh& text = *item.text;
     std::vector<std::u32string> lines = BitmapFont::Lines(text.text);
-    float size = text.fontSize > 0 ? static_cast<float>(text.fontSize) / 10 : 1;
-    // One font pixel in the object's space; a line is a cell tall.
-    float unit = text.characterSize * size / BitmapFont::kCellHeight;
-    float blockHeight = static_cast<float>(lines.size()) * BitmapFont::kCellHeight - 1;
+    const float unit = text.fontPixel();
     Shading shading;
     shading.color = text.color;
     commands_.push_back(
@@ -291,8 +288,8 @@ void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
     shadings_.push_back(shading);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::u32string& line = lines[i];
-        float left = -(static_cast<float>(line.size()) * BitmapFont::kCellWidth - 1) / 2;
-        float top = blockHeight / 2 - static_cast<float>(i) * BitmapFont::kCellHeight;
+        const auto [left, top] = text.PlaceLine(static_cast<int>(line.size()), static_cast<int>(i),
+                                                static_cast<int>(lines.size()));
         for (size_t j = 0; j < line.size(); ++j)
             for (int row = 0; row < BitmapFont::kGlyphHeight; ++row) {
                 std::uint8_t bits = BitmapFont::Row(line[j], row);

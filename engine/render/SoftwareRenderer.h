@@ -20,9 +20,9 @@ class TextMesh;
 // active object. Opaque draws (plain colour, full alpha) go first in scene order; the rest
 // (textures, decals, see-through colours, text) follow from far to near. Material slot i of a
 // renderer draws sub-mesh i of its mesh; slots past the last sub-mesh draw the last again.
-// An object with a text mesh draws its text instead of a shape, in the text's colour, centred
-// on the object, a line being characterSize tall at font size 0 or 10 (and in proportion to
-// other sizes); a renderer on the same object hides the text when disabled.
+// An object with a text mesh draws its text instead of a shape, in the text's colour, placed on
+// the object by its anchor, a line being characterSize tall at font size 0 or 10 (and in
+// proportion to other sizes); a renderer on the same object hides the text when disabled.
 // Fully clear pixels (texture cut-outs) leave colour and depth alone; every other pixel writes
 // its depth. Cameras have no culling mask: each one draws every object.
 // The frame is recorded on the calling thread and filled by worker threads taking turns by
