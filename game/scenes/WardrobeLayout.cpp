@@ -4,8 +4,10 @@
 // height O = 10, so a 9:16 portrait screen (aspect A = 0.5625) shows x -5.625..5.625 and
 // y -10..10. The start-up layout assumes that camera at x = y = 0. Depth bands, nearer the
 // camera first: house advert -5, notice -2, rate dialog -1, quit dialog 0, daily reward 0.5,
-// coin shop 1, list and panel entries 4..5 with their markers just behind them, buttons 7,
-// bars 8, panel backgrounds 9, and the "SpaceForUnzoom" catch-all at 50. Places and scales
+// coin shop 1, list and panel entries 4..5 with the markers that hang on them just behind,
+// buttons 7, bars 8, the markers a tap places at the parking depth 20 (behind every entry,
+// larger than it, so a frame shows around it), panel backgrounds 25 behind those, and the
+// "SpaceForUnzoom" catch-all at 50. Places and scales
 // are what the layout computes for that screen, so the scene looks right before it runs:
 // bottom bar the lowest fifth, side bar the right 17.5 % from y -6.6 to 8.4, item list left of
 // it at x 2.28 (entries 1.43 tall, 2.54 apart from y 7.7 down), colour panel at x 0.11 (cubes
@@ -42,6 +44,8 @@ constexpr float kListX = 2.278125f;
 constexpr float kPanelX = 0.1125f;
 constexpr float kSideButtonX = 4.408594f;
 constexpr float kBarButtonY = -8.2f;
+// Panel backgrounds sit this far behind their frame (z 9), past the markers' depth 20.
+constexpr float kBehindMarkers = 16;
 constexpr Box kTap{};
 constexpr Box kTapOff{{1, 1, 1}, {}, false};
 
@@ -224,13 +228,13 @@ void AddPanels(std::vector<ObjectRow>& rows) {
                     .parent = "inventoryBound",
                     .position = {kPanelX - kListX, 0, -0.5f},
                     .collider = dragArea});
-    rows.push_back(
-        Quad("InventoryPanel", "inventoryBound", {}, kSideBarScale, Art("InventoryPanel")));
+    rows.push_back(Quad("InventoryPanel", "inventoryBound", {0, 0, kBehindMarkers}, kSideBarScale,
+                        Art("InventoryPanel")));
 
     // Colour-panel frame: background as child 0, then the panels, resting at y 9.3.
     rows.push_back(Group("colorPickerBound", "", {kPanelX, 0.9f, 9}));
-    rows.push_back(
-        Quad("ColorPickerPanel", "colorPickerBound", {}, kSideBarScale, Art("ColorPickerPanel")));
+    rows.push_back(Quad("ColorPickerPanel", "colorPickerBound", {0, 0, kBehindMarkers},
+                        kSideBarScale, Art("ColorPickerPanel")));
     for (const char* panel : {"ColorHair_Holder", "ColorTop_Holder", "ColorDress_Holder",
                               "ColorPants_Holder", "ColorShoes_Holder", "ColorAcc_Holder"})
         rows.push_back(Group(panel, "colorPickerBound", {0, 8.4f, -5}));
