@@ -181,7 +181,8 @@ void AddBars(std::vector<ObjectRow>& rows) {
                     .scale = {0.5f, 0.5f, 1}});
     rows.push_back(Button("MoneyPlace", "moneyPlaceHolder", {}, {1.2f, 1.2f, 1}, Art("Coin")));
     rows.push_back(Text("CoinsText", "moneyPlaceHolder", {1.6f, 0, 0}, "500"));
-    rows.push_back(Text("Money-200", "moneyPlaceHolder", {1.6f, 0.8f, 0}, "-30"));
+    // No size until its clip plays after a purchase.
+    rows.push_back(Text("Money-200", "moneyPlaceHolder", {1.6f, 0.8f, 0}, "-30", {0, 0, 0}));
     rows.push_back(Quad("CoinGainEffectsHolderNew", "moneyPlaceHolder", {0, 0, -0.1f}, {2, 2, 1},
                         Art("CoinGain")));
 }
@@ -262,8 +263,10 @@ void AddLists(std::vector<ObjectRow>& rows) {
         rows.push_back(
             Entry(noneTiles[i], "accScrollerHolder", i, kStripStep, "MaterialSetAccessoriesItems"));
 
-    // Make-up tiles are named like the decal they put on the head; no loader builds them.
+    // Make-up tiles are named like the decal they put on the head; no loader builds them. The
+    // panel waits hidden for the eye choice.
     holder("makeupHolder", kPanelX);
+    rows.back().active = false;
     for (int i = 0; i < 8; ++i) {
         std::string tile = "sminka0" + std::to_string(i + 1);
         rows.push_back(Entry(tile, "makeupHolder", i, kListStep, "Makeup/" + tile));
@@ -426,7 +429,8 @@ void AddDailyReward(std::vector<ObjectRow>& rows) {
         Quad("DailyPanel", "DailyRewardsScreen", {0, 0, 0.2f}, {10, 9, 1}, Art("DailyPanel")));
     const Vector3 card{1.8f, 2.4f, 1};
     auto dayX = [](int day) { return -4 + 2 * static_cast<float>(day - 1); };
-    // Children 1-4 cover the days not reached yet, 5-9 are the cards of days 1-5.
+    // Children 1-4 cover the days not reached yet, 5-9 are the cards of days 1-5; the cards of
+    // days 2-5 wait hidden until the streak reaches them.
     for (int day = 2; day <= 5; ++day)
         rows.push_back(Quad("DayLocked" + std::to_string(day), "DailyRewardsScreen",
                             {dayX(day), 0.5f, 0}, card, Art("DayLocked")));
@@ -435,6 +439,7 @@ void AddDailyReward(std::vector<ObjectRow>& rows) {
         std::string name = "Day" + std::to_string(day);
         rows.push_back(
             Quad(name, "DailyRewardsScreen", {dayX(day), 0.5f, -0.05f}, card, Art("DayCard")));
+        rows.back().active = day == 1;
         rows.push_back(Text(name + "Coins", name, {0, -0.3f, -0.1f}, coins[day - 1],
                             {1 / card.x, 1 / card.y, 1}));
     }

@@ -1,16 +1,19 @@
 #include "game/scenes/WardrobeScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/components/Animation.h"
 #include "engine/components/Animator.h"
 #include "engine/components/AudioSource.h"
+#include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
 #include "game/scenes/WardrobeNative.h"
 #include "game/scenes/WardrobeTables.h"
 #include "game/wardrobe/CamGirl.h"
+#include "game/wardrobe/ColliderWhileShown.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
 
@@ -86,6 +89,12 @@ std::vector<ClipRow> Clips() {
          kOnce,
          kPosition,
          {{0, {1.6f, 0.8f, 0}}, {0.6f, {1.6f, 2.2f, 0}}}},
+        // The amount rests at no size; it shows only while it flies off.
+        {"Money-200",
+         "MoneyFlyOff",
+         kOnce,
+         kScale,
+         {{0, {1, 1, 1}}, {0.45f, {1, 1, 1}}, {0.6f, {0, 0, 0}}}},
         {"BuyCoinsScreen", "ScrollDown", kOnce, kPosition, {{0, {0, 20, 0}}, {0.5f, {0, 0, 0}}}},
     };
 }
@@ -103,8 +112,11 @@ void AddClips(const SceneIndex& index) {
             anim = &go.AddComponent<engine::Animation>();
             anim->clip = row.clip;
         }
-        AnimationClip clip{
-            row.clip, row.keys.back().time, row.wrap, {{"", row.property, row.keys}}};
+        // A further row of the same clip adds its curve.
+        AnimationClip clip = anim->HasClip(row.clip) ? *anim->GetClip(row.clip)
+                                                     : AnimationClip{row.clip, 0, row.wrap, {}};
+        clip.length = std::max(clip.length, row.keys.back().time);
+        clip.curves.push_back({"", row.property, row.keys});
         anim->AddClip(std::move(clip));
     }
     for (const char* icon : kCategoryIcons) {
@@ -245,6 +257,8 @@ void AddBehaviours(const SceneIndex& index) {
     index["Input"].AddComponent<Input>().executionOrder = -100;
     index["EventSystem"].AddComponent<engine::ui::EventSystem>();
     index["PrivacyPanel"].AddComponent<engine::ui::CanvasGroup>();
+    index["accScrollerHolder"].AddComponent<ColliderWhileShown>().collider =
+        index.Get<engine::BoxCollider>("_Accessories_Holder");
 
     auto& camGirl = index["GirlCamera"].AddComponent<CamGirl>();
     camGirl.thisCamera = index.Get<engine::Camera>("GirlCamera");
