@@ -20,7 +20,8 @@
 // camera-position table (x -50..-54, y -3..10, z 9.6..22) look at the head (y 9), the top,
 // the dress, the trousers and the shoes (y -4) from there, and those beside an open panel keep
 // the doll left of the panel. The background quad hangs behind the doll at z 39.8, filling
-// the whole-body view; in the pose stage it moves to x 60.5, where `bgCamera` films it.
+// the whole-body view; in the pose stage it moves to x 60.5, where the orthographic `bgCamera`
+// films it.
 #include <string>
 
 #include "game/data/Catalog.h"

@@ -164,7 +164,12 @@ void AddCameras(const SceneIndex& index) {
     ui.orthographicSize = 10;
     // The doll view draws over the background and under the interface.
     AddCamera(index["GirlCamera"], -1, engine::Camera::Clear::Depth).fieldOfView = 60;
-    AddCamera(index["BgCamera"], -2, engine::Camera::Clear::Color).fieldOfView = 60;
+    // The background camera films flat: the device-camera fit measures the view 10 in front
+    // of it and puts the picture 20 away, which fills the view only without perspective. At
+    // half height 16.5 the pose stage's pictures still cover the view.
+    engine::Camera& bg = AddCamera(index["BgCamera"], -2, engine::Camera::Clear::Color);
+    bg.orthographic = true;
+    bg.orthographicSize = 16.5f;
     for (const char* sound : {"click", "shutter"})
         index[sound].AddComponent<engine::AudioSource>();
 }

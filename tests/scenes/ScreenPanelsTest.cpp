@@ -138,3 +138,28 @@ TEST_F(ScreenPanelsTest, TheAccessoryDragAreaTakesDragsOnlyWhileTheStripIsOpen) 
     VisiblePixels(tile, &after);
     EXPECT_GT(after.y0, before.y0 + 40) << before << " then " << after;
 }
+
+TEST_F(ScreenPanelsTest, TheBackgroundFillsTheWholePoseView) {
+    // The device cameras' pictures, fitted as they arrive, and the background pictures.
+    struct Case {
+        const char* entry;
+        int width, height;
+    };
+    const Case cases[] = {{"_Camera", 540, 960},
+                          {"_CameraReverse", 600, 960},
+                          {"Bg2-1", 540, 960},
+                          {"Bg06", 540, 1080}};
+    for (const Case cs : cases) {
+        SCOPED_TRACE(cs.entry);
+        StartDrawn(cs.width, cs.height);
+        TapAndSettle("Button__Next");
+        TapAndSettle(cs.entry);
+        ASSERT_EQ(c().KameraTex != nullptr, cs.entry[0] == '_');
+        // Alone on the screen, the background shows on every pixel.
+        c().thisCamera->enabled = false;
+        c().girlCamera->enabled = false;
+        EXPECT_EQ(VisiblePixels(c().background->gameObject()), cs.width * cs.height);
+        c().thisCamera->enabled = true;
+        c().girlCamera->enabled = true;
+    }
+}
