@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/resources/ImageCodec.h"
+#include "engine/resources/Material.h"
 #include "game/data/Catalog.h"
 #include "game/data/DollModels.h"
 #include "game/scenes/WardrobeTables.h"
@@ -163,13 +164,15 @@ class Writer {
     }
 
     // A material: its colour, textures by property (empty path for a declared empty slot)
-    // and further colours.
+    // and further colours; lit ones take the scene's light.
     void Material(const std::string& path, const Color& color,
                   const std::map<std::string, std::string>& textures,
-                  const std::map<std::string, Color>& colors = {}) {
+                  const std::map<std::string, Color>& colors = {}, bool lit = false) {
         if (!materials_.insert(path).second)
             return;
         nlohmann::ordered_json j;
+        if (lit)
+            j["shader"] = engine::Material::kLitShader;
         j["color"] = Json(color);
         if (!colors.empty()) {
             nlohmann::ordered_json c = nlohmann::ordered_json::object();
@@ -272,8 +275,10 @@ void Skins(Writer& w) {
                   Stripes(tones[i], tones[i] * 0.92f + Color(0, 0, 0, 0.08f), i + 1, 0));
         w.Picture("Art/HeadSkin" + n,
                   ShapeOn(tones[i], tones[i] * 0.85f + Color(0, 0, 0, 0.15f), 0));
-        w.Material("BodySkin" + n, kWhite, {{"_MainTex", "Art/BodySkin" + n}, {"_DecalTex", ""}});
-        w.Material("HeadSkin" + n, kWhite, {{"_MainTex", "Art/HeadSkin" + n}, {"_DecalTex", ""}});
+        w.Material("BodySkin" + n, kWhite, {{"_MainTex", "Art/BodySkin" + n}, {"_DecalTex", ""}},
+                   {}, true);
+        w.Material("HeadSkin" + n, kWhite, {{"_MainTex", "Art/HeadSkin" + n}, {"_DecalTex", ""}},
+                   {}, true);
     }
 }
 
@@ -285,7 +290,7 @@ void FacePictures(Writer& w) {
             return r < 0.12f ? Color(0, 0, 0, 1) : r < 0.32f ? iris : kWhite;
         });
     }
-    w.Material("Doll/Oko", kWhite, {{"_MainTex", "_oko01"}});
+    w.Material("Doll/Oko", kWhite, {{"_MainTex", "_oko01"}}, {}, true);
     // Make-up: lips and cheeks of their own hue on a clear face.
     for (int i = 1; i <= 8; ++i) {
         std::string tile = "sminka0" + std::to_string(i);
@@ -417,9 +422,10 @@ void Doll(Writer& w) {
         }
         if (game::IsGarment(m.part))
             colors["_RimColor"] = kClear;
-        w.Material(game::DollMaterialPath(m), kWhite, textures, colors);
+        w.Material(game::DollMaterialPath(m), kWhite, textures, colors, true);
         if (m.twoMaterials)
-            w.Material(game::DollTrimMaterialPath(m), {0.1f, 0.1f, 0.1f, 1}, {{"_MainTex", ""}});
+            w.Material(game::DollTrimMaterialPath(m), {0.1f, 0.1f, 0.1f, 1}, {{"_MainTex", ""}}, {},
+                       true);
     }
 }
 

@@ -78,8 +78,9 @@ inline float PlaneDistance(const ClipVertex& v, int plane) {
 }
 
 inline ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-            a.w + (b.w - a.w) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+    auto mix = [t](float p, float q) { return p + (q - p) * t; };
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.w, b.w), mix(a.u, b.u),
+            mix(a.v, b.v), mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
 }
 
 // Floor and ceiling of n / d for d > 0.
@@ -93,11 +94,21 @@ inline std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
 
 }  // namespace
 
-Rasterizer::Rasterizer(Texture& color, std::vector<float>& depth, int share, int shareCount)
-    : color_(color),
-      depth_(depth),
-      width_(color.width),
-      height_(color.height),
+void RenderTargets::Resize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == color.width && height == color.height)
+        return;
+    color = Texture(width, height);
+    auto size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    depth.assign(size, 1.0f);
+    objects.assign(size, 0);
+}
+
+Rasterizer::Rasterizer(RenderTargets& targets, int share, int shareCount)
+    : targets_(targets),
+      width_(targets.color.width),
+      height_(targets.color.height),
       share_(share),
       shareCount_(std::max(shareCount, 1)) {}
 
@@ -106,9 +117,10 @@ void Rasterizer::ClearColor(const std::uint8_t (&rgba)[4]) {
     for (int y = 0; y < height_; ++y) {
         if (!OwnsRow(y))
             continue;
-        std::uint8_t* row = color_.pixels.data() + static_cast<size_t>(y) * w * 4;
+        std::uint8_t* row = targets_.color.pixels.data() + static_cast<size_t>(y) * w * 4;
         for (size_t x = 0; x < w; ++x)
             std::copy(rgba, rgba + 4, row + x * 4);
+        std::fill_n(targets_.objects.data() + static_cast<size_t>(y) * w, w, 0u);
     }
 }
 
@@ -116,16 +128,20 @@ void Rasterizer::ClearDepth() {
     auto w = static_cast<size_t>(width_);
     for (int y = 0; y < height_; ++y)
         if (OwnsRow(y))
-            std::fill_n(depth_.data() + static_cast<size_t>(y) * w, w, 1.0f);
+            std::fill_n(targets_.depth.data() + static_cast<size_t>(y) * w, w, 1.0f);
 }
 
-void Rasterizer::Begin(const Shading& shading) {
+void Rasterizer::Begin(const Shading& shading, std::uint32_t object, bool counted) {
     shading_ = shading;
+    object_ = object;
+    counted_ = counted;
+    if (object_ >= drawn_.size())
+        drawn_.resize(object_ + 1, 0);
     if (!Usable(shading_.mainTexture))
         shading_.mainTexture = nullptr;
     if (!Usable(shading_.decal))
         shading_.decal = nullptr;
-    solid_ = !shading_.mainTexture && !shading_.decal && shading_.color.a >= 1;
+    solid_ = !shading_.mainTexture && !shading_.decal && !shading_.lit && shading_.color.a >= 1;
     const Color& c = shading_.color;
     const Color& t = shading_.decalTint;
     const float channels[4] = {c.r, c.g, c.b, c.a}, tints[4] = {t.r, t.g, t.b, t.a};
@@ -190,7 +206,10 @@ void Rasterizer::DrawPolygon(const ClipVertex* poly, int count, Faces faces) {
                 (v.z * iw + 1) * 0.5f,
                 iw,
                 v.u * iw,
-                v.v * iw};
+                v.v * iw,
+                v.r * iw,
+                v.g * iw,
+                v.b * iw};
     }
     for (int i = 1; i + 1 < count; ++i) {
         const ScreenVertex &a = s[0], &b = s[i], &c = s[i + 1];
@@ -209,29 +228,40 @@ void Rasterizer::DrawPolygon(const ClipVertex* poly, int count, Faces faces) {
 namespace {
 
 // One pixel's shading for a kind of draw, with the branches settled at compile time.
-template <bool kMainTexture, bool kDecalTexture, bool kSolid>
+template <bool kMainTexture, bool kDecalTexture, bool kSolid, bool kLight = false>
 struct PixelShader {
     static constexpr bool kMain = kMainTexture;
     static constexpr bool kDecal = kDecalTexture;
     static constexpr bool kTextured = kMain || kDecal;
     static constexpr bool kSolidFill = kSolid;
+    static constexpr bool kLit = kLight;
 };
+
+// Fills with the shader for the draw's textures, lit or not.
+template <bool kLit, class Fill>
+void Dispatch(bool main, bool decal, Fill&& fill) {
+    if (main && decal)
+        fill(PixelShader<true, true, false, kLit>{});
+    else if (main)
+        fill(PixelShader<true, false, false, kLit>{});
+    else if (decal)
+        fill(PixelShader<false, true, false, kLit>{});
+    else
+        fill(PixelShader<false, false, false, kLit>{});
+}
 
 }  // namespace
 
 void Rasterizer::Fill(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
     std::int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     bool main = shading_.mainTexture, decal = shading_.decal;
+    auto fill = [&](auto shader) { FillSpans<decltype(shader)>(a, b, c, area); };
     if (solid_)
-        FillSpans<PixelShader<false, false, true>>(a, b, c, area);
-    else if (main && decal)
-        FillSpans<PixelShader<true, true, false>>(a, b, c, area);
-    else if (main)
-        FillSpans<PixelShader<true, false, false>>(a, b, c, area);
-    else if (decal)
-        FillSpans<PixelShader<false, true, false>>(a, b, c, area);
+        fill(PixelShader<false, false, true>{});
+    else if (shading_.lit)
+        Dispatch<true>(main, decal, fill);
     else
-        FillSpans<PixelShader<false, false, false>>(a, b, c, area);
+        Dispatch<false>(main, decal, fill);
 }
 
 template <class Pixel>
@@ -274,6 +304,8 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     };
     const Plane z = plane(v0.z, v1.z, v2.z), iw = plane(v0.iw, v1.iw, v2.iw);
     const Plane uw = plane(v0.uw, v1.uw, v2.uw), vw = plane(v0.vw, v1.vw, v2.vw);
+    const Plane rw = plane(v0.rw, v1.rw, v2.rw), gw = plane(v0.gw, v1.gw, v2.gw);
+    const Plane bw = plane(v0.bw, v1.bw, v2.bw);
     // A parallel view keeps 1/w constant: no divide per pixel.
     const bool affine = v0.iw == v1.iw && v1.iw == v2.iw;
     const float affineW = 1.0f / v0.iw;
@@ -290,8 +322,11 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     const std::uint8_t cb0 = colorBytes_[0], cb1 = colorBytes_[1], cb2 = colorBytes_[2];
     const std::uint8_t cb3 = colorBytes_[3];
 
-    std::uint8_t* pixels = color_.pixels.data();
-    float* depth = depth_.data();
+    std::uint8_t* pixels = targets_.color.pixels.data();
+    float* depth = targets_.depth.data();
+    std::uint32_t* objects = targets_.objects.data();
+    const std::uint32_t object = object_;
+    std::uint64_t count = 0;
     const std::int64_t px0 = static_cast<std::int64_t>(minX) * kOne + kHalf;
     const std::int64_t span = maxX - minX;
     const float step1 = static_cast<float>(A[1] * kOne), step2 = static_cast<float>(A[2] * kOne);
@@ -299,6 +334,9 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     const float iwStep = step1 * iw.d1 + step2 * iw.d2;
     const float uwStep = step1 * uw.d1 + step2 * uw.d2;
     const float vwStep = step1 * vw.d1 + step2 * vw.d2;
+    const float rwStep = step1 * rw.d1 + step2 * rw.d2;
+    const float gwStep = step1 * gw.d1 + step2 * gw.d2;
+    const float bwStep = step1 * bw.d1 + step2 * bw.d2;
     for (int y = minY; y <= maxY; ++y) {
         if (!OwnsRow(y))
             continue;
@@ -323,7 +361,9 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
         const float e1 = static_cast<float>(row[1]), e2 = static_cast<float>(row[2]);
         const float zRow = z.At(e1, e2), iwRow = iw.At(e1, e2);
         const float uwRow = uw.At(e1, e2), vwRow = vw.At(e1, e2);
+        const float rwRow = rw.At(e1, e2), gwRow = gw.At(e1, e2), bwRow = bw.At(e1, e2);
         size_t base = static_cast<size_t>(y) * static_cast<size_t>(width_) + minX;
+        count += static_cast<std::uint64_t>(last - first + 1);
         for (std::int64_t k = first; k <= last; ++k) {
             const float fk = static_cast<float>(k);
             float pz = zRow + fk * zStep;
@@ -337,11 +377,14 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
                 dst[2] = cb2;
                 dst[3] = cb3;
                 depth[at] = pz;
+                objects[at] = object;
                 continue;
             }
             int r = cb0, g = cb1, b = cb2, a = cb3;
+            [[maybe_unused]] float w = 1;
+            if constexpr (Pixel::kTextured || Pixel::kLit)
+                w = affine ? affineW : 1.0f / (iwRow + fk * iwStep);
             if constexpr (Pixel::kTextured) {
-                float w = affine ? affineW : 1.0f / (iwRow + fk * iwStep);
                 float u = (uwRow + fk * uwStep) * w, t = (vwRow + fk * vwStep) * w;
                 if constexpr (Pixel::kMain) {
                     const std::uint8_t* s = mainPixels + Texel(mainW, mainH, u, t);
@@ -359,6 +402,11 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
                     a = da + Div255(a * keep);
                 }
             }
+            if constexpr (Pixel::kLit) {
+                r = Times(r, Scale((rwRow + fk * rwStep) * w));
+                g = Times(g, Scale((gwRow + fk * gwStep) * w));
+                b = Times(b, Scale((bwRow + fk * bwStep) * w));
+            }
             // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
             if (a == 0)
                 continue;
@@ -374,8 +422,11 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
             dst[2] = static_cast<std::uint8_t>(b);
             dst[3] = static_cast<std::uint8_t>(a);
             depth[at] = pz;
+            objects[at] = object;
         }
     }
+    if (counted_)
+        drawn_[object] += count;
 }
 
 }  // namespace engine

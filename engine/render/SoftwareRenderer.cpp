@@ -1,11 +1,13 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 #include <thread>
 
 #include "engine/components/Camera.h"
+#include "engine/components/Light.h"
 #include "engine/components/Renderer.h"
 #include "engine/components/TextMesh.h"
 #include "engine/core/Engine.h"
@@ -51,9 +53,15 @@ Shading ShadingOf(const Material& m) {
     s.color = m.color();
     s.mainTexture = m.mainTexture().get();
     s.decal = m.GetTexture("_DecalTex").get();
+    s.lit = m.lit();
     if (m.HasProperty("_DecalColor"))
         s.decalTint = m.GetColor("_DecalColor");
     return s;
+}
+
+// The pixel boundary nearest to a screen coordinate; far-off points stop at a billion.
+int PixelEdge(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, -1e9f, 1e9f)));
 }
 
 bool SeeThrough(const Shading& s) {
@@ -79,17 +87,8 @@ void SoftwareRenderer::Install() {
     installed_ = true;
 }
 
-void SoftwareRenderer::Resize(int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    if (width != color_.width || height != color_.height) {
-        color_ = Texture(width, height);
-        depth_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 1.0f);
-    }
-}
-
 void SoftwareRenderer::Render() {
-    Resize(engine_.screenWidth, engine_.screenHeight);
+    targets_.Resize(engine_.screenWidth, engine_.screenHeight);
     vertices_.clear();
     commands_.clear();
     RecordClear(Color::black());
@@ -102,7 +101,8 @@ void SoftwareRenderer::Render() {
                     ? threads
                     : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     // Small frames are not worth the threads.
-    count = std::clamp(count, 1, std::max(1, color_.height / (4 * Rasterizer::kShareRows)));
+    count = std::clamp(count, 1, std::max(1, targets_.color.height / (4 * Rasterizer::kShareRows)));
+    shareDrawn_.assign(static_cast<size_t>(count), {});
     std::vector<std::thread> workers;
     std::vector<int> mine{0};
     for (int share = 1; share < count; ++share) {
@@ -116,10 +116,13 @@ void SoftwareRenderer::Render() {
         Fill(share, count);
     for (std::thread& w : workers)
         w.join();
+    for (const auto& drawn : shareDrawn_)
+        for (size_t i = 1; i < drawn.size(); ++i)
+            objects_[i - 1].drawn += drawn[i];
 }
 
 void SoftwareRenderer::Fill(int share, int shareCount) {
-    Rasterizer raster(color_, depth_, share, shareCount);
+    Rasterizer raster(targets_, share, shareCount);
     for (const Command& c : commands_) {
         switch (c.kind) {
             case Command::Kind::ClearColor: {
@@ -133,13 +136,14 @@ void SoftwareRenderer::Fill(int share, int shareCount) {
                 raster.ClearDepth();
                 break;
             case Command::Kind::Shade:
-                raster.Begin(shadings_[c.a]);
+                raster.Begin(shadings_[c.a], c.b, c.c != 0);
                 break;
             case Command::Kind::Triangle:
                 raster.DrawTriangle(vertices_[c.a], vertices_[c.b], vertices_[c.c], c.faces);
                 break;
         }
     }
+    shareDrawn_[static_cast<size_t>(share)] = raster.drawn();
 }
 
 void SoftwareRenderer::RecordClear(const Color& c) {
@@ -151,6 +155,34 @@ void SoftwareRenderer::RecordClear(const Color& c) {
          p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24});
 }
 
+void SoftwareRenderer::RecordShade(size_t shading, std::uint32_t object, bool counted) {
+    commands_.push_back(
+        {Command::Kind::Shade, Faces::Both, static_cast<std::uint32_t>(shading), object, counted});
+}
+
+void SoftwareRenderer::Place(std::uint32_t object, size_t first) {
+    FrameObject& o = objects_[object - 1];
+    const float w = static_cast<float>(targets_.color.width);
+    const float h = static_cast<float>(targets_.color.height);
+    for (size_t i = first; i < vertices_.size(); ++i) {
+        const ClipVertex& v = vertices_[i];
+        if (!(v.w > 0))
+            continue;
+        float x = (v.x / v.w + 1) * 0.5f * w, y = (v.y / v.w + 1) * 0.5f * h;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            continue;
+        if (!o.placed) {
+            o.x0 = o.x1 = x;
+            o.y0 = o.y1 = y;
+            o.placed = true;
+        }
+        o.x0 = std::min(o.x0, x);
+        o.x1 = std::max(o.x1, x);
+        o.y0 = std::min(o.y0, y);
+        o.y1 = std::max(o.y1, y);
+    }
+}
+
 void SoftwareRenderer::RecordTriangle(size_t a, size_t b, size_t c, Faces faces) {
     commands_.push_back({Command::Kind::Triangle, faces, static_cast<std::uint32_t>(a),
                          static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
@@ -160,9 +192,16 @@ void SoftwareRenderer::Collect() {
     items_.clear();
     shadings_.clear();
     shadingSlots_.clear();
+    objects_.clear();
+    lights_.clear();
+    const Scene* scene = engine_.activeScene();
+    ambient_ = scene ? scene->ambientLight : Color::black();
     engine_.ForEachObject([&](GameObject& go) {
         if (!go.activeInHierarchy())
             return;
+        for (const auto& light : go.GetComponents<Light>())
+            if (light->enabled)
+                lights_.push_back({-go.transform().forward(), light->color * light->intensity});
         const TextMesh* text = nullptr;
         bool hidden = false;
         for (const auto& c : go.components()) {
@@ -171,34 +210,41 @@ void SoftwareRenderer::Collect() {
             else if (auto* r = dynamic_cast<const Renderer*>(c.get()))
                 hidden = hidden || !r->enabled;
         }
+        const size_t itemsBefore = items_.size();
+        const auto object = static_cast<std::uint32_t>(objects_.size() + 1);
         if (text) {
             if (!hidden && !text->text.empty()) {
                 DrawItem item;
                 item.world = go.transform().localToWorldMatrix();
+                item.object = object;
                 item.text = text;
                 item.transparent = true;
                 items_.push_back(item);
             }
-            return;
-        }
-        Matrix4x4 world;
-        bool placed = false;
-        for (const auto& c : go.components()) {
-            auto* r = dynamic_cast<const Renderer*>(c.get());
-            if (!r || !r->enabled)
-                continue;
-            if (!placed) {
-                world = go.transform().localToWorldMatrix();
-                placed = true;
+        } else {
+            Matrix4x4 world;
+            bool placed = false;
+            for (const auto& c : go.components()) {
+                auto* r = dynamic_cast<const Renderer*>(c.get());
+                if (!r || !r->enabled)
+                    continue;
+                if (!placed) {
+                    world = go.transform().localToWorldMatrix();
+                    placed = true;
+                }
+                AddMeshItem(*r, world, object);
             }
-            AddMeshItem(*r, world);
         }
+        if (items_.size() > itemsBefore)
+            objects_.push_back({RefTo(go)});
     });
 }
 
-void SoftwareRenderer::AddMeshItem(const Renderer& r, const Matrix4x4& world) {
+void SoftwareRenderer::AddMeshItem(const Renderer& r, const Matrix4x4& world,
+                                   std::uint32_t object) {
     DrawItem item;
     item.world = world;
+    item.object = object;
     item.renderer = &r;
     item.mirrored = Determinant3(world) < 0;
     item.firstShading = shadings_.size();
@@ -211,10 +257,25 @@ void SoftwareRenderer::AddMeshItem(const Renderer& r, const Matrix4x4& world) {
         shadings_.push_back(ShadingOf(*m));
         shadingSlots_.push_back(static_cast<std::uint32_t>(slot));
         item.transparent = item.transparent || SeeThrough(shadings_.back());
+        item.lit = item.lit || shadings_.back().lit;
     }
     item.shadingCount = shadings_.size() - item.firstShading;
     if (item.shadingCount > 0)
         items_.push_back(item);
+}
+
+Color SoftwareRenderer::LightOn(const Vector3& normal) const {
+    Color c = ambient_;
+    float length = normal.magnitude();
+    // A flattened object has no direction to face.
+    if (!(length > 0) || !std::isfinite(length))
+        return c;
+    for (const Shine& light : lights_) {
+        float facing = Vector3::Dot(normal, light.towards) / length;
+        if (facing > 0)
+            c = c + light.color * facing;
+    }
+    return c;
 }
 
 void SoftwareRenderer::RecordCamera(const Camera& camera) {
@@ -259,19 +320,34 @@ void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
     size_t base = vertices_.size();
     for (const Mesh::Vertex& v : mesh.vertices)
         vertices_.push_back(ToClip(mvp, v.position, v.u, v.v));
+    if (item.lit) {
+        // Normals go through the inverse transpose, so stretched shapes keep them square.
+        const Matrix4x4 normals = item.world.inverse().transposed();
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            Color c = LightOn(normals.MultiplyVector(mesh.vertices[i].normal));
+            ClipVertex& cv = vertices_[base + i];
+            cv.r = c.r;
+            cv.g = c.g;
+            cv.b = c.b;
+        }
+    }
     if (OutsideView(vertices_.data() + base, vertices_.data() + vertices_.size())) {
         vertices_.resize(base);
         return;
     }
+    Place(item.object, base);
     Faces faces = !mesh.closed    ? Faces::Both
                   : item.mirrored ? Faces::CounterClockwise
                                   : Faces::Clockwise;
+    // Parts that a slot draws again count their pixels only the first time.
+    size_t counted = 0;
     for (size_t s = 0; s < item.shadingCount; ++s) {
-        commands_.push_back(
-            {Command::Kind::Shade, Faces::Both, static_cast<std::uint32_t>(item.firstShading + s)});
         // Slots past the last sub-mesh draw the last one again.
-        size_t slot = shadingSlots_[item.firstShading + s];
-        const auto& part = mesh.subMeshes[std::min(slot, mesh.subMeshes.size() - 1)];
+        size_t index =
+            std::min<size_t>(shadingSlots_[item.firstShading + s], mesh.subMeshes.size() - 1);
+        RecordShade(item.firstShading + s, item.object, index >= counted);
+        counted = std::max(counted, index + 1);
+        const auto& part = mesh.subMeshes[index];
         for (const auto& t : part)
             RecordTriangle(base + t[0], base + t[1], base + t[2], faces);
     }
@@ -283,9 +359,9 @@ void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
     const float unit = text.fontPixel();
     Shading shading;
     shading.color = text.color;
-    commands_.push_back(
-        {Command::Kind::Shade, Faces::Both, static_cast<std::uint32_t>(shadings_.size())});
+    RecordShade(shadings_.size(), item.object);
     shadings_.push_back(shading);
+    const size_t first = vertices_.size();
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::u32string& line = lines[i];
         const auto [left, top] = text.PlaceLine(static_cast<int>(line.size()), static_cast<int>(i),
@@ -316,6 +392,33 @@ void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
                 }
             }
     }
+    Place(item.object, first);
+}
+
+Visibility SoftwareRenderer::Probe() const {
+    std::vector<std::uint64_t> visible(objects_.size() + 1, 0);
+    for (std::uint32_t id : targets_.objects)
+        ++visible[id < visible.size() ? id : 0];
+    // Only objects that drew, renumbered in the same order.
+    std::vector<ObjectPixels> shown;
+    std::vector<std::uint32_t> renumber(objects_.size() + 1, 0);
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        const FrameObject& o = objects_[i];
+        if (o.drawn == 0)
+            continue;
+        const GameObject* go = o.object.get();
+        shown.push_back({o.object, go ? go->path() : std::string(), PixelEdge(o.x0),
+                         PixelEdge(o.y0), PixelEdge(o.x1), PixelEdge(o.y1), o.drawn,
+                         visible[i + 1]});
+        renumber[i + 1] = static_cast<std::uint32_t>(shown.size());
+    }
+    std::vector<std::uint32_t> pixels(targets_.objects.size());
+    for (size_t p = 0; p < pixels.size(); ++p) {
+        std::uint32_t id = targets_.objects[p];
+        pixels[p] = id < renumber.size() ? renumber[id] : 0;
+    }
+    return Visibility(std::move(shown), targets_.color.width, targets_.color.height,
+                      std::move(pixels));
 }
 
 Texture ReadPixels(const SoftwareRenderer& renderer, int x, int y, int width, int height) {

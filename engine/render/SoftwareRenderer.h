@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Visibility.h"
 #include "engine/resources/Texture.h"
 
 namespace engine {
 
 class Camera;
 class Engine;
+class GameObject;
 class Renderer;
 class TextMesh;
 
@@ -20,11 +23,17 @@ class TextMesh;
 // active object. Opaque draws (plain colour, full alpha) go first in scene order; the rest
 // (textures, decals, see-through colours, text) follow from far to near. Material slot i of a
 // renderer draws sub-mesh i of its mesh; slots past the last sub-mesh draw the last again.
+// Materials with a lit shader take, at each vertex, the active scene's ambient light plus
+// each enabled directional light by how squarely the vertex's normal faces it, blended
+// between the vertices; texts and unlit materials show their colours as they are.
 // An object with a text mesh draws its text instead of a shape, in the text's colour, placed on
 // the object by its anchor, a line being characterSize tall at font size 0 or 10 (and in
 // proportion to other sizes); a renderer on the same object hides the text when disabled.
 // Fully clear pixels (texture cut-outs) leave colour and depth alone; every other pixel writes
-// its depth. Cameras have no culling mask: each one draws every object.
+// its depth and its object, so a probe can tell which object each pixel shows and how many
+// pixels each object's triangles covered (a part that a later slot draws again counts once;
+// two faces of an open mesh over one pixel count twice). Cameras have no culling mask: each
+// one draws every object.
 // The frame is recorded on the calling thread and filled by worker threads taking turns by
 // rows; integer and plain float arithmetic make the same pixels on every machine and with any
 // number of threads.
@@ -42,13 +51,26 @@ class SoftwareRenderer {
     void Render();
 
     // The last frame, rows from the bottom; what no camera cleared or drew is opaque black.
-    const Texture& framebuffer() const { return color_; }
+    const Texture& framebuffer() const { return targets_.color; }
+    // What the last frame shows, object by object; an object with several renderers or
+    // cameras drawing it adds them up.
+    Visibility Probe() const;
     // Threads filling the frame; 0 takes one a core, up to 8.
     int threads = 0;
 
   private:
+    // An object that draws in this frame, with what its draws covered.
+    struct FrameObject {
+        Ref<GameObject> object;
+        // Projected bounds of its vertices in front of the cameras, in pixels.
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool placed = false;
+        std::uint64_t drawn = 0;
+    };
     struct DrawItem {
         Matrix4x4 world;
+        // Its object's number: an index into objects_ plus one.
+        std::uint32_t object = 0;
         const Renderer* renderer = nullptr;
         const TextMesh* text = nullptr;
         // This item's materials in shadings_.
@@ -56,31 +78,46 @@ class SoftwareRenderer {
         bool transparent = false;
         // A negative scale turns the outside of closed shapes inside out on screen.
         bool mirrored = false;
+        // One of its materials is lit, so its vertices take the light.
+        bool lit = false;
+    };
+    // A directional light: the way towards it and what it brings.
+    struct Shine {
+        Vector3 towards;
+        Color color;
     };
     // One step of the recorded frame, replayed by every thread on its own rows.
     struct Command {
         enum class Kind : std::uint8_t { ClearColor, ClearDepth, Shade, Triangle };
         Kind kind;
         Faces faces = Faces::Both;
-        // Triangle: three indices into vertices_. Shade: an index into shadings_.
-        // ClearColor: the colour's bytes.
+        // Triangle: three indices into vertices_. Shade: an index into shadings_, the
+        // object's number and whether its pixels count. ClearColor: the colour's bytes.
         std::uint32_t a = 0, b = 0, c = 0;
     };
-    void Resize(int width, int height);
     void Collect();
-    void AddMeshItem(const Renderer& r, const Matrix4x4& world);
+    // The light on a surface whose world normal is given (any length).
+    Color LightOn(const Vector3& normal) const;
+    void AddMeshItem(const Renderer& r, const Matrix4x4& world, std::uint32_t object);
     void RecordCamera(const Camera& camera);
     void Record(const DrawItem& item, const Matrix4x4& viewProjection);
     void RecordMesh(const DrawItem& item, const Matrix4x4& mvp);
     void RecordText(const DrawItem& item, const Matrix4x4& mvp);
     void RecordClear(const Color& c);
     void RecordTriangle(std::size_t a, std::size_t b, std::size_t c, Faces faces);
+    void RecordShade(std::size_t shading, std::uint32_t object, bool counted = true);
+    // Widens the object's bounds by the vertices from first on.
+    void Place(std::uint32_t object, std::size_t first);
     void Fill(int share, int shareCount);
 
     Engine& engine_;
     bool installed_ = false;
-    Texture color_;
-    std::vector<float> depth_;
+    RenderTargets targets_;
+    std::vector<FrameObject> objects_;
+    Color ambient_;
+    std::vector<Shine> lights_;
+    // Pixels covered, by object number, for each share of the frame.
+    std::vector<std::vector<std::uint64_t>> shareDrawn_;
     // Per-frame scratch, kept to save allocations.
     std::vector<DrawItem> items_;
     std::vector<Shading> shadings_;

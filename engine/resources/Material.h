@@ -11,9 +11,14 @@
 namespace engine {
 
 // Shader properties by name. A property exists once declared, so has-property tests work;
-// setting one declares it.
+// setting one declares it. The shader says how the renderer shades it: "Standard" is lit by
+// the scene's lights and ambient light; every other shader, the default "Unlit/Texture"
+// included, shows its colours as they are.
 class Material : public Asset {
   public:
+    static constexpr const char* kLitShader = "Standard";
+    static constexpr const char* kUnlitShader = "Unlit/Texture";
+
     Material() {
         DeclareColor("_Color", Color::white());
         DeclareTexture("_MainTex");
@@ -34,6 +39,10 @@ class Material : public Asset {
     void setColor(const Color& c) { SetColor("_Color", c); }
     TexturePtr mainTexture() const { return GetTexture("_MainTex"); }
     void setMainTexture(TexturePtr t) { SetTexture("_MainTex", std::move(t)); }
+
+    // Name of the shader, as the material file gives it under "shader".
+    std::string shader = kUnlitShader;
+    bool lit() const { return shader == kLitShader; }
 
     const std::map<std::string, Color>& colors() const { return colors_; }
     const std::map<std::string, TexturePtr>& textures() const { return textures_; }

@@ -96,6 +96,8 @@ std::shared_ptr<Asset> ResourceCache::LoadFromFolder(const std::string& path) {
         if (j.is_discarded() || !j.is_object())
             return nullptr;
         auto m = std::make_shared<Material>(name);
+        if (j.contains("shader") && j["shader"].is_string())
+            m->shader = j["shader"].get<std::string>();
         if (j.contains("color"))
             m->setColor(ColorFrom(j["color"]));
         if (j.contains("colors") && j["colors"].is_object())

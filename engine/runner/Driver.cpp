@@ -199,6 +199,10 @@ void Driver::screenshot(const std::string& file) const {
     WriteFile(file, std::string(png.begin(), png.end()));
 }
 
+Visibility Driver::visibility() const {
+    return ProbeScreen(engine());
+}
+
 void Driver::store(const std::string& key, const KeyValueStore::Value& value) {
     SetValue(*engine().services.store, key, value);
 }
@@ -274,6 +278,9 @@ void Driver::execute(const ScriptCommand& c, std::ostream& out) {
             break;
         case Op::Screenshot:
             screenshot(c.name);
+            break;
+        case Op::Visibility:
+            WriteFile(c.name, visibility().ToJson().dump(2) + "\n");
             break;
         case Op::Store:
             store(c.name, c.value);

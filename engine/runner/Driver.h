@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Visibility.h"
 #include "engine/resources/Texture.h"
 #include "engine/runner/OverlayStore.h"
 #include "engine/runner/Script.h"
@@ -74,6 +75,8 @@ class Driver {
     nlohmann::json dump() const;
     // Writes the screen as PNG.
     void screenshot(const std::string& file) const;
+    // Draws the screen as it stands and tells what it shows.
+    Visibility visibility() const;
     // Writes one key of the store now.
     void store(const std::string& key, const KeyValueStore::Value& value);
     // Ends the game (its destroy callbacks run) and starts it again from its first scene.

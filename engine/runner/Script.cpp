@@ -147,6 +147,11 @@ const Syntax kSyntax[] = {
          c.op = Op::Screenshot;
          c.name = a[0].text;
      }},
+    {"visibility", "visibility FILE", 1, 1,
+     [](ScriptCommand& c, const Args& a) {
+         c.op = Op::Visibility;
+         c.name = a[0].text;
+     }},
     {"store", "store KEY int|float|string VALUE", 3, 3,
      [](ScriptCommand& c, const Args& a) {
          c.op = Op::Store;

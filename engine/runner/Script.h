@@ -33,6 +33,7 @@ struct ScriptCommand {
         Message,
         Dump,
         Screenshot,
+        Visibility,
         Store,
         Restart,
         Touch,
@@ -46,7 +47,8 @@ struct ScriptCommand {
     // 1-based line number and the line as written, for error messages.
     int line = 0;
     std::string source;
-    // Object name (tap, drag, message), file (screenshot), store key or typed text.
+    // Object name (tap, drag, message), file (screenshot, visibility), store key or typed
+    // text.
     std::string name;
     // Method of a message.
     std::string method;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ class Scene {
     GameObject& CreateObject(const std::string& name, Transform* parent = nullptr);
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size(); }
+
+    // Light that lit materials get from every side, besides the lights; the active scene's
+    // is used.
+    Color ambientLight{0.2f, 0.2f, 0.2f, 1};
 
     // Removes the object and its descendants now, calling their destroy callbacks.
     void DestroyNow(GameObject& go);

@@ -57,6 +57,8 @@ ObjectRow ModelRow(const DollModel& m) {
 
 std::vector<ObjectRow> WardrobeDollRows() {
     std::vector<ObjectRow> rows = {
+        // Sunlight on the doll from above, in front and to its right.
+        {.name = "Directional Light", .position = {-54, 20, 0}, .euler = {35, 25, 0}},
         // The holder carries the doll's tap area; the loaders resize it.
         {.name = "Doll_Holder", .position = {-54, 1.5f, 30}, .collider = Box{{12, 19, 12}}},
         {.name = "Doll", .parent = "Doll_Holder"},

@@ -8,6 +8,7 @@
 #include "engine/components/AudioSource.h"
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
+#include "engine/components/Light.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
 #include "game/scenes/WardrobeNative.h"
@@ -156,6 +157,12 @@ engine::Camera& AddCamera(engine::GameObject& go, float depth, engine::Camera::C
     return cam;
 }
 
+// The doll and its garments are lit; the interface is not.
+void AddLight(engine::Scene& scene, const SceneIndex& index) {
+    scene.ambientLight = {0.55f, 0.55f, 0.55f, 1};
+    index["Directional Light"].AddComponent<engine::Light>().intensity = 0.6f;
+}
+
 void AddCameras(const SceneIndex& index) {
     engine::GameObject& main = index["Main Camera"];
     main.tag = "MainCamera";
@@ -287,6 +294,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     scenes::BuildRows(scene, scenes::WardrobeInterfaceRows(), index);
     scenes::BuildRows(scene, scenes::WardrobeDollRows(), index);
     AddCameras(index);
+    AddLight(scene, index);
     AddClips(index);
     AddAnimators(index);
     AddBehaviours(index);

@@ -178,6 +178,25 @@ TEST_F(DriverTest, DumpAndScreenshotWriteFiles) {
     std::filesystem::remove(png);
 }
 
+TEST_F(DriverTest, VisibilityWritesWhatEachDrawnObjectShows) {
+    std::string file = (std::filesystem::temp_directory_path() /
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name())
+                           .string() +
+                       ".json";
+    ASSERT_EQ(Run("visibility \"" + file + "\"\n"), 0) << err.str();
+    std::ifstream in(file);
+    nlohmann::json j = nlohmann::json::parse(in);
+    std::filesystem::remove(file);
+    // Target's picture is wholly clear: it covers its 192 x 192 pixels but shows none; its
+    // label shows. Boxes without renderers draw nothing and are left out.
+    ASSERT_EQ(j.size(), 2u) << j.dump();
+    EXPECT_EQ(
+        j["/Target"],
+        nlohmann::json({{"rect", {444, 864, 636, 1056}}, {"drawn", 192 * 192}, {"visible", 0}}));
+    EXPECT_GT(j["/Target/Label"]["visible"], 0);
+    EXPECT_EQ(j["/Target/Label"]["visible"], j["/Target/Label"]["drawn"]);
+}
+
 TEST_F(DriverTest, SecondsRunWholeFrames) {
     struct Case {
         float seconds;

@@ -30,6 +30,7 @@ TEST(Script, BadLinesStopParsingAndNameTheirLine) {
         {"other key", "key home", 1, "\"back\""},
         {"store type", "store k double 1", 1, "\"double\""},
         {"store int", "store k int 1.5", 1, "\"1.5\" is not a whole number"},
+        {"visibility file", "visibility", 1, "expected \"visibility FILE\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

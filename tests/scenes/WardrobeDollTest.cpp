@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/components/Animation.h"
+#include "engine/components/Light.h"
 #include "engine/components/Renderer.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "game/data/Catalog.h"
 #include "tests/scenes/WardrobeFixture.h"
 
@@ -136,6 +138,48 @@ TEST_F(WardrobeDollTest, BodyEyesAndGarmentsCarryTheMaterialsTheRulesUse) {
         EXPECT_TRUE(r->sharedMaterial()->GetTexture("_DecalTex")) << kept;
         EXPECT_EQ(r->sharedMaterial()->GetColor("_DecalColor"), engine::Color::black()) << kept;
     }
+}
+
+TEST_F(WardrobeDollTest, TheDollIsLitAndTheInterfaceIsNot) {
+    // Materials under the doll are lit, every other one keeps its colours.
+    engine.ForEachObject([&](GameObject& g) {
+        auto r = g.GetComponent<Renderer>();
+        if (!r)
+            return;
+        const bool onDoll = g.path().starts_with("/Doll_Holder/");
+        for (const auto& m : r->sharedMaterials) {
+            if (m) {
+                EXPECT_EQ(m->lit(), onDoll) << g.path() << " " << m->name;
+            }
+        }
+    });
+    // Without the light, the body's pixels darken and the bottom bar's stay.
+    auto light = Named("Directional Light").GetComponent<engine::Light>();
+    ASSERT_TRUE(light && light->enabled);
+    engine.screenWidth = 540;
+    engine.screenHeight = 960;
+    engine::SoftwareRenderer renderer(engine);
+    renderer.Render();
+    engine::Visibility shown = renderer.Probe();
+    const engine::Texture lit = renderer.framebuffer();
+    light->enabled = false;
+    renderer.Render();
+    const engine::Texture dark = renderer.framebuffer();
+    int darker = 0, same = 0, barPixels = 0;
+    for (int y = 0; y < lit.height; ++y)
+        for (int x = 0; x < lit.width; ++x) {
+            const engine::ObjectPixels* o = shown.At(x, y);
+            size_t at = (static_cast<size_t>(y) * lit.width + x) * 4;
+            if (o && o->path == "/Doll_Holder/Doll/Telo")
+                darker += dark.pixels[at] + 40 < lit.pixels[at];
+            if (o && o->path == "/bottomMenu") {
+                ++barPixels;
+                same += dark.pixels[at] == lit.pixels[at];
+            }
+        }
+    EXPECT_GT(darker, 1000);
+    EXPECT_GT(barPixels, 1000);
+    EXPECT_EQ(same, barPixels);
 }
 
 TEST_F(WardrobeDollTest, DollIdlesAndHasItsPoses) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/components/Light.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/engine/render/RenderStage.h"
 
@@ -331,6 +332,9 @@ TEST(SoftwareRenderer, SamePixelsWithAnyNumberOfThreads) {
     Renderer& ball =
         s.Shape("Ball", {1, 0.5f, 0, 0.7f}, {0.5f, 1, 0}, {2, 6, 2}, engine::Mesh::Sphere());
     ball.transform().setLocalEulerAngles({0, 0, 30});
+    // Lit, so the light between its vertices is blended on every row band too.
+    ball.sharedMaterial()->shader = Material::kLitShader;
+    s.Make("Sun").AddComponent<Light>().transform().setLocalEulerAngles({30, 60, 0});
     s.Shape("Bar", kBlue, {-0.5f, -1, -1}, {1, 8, 1}, engine::Mesh::Box())
         .transform()
         .setLocalEulerAngles({20, 40, 10});
