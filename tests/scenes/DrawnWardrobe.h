@@ -9,7 +9,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/components/Camera.h"
@@ -100,30 +99,28 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
                 std::clamp(r.y1, 0, s.y1)};
     }
 
-    // The pixels the frame as it stands shows of the object: those that change when the
-    // object alone is not drawn, counted within `within` (the whole screen unless told).
-    // `where` gets their bounding rectangle.
+    // What the frame as it stands shows.
+    engine::Visibility Look() {
+        renderer.Render();
+        return renderer.Probe();
+    }
+    // The pixels of the frame as it stands that show the object, counted within `within`
+    // (the whole screen unless told). `where` gets their bounding rectangle.
     int VisiblePixels(GameObject& g, PixelRect* where = nullptr,
                       std::optional<PixelRect> within = std::nullopt) {
+        const engine::Visibility seen = Look();
+        const engine::ObjectPixels* shown = seen.Of(g);
         const PixelRect counted = within.value_or(Screen());
-        renderer.Render();
-        const std::vector<std::uint8_t> with = renderer.framebuffer().pixels;
-        Hide(g, true);
-        renderer.Render();
-        const engine::Texture& without = renderer.framebuffer();
         int n = 0;
-        PixelRect box{without.width, without.height, 0, 0};
-        for (int y = counted.y0; y < counted.y1; ++y)
+        PixelRect box{counted.x1, counted.y1, counted.x0, counted.y0};
+        for (int y = counted.y0; shown && y < counted.y1; ++y)
             for (int x = counted.x0; x < counted.x1; ++x) {
-                const size_t i = (static_cast<size_t>(y) * without.width + x) * 4;
-                if (std::equal(&with[i], &with[i] + 4, &without.pixels[i]))
+                if (seen.At(x, y) != shown)
                     continue;
                 ++n;
                 box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1),
                        std::max(box.y1, y + 1)};
             }
-        Hide(g, false);
-        renderer.Render();
         if (where)
             *where = n ? box : PixelRect{};
         return n;
@@ -136,30 +133,6 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
     }
 
     engine::SoftwareRenderer renderer{engine};
-
-  private:
-    // Stops the object drawing, or lets it draw again; a text without a renderer is emptied.
-    void Hide(GameObject& g, bool hidden) {
-        bool hasRenderer = false;
-        for (const auto& comp : g.components())
-            if (auto* r = dynamic_cast<engine::Renderer*>(comp.get())) {
-                hasRenderer = true;
-                if (hidden)
-                    rendererWas_.push_back(r->enabled);
-                r->enabled = hidden ? false : rendererWas_.front();
-                if (!hidden)
-                    rendererWas_.erase(rendererWas_.begin());
-            }
-        auto text = g.GetComponent<engine::TextMesh>();
-        if (text && !hasRenderer) {
-            if (hidden)
-                textWas_ = std::exchange(text->text, std::string());
-            else
-                text->text = textWas_;
-        }
-    }
-    std::vector<bool> rendererWas_;
-    std::string textWas_;
 };
 
 }  // namespace scene_test
