@@ -35,9 +35,12 @@ void AddRenderer(engine::GameObject& go, const ObjectRow& row) {
 }
 
 void AddLabel(engine::GameObject& go, const ObjectRow& row) {
-    if (row.label == Label::TextMesh)
-        go.AddComponent<engine::TextMesh>().text = row.text;
-    else if (row.label == Label::UiText)
+    if (row.label == Label::TextMesh) {
+        auto& mesh = go.AddComponent<engine::TextMesh>();
+        mesh.text = row.text;
+        mesh.anchor = row.anchor;
+        mesh.color = row.textColor;
+    } else if (row.label == Label::UiText)
         go.AddComponent<engine::ui::Text>().text = row.text;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/TextMesh.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +48,9 @@ struct ObjectRow {
     bool active = true;
     Label label = Label::None;
     std::string text{};
+    // Where a text mesh's block sits on the object, and its colour.
+    engine::TextMesh::Anchor anchor = engine::TextMesh::Anchor::MiddleCenter;
+    engine::Color textColor = engine::Color::white();
 };
 
 // The objects built so far, by name. A name that more rows share cannot be looked up.

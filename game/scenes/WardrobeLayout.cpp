@@ -45,6 +45,10 @@ constexpr float kListX = 2.278125f;
 constexpr float kPanelX = 0.1125f;
 constexpr float kSideButtonX = 4.408594f;
 constexpr float kBarButtonY = -8.2f;
+// World line heights of texts: a font pixel is 2 or 3 screen pixels at 540 x 960.
+constexpr Vector3 kDialogText{0.5f, 0.5f, 1};
+constexpr Vector3 kCoinText{2 / 3.0f, 2 / 3.0f, 1};
+constexpr engine::Color kInk{0.12f, 0.08f, 0.22f, 1};
 // Panel backgrounds sit this far behind their frame (z 9), past the markers' depth 20.
 constexpr float kBehindMarkers = 16;
 constexpr Box kTap{};
@@ -77,14 +81,16 @@ ObjectRow Button(std::string name, std::string parent, Vector3 position, Vector3
     return r;
 }
 
+// A text mesh, dark unless told: the panels and cards it stands on are bright.
 ObjectRow Text(std::string name, std::string parent, Vector3 position, std::string text,
-               Vector3 scale = {1, 1, 1}) {
+               Vector3 scale = {1, 1, 1}, engine::Color color = kInk) {
     return {.name = std::move(name),
             .parent = std::move(parent),
             .position = position,
             .scale = scale,
             .label = Label::TextMesh,
-            .text = std::move(text)};
+            .text = std::move(text),
+            .textColor = color};
 }
 
 ObjectRow UiText(std::string name, std::string parent, std::string text = {}) {
@@ -181,9 +187,14 @@ void AddBars(std::vector<ObjectRow>& rows) {
                     .position = {-0.16875f, 1.5f, -1},
                     .scale = {0.5f, 0.5f, 1}});
     rows.push_back(Button("MoneyPlace", "moneyPlaceHolder", {}, {1.2f, 1.2f, 1}, Art("Coin")));
-    rows.push_back(Text("CoinsText", "moneyPlaceHolder", {1.6f, 0, 0}, "500"));
+    // The balance grows to the right of the coin.
+    rows.push_back(Text("CoinsText", "moneyPlaceHolder", {0.8f, 0, 0}, "500", kCoinText,
+                        engine::Color::white()));
+    rows.back().anchor = engine::TextMesh::Anchor::MiddleLeft;
     // No size until its clip plays after a purchase.
-    rows.push_back(Text("Money-200", "moneyPlaceHolder", {1.6f, 0.8f, 0}, "-30", {0, 0, 0}));
+    rows.push_back(Text("Money-200", "moneyPlaceHolder", {0.8f, 0.8f, 0}, "-30", {0, 0, 0},
+                        engine::Color::white()));
+    rows.back().anchor = engine::TextMesh::Anchor::MiddleLeft;
     rows.push_back(Quad("CoinGainEffectsHolderNew", "moneyPlaceHolder", {0, 0, -0.1f}, {2, 2, 1},
                         Art("CoinGain")));
 }
@@ -320,13 +331,18 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     // Inactive holder of templates cloned whole; a clone is a root, so it shows.
     rows.push_back({.name = "Prefabs", .active = false});
     rows.push_back(Group("PostHolder", "Prefabs", {15, 0, -3}));
-    rows.push_back(Button("PostTextBg", "PostHolder", {0, 0.5f, 0}, {8, 4, 1}, Art("PostTextBg")));
-    rows.push_back(Quad("PostFrame", "PostHolder", {0, 0, 0.2f}, {9.5f, 8, 1}, Art("PostFrame")));
+    // The post text wraps where a line's half width passes 5, so its field is 10 wide less the
+    // trailing blank each measured line carries; the lines run down from the field's top.
     rows.push_back(
-        Button("PostButton", "PostHolder", {2, -3, -0.1f}, {3, 1.2f, 1}, Art("PostButton")));
-    rows.push_back(Quad("PostText", "PostHolder", {0, 0.5f, -0.1f}, {7, 3, 1}, Art("PostText")));
+        Button("PostTextBg", "PostHolder", {0, 1, 0}, {9.8f, 5.5f, 1}, Art("PostTextBg")));
+    rows.push_back(Quad("PostFrame", "PostHolder", {0, 0, 0.2f}, {10, 9, 1}, Art("PostFrame")));
+    rows.push_back(
+        Button("PostButton", "PostHolder", {2.5f, -3.3f, -0.1f}, {3, 1.2f, 1}, Art("PostButton")));
+    rows.push_back(Quad("PostText", "PostHolder", {0, 3.25f, -0.1f}, kDialogText, Art("PostText")));
     rows.back().label = Label::TextMesh;
-    rows.push_back(Button("EditTextButton", "PostHolder", {-2, -3, -0.1f}, {3, 1.2f, 1},
+    rows.back().anchor = engine::TextMesh::Anchor::UpperCenter;
+    rows.back().textColor = kInk;
+    rows.push_back(Button("EditTextButton", "PostHolder", {-2.5f, -3.3f, -0.1f}, {3, 1.2f, 1},
                           Art("EditTextButton")));
 }
 
@@ -355,7 +371,8 @@ void AddDialogs(std::vector<ObjectRow>& rows) {
     rows.push_back(
         Quad("NoInternetPanel", "NoInternetConnection", {}, {3, 2, 1}, Art("NoInternet")));
     rows.push_back(Text("NoInternetText", "NoInternetConnection", {0, 0, -0.1f},
-                        "No internet connection", {-0.355556f, 0.833333f, 1}));
+                        "No internet\nconnection",
+                        {-kDialogText.x / 2.8125f, kDialogText.y / 1.2f, 1}));
 
     struct Dialog {
         const char* root;
@@ -369,7 +386,7 @@ void AddDialogs(std::vector<ObjectRow>& rows) {
         {"RateHolder",
          {0, 0, -1},
          "RatePanel",
-         "Enjoying the game? Rate it!",
+         "Enjoying the game?\nRate it!",
          "Button_Rate",
          "Button_Norate"},
         {"QuitGameScreen",
@@ -382,7 +399,8 @@ void AddDialogs(std::vector<ObjectRow>& rows) {
     for (const Dialog& d : dialogs) {
         rows.push_back(Group(d.root, "", d.position));
         rows.push_back(Quad(d.panel, d.root, {0, 0, 0.1f}, {8, 5, 1}, Art(d.panel)));
-        rows.push_back(Text(std::string(d.root) + "Text", d.root, {0, 1, -0.1f}, d.question));
+        rows.push_back(
+            Text(std::string(d.root) + "Text", d.root, {0, 1, -0.1f}, d.question, kDialogText));
         rows.push_back(Button(d.yes, d.root, {-2, -1, -0.1f}, {3, 1.2f, 1}, Art(d.yes)));
         rows.push_back(Button(d.no, d.root, {2, -1, -0.1f}, {3, 1.2f, 1}, Art(d.no)));
     }
@@ -412,12 +430,13 @@ void AddCoinShop(std::vector<ObjectRow>& rows) {
     for (const Offer& o : offers)
         rows.push_back(
             Button(o.name, "BuyCoinsScreen", {o.x, o.y, -0.05f}, {o.w, o.h, 1}, Art(o.name)));
-    // Both labels of a pack show its price; scaled back to world size 1.
+    // Both labels of a pack show its price, at the dialogs' text size.
     for (int pack = 1; pack <= 4; ++pack) {
         std::string name = "BuyPaket" + std::to_string(pack);
-        const Vector3 unit{1 / (shop.x * 0.42f), 1 / (shop.y * 0.1f), 1};
+        const Vector3 unit{kDialogText.x / (shop.x * 0.42f), kDialogText.y / (shop.y * 0.1f), 1};
         rows.push_back(Text(name + "Price", name, {0, 0, -0.1f}, "Buy", unit));
-        rows.push_back(Text(name + "PriceShadow", name, {0.02f, -0.02f, -0.05f}, "Buy", unit));
+        rows.push_back(Text(name + "PriceShadow", name, {0.02f, -0.02f, -0.05f}, "Buy", unit,
+                            engine::Color::white()));
     }
 }
 
@@ -442,7 +461,7 @@ void AddDailyReward(std::vector<ObjectRow>& rows) {
             Quad(name, "DailyRewardsScreen", {dayX(day), 0.5f, -0.05f}, card, Art("DayCard")));
         rows.back().active = day == 1;
         rows.push_back(Text(name + "Coins", name, {0, -0.3f, -0.1f}, coins[day - 1],
-                            {1 / card.x, 1 / card.y, 1}));
+                            {kDialogText.x / card.x, kDialogText.y / card.y, 1}));
     }
     rows.push_back(
         Button("DayOK", "DailyRewardsScreen", {0, -2.8f, -0.1f}, {3, 1.2f, 1}, Art("DayOK")));

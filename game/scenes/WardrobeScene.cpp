@@ -41,6 +41,8 @@ constexpr auto kPosition = Curve::Property::LocalPosition;
 constexpr auto kScale = Curve::Property::LocalScale;
 
 // Camera framings the zoom clips glide between (whole body and the five close-ups).
+// The spent amount at the balance's text size.
+constexpr Vector3 kSpentSize{2 / 3.0f, 2 / 3.0f, 1};
 constexpr Vector3 kWholeBody{-54, 3.5f, 9.6f};
 constexpr Vector3 kHead{-53, 10, 21}, kTop{-53.2f, 6.5f, 21}, kDress{-53, 3, 14},
     kPants{-52, 1, 15}, kShoes{-53, -3, 22};
@@ -89,13 +91,13 @@ std::vector<ClipRow> Clips() {
          "MoneyFlyOff",
          kOnce,
          kPosition,
-         {{0, {1.6f, 0.8f, 0}}, {0.6f, {1.6f, 2.2f, 0}}}},
+         {{0, {0.8f, 0.8f, 0}}, {0.6f, {0.8f, 2.2f, 0}}}},
         // The amount rests at no size; it shows only while it flies off.
         {"Money-200",
          "MoneyFlyOff",
          kOnce,
          kScale,
-         {{0, {1, 1, 1}}, {0.45f, {1, 1, 1}}, {0.6f, {0, 0, 0}}}},
+         {{0, kSpentSize}, {0.45f, kSpentSize}, {0.6f, {0, 0, 0}}}},
         {"BuyCoinsScreen", "ScrollDown", kOnce, kPosition, {{0, {0, 20, 0}}, {0.5f, {0, 0, 0}}}},
     };
 }

@@ -50,19 +50,24 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
     static constexpr const char* kServer = "http://content.test/content/Pelomarix/index.php";
 
     void StartDrawn(int width = 540, int height = 960,
-                    const std::function<void(engine::Engine&)>& before = {}) {
-        Start([&](engine::Engine& e) {
-            e.screenWidth = width;
-            e.screenHeight = height;
-            e.settings["probeUrl"] = kProbe;
-            e.settings["contentHost"] = "content.test";
-            e.services.store->SetString("daily", "2##17");
-            Answer(e, kProbe, "<html>");
-            Answer(e, kServer, "17");
-            if (before)
-                before(e);
-        });
-        Frames(45);  // the daily check has run
+                    const std::function<void(engine::Engine&)>& before = {},
+                    int buildIndex = game::kWardrobeBuildIndex) {
+        Launch(
+            engine,
+            [&](engine::Engine& e) {
+                e.screenWidth = width;
+                e.screenHeight = height;
+                e.settings["probeUrl"] = kProbe;
+                e.settings["contentHost"] = "content.test";
+                e.services.store->SetString("daily", "2##17");
+                Answer(e, kProbe, "<html>");
+                Answer(e, kServer, "17");
+                if (before)
+                    before(e);
+            },
+            buildIndex);
+        if (buildIndex == game::kWardrobeBuildIndex)
+            Frames(45);  // the daily check has run
     }
     static void Answer(engine::Engine& e, const std::string& url, const std::string& body) {
         engine::FakeWeb::Reply r;
@@ -72,10 +77,12 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
 
     Camera& ui() { return *c().thisCamera; }
 
-    // Where the interface camera shows what the object draws (its renderer's or text's box),
-    // cut to the screen.
+    // Where the interface camera (or another) shows what the object draws (its text's or
+    // renderer's box), cut to the screen.
     PixelRect ScreenRect(GameObject& g) { return ScreenRect(g, ui()); }
-    PixelRect ScreenRect(GameObject& g, const Camera& cam) {
+    PixelRect ScreenRect(GameObject& g, const Camera& cam) { return Clip(Projected(g, cam)); }
+    // The same, not cut to the screen.
+    PixelRect Projected(GameObject& g, const Camera& cam) {
         engine::Bounds b;
         if (auto t = g.GetComponent<engine::TextMesh>())
             b = t->bounds();
@@ -89,8 +96,8 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
             x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
-        return Clip({static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                     static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))});
+        return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
     }
     PixelRect Screen() const { return {0, 0, engine.screenWidth, engine.screenHeight}; }
     PixelRect Clip(PixelRect r) const {
