@@ -261,6 +261,7 @@ const InterfaceLook kInterfaceLooks[] = {
     {"Interface/Background", "Bg1-1", false},  {"Interface/ThumbPreview", "", false},
     {"Interface/ColorCube", nullptr, true},    {"Interface/ColorClothes", nullptr, true},
     {"Interface/TextureThumb", nullptr, true}, {"Interface/Spacer", nullptr, true},
+    {"Interface/PrivacySheet", "", false},
 };
 
 void Skins(Writer& w) {

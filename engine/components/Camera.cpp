@@ -13,11 +13,26 @@ float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
+Camera::PixelRect Camera::pixelRect() const {
+    const Engine& e = Engine::current();
+    // Not-a-number edges fall to the screen's own.
+    auto edge = [](float fraction, int size, float fallback) {
+        float f = std::isnan(fraction) ? fallback : std::clamp(fraction, 0.0f, 1.0f);
+        return static_cast<int>(std::lround(f * static_cast<float>(size)));
+    };
+    PixelRect p;
+    p.x0 = edge(rect.x, e.screenWidth, 0);
+    p.y0 = edge(rect.y, e.screenHeight, 0);
+    p.x1 = std::max(p.x0, edge(rect.x + rect.width, e.screenWidth, 1));
+    p.y1 = std::max(p.y0, edge(rect.y + rect.height, e.screenHeight, 1));
+    return p;
+}
+
 int Camera::pixelWidth() const {
-    return Engine::current().screenWidth;
+    return pixelRect().width();
 }
 int Camera::pixelHeight() const {
-    return Engine::current().screenHeight;
+    return pixelRect().height();
 }
 
 Vector3 Camera::ViewportToLocal(const Vector3& v) const {
@@ -52,11 +67,15 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& p) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& p) const {
-    return {p.x / static_cast<float>(pixelWidth()), p.y / static_cast<float>(pixelHeight()), p.z};
+    PixelRect r = pixelRect();
+    return {(p.x - static_cast<float>(r.x0)) / static_cast<float>(r.width()),
+            (p.y - static_cast<float>(r.y0)) / static_cast<float>(r.height()), p.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& p) const {
-    return {p.x * static_cast<float>(pixelWidth()), p.y * static_cast<float>(pixelHeight()), p.z};
+    PixelRect r = pixelRect();
+    return {static_cast<float>(r.x0) + p.x * static_cast<float>(r.width()),
+            static_cast<float>(r.y0) + p.y * static_cast<float>(r.height()), p.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& p) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,11 +13,25 @@
 
 namespace engine {
 
+// A rectangle: corner and size.
+struct Rect {
+    float x = 0, y = 0, width = 1, height = 1;
+};
+
 // A view of the scene. It looks along its transform's +z with its transform's up (left-handed,
-// y up); the transform's scale is ignored. Screen points are pixels from the bottom-left,
-// y up; viewport points run 0..1 the same way; a point's z is its distance along the forward.
+// y up); the transform's scale is ignored. It draws into its viewport rectangle of the screen
+// (its pixel rectangle), which its whole view fills. Screen points are pixels of the screen
+// from the bottom-left, y up; viewport points run 0..1 across the camera's own rectangle the
+// same way; a point's z is its distance along the forward.
 class Camera : public ClonedComponent<Camera> {
   public:
+    // Whole pixels of the screen a camera draws into: columns x0 to x1 - 1, rows y0 to y1 - 1.
+    struct PixelRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int width() const { return x1 - x0; }
+        int height() const { return y1 - y0; }
+    };
+
     // What the camera clears before drawing.
     enum class Clear { Color, Depth, Nothing };
 
@@ -37,15 +52,24 @@ class Camera : public ClonedComponent<Camera> {
     Clear clear = Clear::Color;
     // The colour cleared to.
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    // Layers it draws, one bit a layer (bit n for layer n); all by default.
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
+    // Where on the screen it draws, as fractions of the screen's width and height; the whole
+    // screen by default. What lies outside the screen is cut off.
+    Rect rect;
 
-    // Width over height: the screen's unless set.
+    // Width over height: its pixel rectangle's unless set.
     float aspect() const;
     void setAspect(float a) { aspect_ = a; }
-    // Back to following the screen.
+    // Back to following the pixel rectangle.
     void ResetAspect() { aspect_.reset(); }
-    // Size of the screen the camera draws to.
+    // The pixels of the screen it draws into: its rectangle rounded to whole pixels.
+    PixelRect pixelRect() const;
+    // Size of its pixel rectangle.
     int pixelWidth() const;
     int pixelHeight() const;
+    // Whether it draws objects of that layer.
+    bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
 
     // Conversions between screen (pixels), viewport (0..1) and world points.
     Vector3 ScreenToWorldPoint(const Vector3& p) const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/components/Bounds.h"
+#include "engine/components/ui/Text.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -12,17 +13,7 @@ namespace engine {
 class TextMesh : public ClonedComponent<TextMesh> {
   public:
     // The point of the text block that sits on the object; lines line up on the same side.
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    using Anchor = ui::TextAnchor;
 
     // What is shown.
     std::string text;
@@ -39,13 +30,6 @@ class TextMesh : public ClonedComponent<TextMesh> {
     // the anchor, each glyph three quarters of a line wide. Empty text gives an empty box.
     Bounds bounds() const;
 
-    // The layout the renderer draws and bounds() measures, in font pixels of the object's
-    // space (a line is a font cell high, characterSize at font size 0 or 10): the left edge
-    // of a line of `glyphs` characters and the top of line `line` of a block of `lines`.
-    struct LinePlace {
-        float left, top;
-    };
-    LinePlace PlaceLine(int glyphs, int line, int lines) const;
     // The object-space size of one font pixel.
     float fontPixel() const;
 };

@@ -191,6 +191,7 @@ Ref<GameObject> Engine::Find(const std::string& name) const {
 GameObject& CloneInto(const GameObject& src, Scene& scene, Transform* parent) {
     GameObject& dst = scene.CreateObject(src.name(), parent);
     dst.tag = src.tag;
+    dst.layer = src.layer;
     dst.transform().setLocalPosition(src.transform().localPosition());
     dst.transform().setLocalRotation(src.transform().localRotation());
     dst.transform().setLocalScale(src.transform().localScale());

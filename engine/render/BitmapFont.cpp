@@ -116,8 +116,8 @@ std::uint8_t BitmapFont::Row(char32_t c, int row) {
     return kGlyphs[c - kFirst][row];
 }
 
-std::vector<std::u32string> BitmapFont::Lines(const std::string& utf8) {
-    std::vector<std::u32string> lines(1);
+std::u32string BitmapFont::Decode(const std::string& utf8) {
+    std::u32string out;
     for (size_t i = 0; i < utf8.size();) {
         auto b = static_cast<unsigned char>(utf8[i]);
         // Length of the sequence from its lead byte; a stray byte counts as one character.
@@ -137,6 +137,14 @@ std::vector<std::u32string> BitmapFont::Lines(const std::string& utf8) {
             c = (c << 6) | (next & 0x3F);
         }
         i += n;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<std::u32string> BitmapFont::Lines(const std::string& utf8) {
+    std::vector<std::u32string> lines(1);
+    for (char32_t c : Decode(utf8)) {
         if (c == U'\n')
             lines.emplace_back();
         else if (c != U'\r')

@@ -18,6 +18,8 @@ class BitmapFont {
 
     // Row 0 is the top; bit 4 is the leftmost column.
     static std::uint8_t Row(char32_t c, int row);
+    // The characters of a UTF-8 text; a broken sequence reads as '?'.
+    static std::u32string Decode(const std::string& utf8);
     // The characters of a UTF-8 text split into lines at '\n'.
     static std::vector<std::u32string> Lines(const std::string& utf8);
 };

@@ -110,25 +110,37 @@ Rasterizer::Rasterizer(RenderTargets& targets, int share, int shareCount)
       width_(targets.color.width),
       height_(targets.color.height),
       share_(share),
-      shareCount_(std::max(shareCount, 1)) {}
+      shareCount_(std::max(shareCount, 1)),
+      viewX1_(width_),
+      viewY1_(height_) {}
+
+void Rasterizer::SetViewport(int x0, int y0, int x1, int y1) {
+    viewX0_ = std::clamp(x0, 0, width_);
+    viewY0_ = std::clamp(y0, 0, height_);
+    viewX1_ = std::clamp(x1, viewX0_, width_);
+    viewY1_ = std::clamp(y1, viewY0_, height_);
+}
 
 void Rasterizer::ClearColor(const std::uint8_t (&rgba)[4]) {
-    auto w = static_cast<size_t>(width_);
-    for (int y = 0; y < height_; ++y) {
+    const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(viewX0_);
+    const auto n = static_cast<size_t>(viewX1_ - viewX0_);
+    for (int y = viewY0_; y < viewY1_; ++y) {
         if (!OwnsRow(y))
             continue;
-        std::uint8_t* row = targets_.color.pixels.data() + static_cast<size_t>(y) * w * 4;
-        for (size_t x = 0; x < w; ++x)
+        const size_t first = static_cast<size_t>(y) * w + x0;
+        std::uint8_t* row = targets_.color.pixels.data() + first * 4;
+        for (size_t x = 0; x < n; ++x)
             std::copy(rgba, rgba + 4, row + x * 4);
-        std::fill_n(targets_.objects.data() + static_cast<size_t>(y) * w, w, 0u);
+        std::fill_n(targets_.objects.data() + first, n, 0u);
     }
 }
 
 void Rasterizer::ClearDepth() {
-    auto w = static_cast<size_t>(width_);
-    for (int y = 0; y < height_; ++y)
+    const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(viewX0_);
+    const auto n = static_cast<size_t>(viewX1_ - viewX0_);
+    for (int y = viewY0_; y < viewY1_; ++y)
         if (OwnsRow(y))
-            std::fill_n(targets_.depth.data() + static_cast<size_t>(y) * w, w, 1.0f);
+            std::fill_n(targets_.depth.data() + static_cast<size_t>(y) * w + x0, n, 1.0f);
 }
 
 void Rasterizer::Begin(const Shading& shading, std::uint32_t object, bool counted) {
@@ -141,7 +153,9 @@ void Rasterizer::Begin(const Shading& shading, std::uint32_t object, bool counte
         shading_.mainTexture = nullptr;
     if (!Usable(shading_.decal))
         shading_.decal = nullptr;
-    solid_ = !shading_.mainTexture && !shading_.decal && !shading_.lit && shading_.color.a >= 1;
+    solid_ = !shading_.mainTexture && !shading_.decal && !shading_.lit && shading_.color.a >= 1 &&
+             shading_.opacity >= 1;
+    opacityScale_ = Scale(std::min(shading_.opacity, 1.0f));
     const Color& c = shading_.color;
     const Color& t = shading_.decalTint;
     const float channels[4] = {c.r, c.g, c.b, c.a}, tints[4] = {t.r, t.g, t.b, t.a};
@@ -196,8 +210,10 @@ void Rasterizer::DrawPolygon(const ClipVertex* poly, int count, Faces faces) {
         if (!(v.w > 0))
             return;
         float iw = 1.0f / v.w;
-        float sx = (v.x * iw + 1) * 0.5f * static_cast<float>(width_);
-        float sy = (v.y * iw + 1) * 0.5f * static_cast<float>(height_);
+        float sx = static_cast<float>(viewX0_) +
+                   (v.x * iw + 1) * 0.5f * static_cast<float>(viewX1_ - viewX0_);
+        float sy = static_cast<float>(viewY0_) +
+                   (v.y * iw + 1) * 0.5f * static_cast<float>(viewY1_ - viewY0_);
         // A broken transform (not-a-number) draws nothing rather than overflowing the edges.
         if (!std::isfinite(sx) || !std::isfinite(sy))
             return;
@@ -270,10 +286,11 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     // Pixels whose centre lies in the triangle's box.
     std::int64_t loX = std::min({v0.x, v1.x, v2.x}), hiX = std::max({v0.x, v1.x, v2.x});
     std::int64_t loY = std::min({v0.y, v1.y, v2.y}), hiY = std::max({v0.y, v1.y, v2.y});
-    int minX = static_cast<int>(std::max<std::int64_t>(0, CeilDiv(loX - kHalf, kOne)));
-    int maxX = static_cast<int>(std::min<std::int64_t>(width_ - 1, FloorDiv(hiX - kHalf, kOne)));
-    int minY = static_cast<int>(std::max<std::int64_t>(0, CeilDiv(loY - kHalf, kOne)));
-    int maxY = static_cast<int>(std::min<std::int64_t>(height_ - 1, FloorDiv(hiY - kHalf, kOne)));
+    // Within the viewport: the view's edges round to sub-pixels, not to its pixels.
+    int minX = static_cast<int>(std::max<std::int64_t>(viewX0_, CeilDiv(loX - kHalf, kOne)));
+    int maxX = static_cast<int>(std::min<std::int64_t>(viewX1_ - 1, FloorDiv(hiX - kHalf, kOne)));
+    int minY = static_cast<int>(std::max<std::int64_t>(viewY0_, CeilDiv(loY - kHalf, kOne)));
+    int maxY = static_cast<int>(std::min<std::int64_t>(viewY1_ - 1, FloorDiv(hiY - kHalf, kOne)));
     if (minX > maxX || minY > maxY)
         return;
 
@@ -319,6 +336,7 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     const int cs0 = colorScale_[0], cs1 = colorScale_[1], cs2 = colorScale_[2];
     const int cs3 = colorScale_[3];
     const int ts0 = tintScale_[0], ts1 = tintScale_[1], ts2 = tintScale_[2], ts3 = tintScale_[3];
+    const int fade = opacityScale_;
     const std::uint8_t cb0 = colorBytes_[0], cb1 = colorBytes_[1], cb2 = colorBytes_[2];
     const std::uint8_t cb3 = colorBytes_[3];
 
@@ -407,6 +425,7 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
                 g = Times(g, Scale((gwRow + fk * gwStep) * w));
                 b = Times(b, Scale((bwRow + fk * bwStep) * w));
             }
+            a = Times(a, fade);
             // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
             if (a == 0)
                 continue;

@@ -18,7 +18,7 @@ struct ClipVertex {
 
 // How a draw colours its pixels: the colour times the main texture, the tinted decal laid
 // over that by its alpha, when lit times the light between the vertices' (alpha aside), and
-// the result laid over the frame by its own alpha.
+// the result laid over the frame by its own alpha times the opacity.
 struct Shading {
     Color color = Color::white();
     // Null or empty: plain colour.
@@ -26,6 +26,8 @@ struct Shading {
     const Texture* decal = nullptr;
     Color decalTint = Color::white();
     bool lit = false;
+    // Multiplies the alpha of every pixel (a canvas group's fade).
+    float opacity = 1;
 };
 
 // Which screen windings a draw keeps; closed shapes keep only the side facing the camera.
@@ -60,9 +62,12 @@ class Rasterizer {
         return shareCount_ == 1 || (y / kShareRows) % shareCount_ == share_;
     }
 
-    // Fills this share's rows with a colour, showing no object.
+    // The rectangle of pixels the view maps to and draws in (columns x0 to x1 - 1, rows y0
+    // to y1 - 1); the whole frame until set.
+    void SetViewport(int x0, int y0, int x1, int y1);
+    // Fills this share's rows of the viewport with a colour, showing no object.
     void ClearColor(const std::uint8_t (&rgba)[4]);
-    // Sets this share's rows to the far depth.
+    // Sets this share's rows of the viewport to the far depth.
     void ClearDepth();
 
     // Shading for the triangles that follow, drawn for an object (a number from 1; 0 for
@@ -90,11 +95,13 @@ class Rasterizer {
     RenderTargets& targets_;
     int width_, height_;
     int share_, shareCount_;
+    int viewX0_ = 0, viewY0_ = 0, viewX1_, viewY1_;
     Shading shading_;
     bool solid_ = true;
     // The colour and the decal tint as multipliers of 256, the colour alone as bytes.
     int colorScale_[4] = {256, 256, 256, 256};
     int tintScale_[4] = {256, 256, 256, 256};
+    int opacityScale_ = 256;
     std::uint8_t colorBytes_[4] = {255, 255, 255, 255};
     std::uint32_t object_ = 0;
     bool counted_ = true;

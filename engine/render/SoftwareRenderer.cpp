@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -10,9 +11,13 @@
 #include "engine/components/Light.h"
 #include "engine/components/Renderer.h"
 #include "engine/components/TextMesh.h"
+#include "engine/components/ui/Canvas.h"
+#include "engine/components/ui/CanvasGroup.h"
+#include "engine/components/ui/Text.h"
 #include "engine/core/Engine.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine {
 
@@ -65,7 +70,7 @@ int PixelEdge(float v) {
 }
 
 bool SeeThrough(const Shading& s) {
-    return s.mainTexture || s.decal || s.color.a < 1;
+    return s.mainTexture || s.decal || s.color.a < 1 || s.opacity < 1;
 }
 
 }  // namespace
@@ -91,6 +96,9 @@ void SoftwareRenderer::Render() {
     targets_.Resize(engine_.screenWidth, engine_.screenHeight);
     vertices_.clear();
     commands_.clear();
+    viewX0_ = viewY0_ = 0;
+    viewX1_ = targets_.color.width;
+    viewY1_ = targets_.color.height;
     RecordClear(Color::black());
     commands_.push_back({Command::Kind::ClearDepth});
     Collect();
@@ -125,6 +133,10 @@ void SoftwareRenderer::Fill(int share, int shareCount) {
     Rasterizer raster(targets_, share, shareCount);
     for (const Command& c : commands_) {
         switch (c.kind) {
+            case Command::Kind::Viewport:
+                raster.SetViewport(static_cast<int>(c.a & 0xFFFF), static_cast<int>(c.a >> 16),
+                                   static_cast<int>(c.b & 0xFFFF), static_cast<int>(c.b >> 16));
+                break;
             case Command::Kind::ClearColor: {
                 const std::uint8_t rgba[4] = {
                     static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.a >> 8),
@@ -162,13 +174,13 @@ void SoftwareRenderer::RecordShade(size_t shading, std::uint32_t object, bool co
 
 void SoftwareRenderer::Place(std::uint32_t object, size_t first) {
     FrameObject& o = objects_[object - 1];
-    const float w = static_cast<float>(targets_.color.width);
-    const float h = static_cast<float>(targets_.color.height);
+    const auto w = static_cast<float>(viewX1_ - viewX0_), h = static_cast<float>(viewY1_ - viewY0_);
     for (size_t i = first; i < vertices_.size(); ++i) {
         const ClipVertex& v = vertices_[i];
         if (!(v.w > 0))
             continue;
-        float x = (v.x / v.w + 1) * 0.5f * w, y = (v.y / v.w + 1) * 0.5f * h;
+        float x = static_cast<float>(viewX0_) + (v.x / v.w + 1) * 0.5f * w;
+        float y = static_cast<float>(viewY0_) + (v.y / v.w + 1) * 0.5f * h;
         if (!std::isfinite(x) || !std::isfinite(y))
             continue;
         if (!o.placed) {
@@ -188,6 +200,27 @@ void SoftwareRenderer::RecordTriangle(size_t a, size_t b, size_t c, Faces faces)
                          static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
 }
 
+namespace {
+
+// The canvas groups' alphas from the object up, multiplied; 0 when any is 0 or less.
+float GroupAlpha(const GameObject& go) {
+    float alpha = 1;
+    for (const Transform* t = &go.transform(); t; t = t->parentPtr())
+        for (const auto& c : t->gameObject().components())
+            if (auto* group = dynamic_cast<const ui::CanvasGroup*>(c.get()))
+                alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    return alpha;
+}
+
+bool UnderCanvas(const GameObject& go) {
+    for (const Transform* t = &go.transform(); t; t = t->parentPtr())
+        if (t->gameObject().GetComponent<ui::Canvas>())
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void SoftwareRenderer::Collect() {
     items_.clear();
     shadings_.clear();
@@ -199,54 +232,60 @@ void SoftwareRenderer::Collect() {
     engine_.ForEachObject([&](GameObject& go) {
         if (!go.activeInHierarchy())
             return;
-        for (const auto& light : go.GetComponents<Light>())
-            if (light->enabled)
-                lights_.push_back({-go.transform().forward(), light->color * light->intensity});
         const TextMesh* text = nullptr;
-        bool hidden = false;
+        const ui::Text* label = nullptr;
+        bool hidden = false, drawn = false;
         for (const auto& c : go.components()) {
-            if (auto* t = dynamic_cast<const TextMesh*>(c.get()))
+            if (auto* t = dynamic_cast<const TextMesh*>(c.get())) {
                 text = text ? text : t;
-            else if (auto* r = dynamic_cast<const Renderer*>(c.get()))
+            } else if (auto* l = dynamic_cast<const ui::Text*>(c.get())) {
+                label = label ? label : l;
+            } else if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
+                drawn = true;
                 hidden = hidden || !r->enabled;
+            } else if (auto* light = dynamic_cast<const Light*>(c.get()); light && light->enabled) {
+                lights_.push_back({-go.transform().forward(), light->color * light->intensity});
+            }
         }
+        if (!text && !drawn && !(label && !label->text.empty()))
+            return;
+        const float opacity = GroupAlpha(go);
+        if (opacity <= 0)
+            return;
         const size_t itemsBefore = items_.size();
-        const auto object = static_cast<std::uint32_t>(objects_.size() + 1);
+        const Matrix4x4 world = go.transform().localToWorldMatrix();
+        DrawItem base;
+        base.world = world;
+        base.object = static_cast<std::uint32_t>(objects_.size() + 1);
+        base.layer = go.layer;
+        base.opacity = opacity;
         if (text) {
             if (!hidden && !text->text.empty()) {
-                DrawItem item;
-                item.world = go.transform().localToWorldMatrix();
-                item.object = object;
+                DrawItem item = base;
                 item.text = text;
                 item.transparent = true;
                 items_.push_back(item);
             }
         } else {
-            Matrix4x4 world;
-            bool placed = false;
-            for (const auto& c : go.components()) {
-                auto* r = dynamic_cast<const Renderer*>(c.get());
-                if (!r || !r->enabled)
-                    continue;
-                if (!placed) {
-                    world = go.transform().localToWorldMatrix();
-                    placed = true;
-                }
-                AddMeshItem(*r, world, object);
-            }
+            for (const auto& c : go.components())
+                if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->enabled)
+                    AddMeshItem(*r, base);
+        }
+        if (label && !label->text.empty() && UnderCanvas(go)) {
+            DrawItem item = base;
+            item.label = label;
+            item.transparent = true;
+            items_.push_back(item);
         }
         if (items_.size() > itemsBefore)
             objects_.push_back({RefTo(go)});
     });
 }
 
-void SoftwareRenderer::AddMeshItem(const Renderer& r, const Matrix4x4& world,
-                                   std::uint32_t object) {
-    DrawItem item;
-    item.world = world;
-    item.object = object;
+void SoftwareRenderer::AddMeshItem(const Renderer& r, const DrawItem& base) {
+    DrawItem item = base;
     item.renderer = &r;
-    item.mirrored = Determinant3(world) < 0;
+    item.mirrored = Determinant3(item.world) < 0;
     item.firstShading = shadings_.size();
     if (!r.mesh)
         return;
@@ -255,6 +294,7 @@ void SoftwareRenderer::AddMeshItem(const Renderer& r, const Matrix4x4& world,
         if (!m)
             continue;
         shadings_.push_back(ShadingOf(*m));
+        shadings_.back().opacity = item.opacity;
         shadingSlots_.push_back(static_cast<std::uint32_t>(slot));
         item.transparent = item.transparent || SeeThrough(shadings_.back());
         item.lit = item.lit || shadings_.back().lit;
@@ -279,13 +319,23 @@ Color SoftwareRenderer::LightOn(const Vector3& normal) const {
 }
 
 void SoftwareRenderer::RecordCamera(const Camera& camera) {
+    const Camera::PixelRect view = camera.pixelRect();
+    if (view.width() <= 0 || view.height() <= 0)
+        return;
+    viewX0_ = view.x0;
+    viewY0_ = view.y0;
+    viewX1_ = view.x1;
+    viewY1_ = view.y1;
+    commands_.push_back({Command::Kind::Viewport, Faces::Both,
+                         static_cast<std::uint32_t>(view.x0 | view.y0 << 16),
+                         static_cast<std::uint32_t>(view.x1 | view.y1 << 16)});
     if (camera.clear == Camera::Clear::Color)
         RecordClear(camera.backgroundColor);
     if (camera.clear != Camera::Clear::Nothing)
         commands_.push_back({Command::Kind::ClearDepth});
     Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
     for (const DrawItem& item : items_)
-        if (!item.transparent)
+        if (!item.transparent && camera.Draws(item.layer))
             Record(item, vp);
 
     // See-through items from far to near: along the view when parallel, from the eye
@@ -294,7 +344,7 @@ void SoftwareRenderer::RecordCamera(const Camera& camera) {
     Vector3 from = eye.position(), forward = eye.forward();
     order_.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
-        if (!items_[i].transparent)
+        if (!items_[i].transparent || !camera.Draws(items_[i].layer))
             continue;
         Vector3 d = items_[i].world.column(3) - from;
         order_.emplace_back(camera.orthographic ? Vector3::Dot(d, forward) : d.sqrMagnitude(), i);
@@ -309,6 +359,8 @@ void SoftwareRenderer::Record(const DrawItem& item, const Matrix4x4& viewProject
     Matrix4x4 mvp = viewProjection * item.world;
     if (item.text)
         RecordText(item, mvp);
+    else if (item.label)
+        RecordLabel(item, mvp);
     else
         RecordMesh(item, mvp);
 }
@@ -355,25 +407,55 @@ void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
 
 void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
     const TextMesh& text = *item.text;
-    std::vector<std::u32string> lines = BitmapFont::Lines(text.text);
-    const float unit = text.fontPixel();
-    Shading shading;
-    shading.color = text.color;
-    RecordShade(shadings_.size(), item.object);
-    shadings_.push_back(shading);
+    // Placed on the object by its anchor.
+    RecordLines(item, mvp, BreakLines(ReadGlyphs(text.text, text.color, false), 0),
+                text.fontPixel(), 0, 0, text.anchor);
+}
+
+void SoftwareRenderer::RecordLabel(const DrawItem& item, const Matrix4x4& mvp) {
+    const ui::Text& label = *item.label;
+    if (label.fontSize <= 0 || !(label.width > 0) || !(label.height > 0))
+        return;
+    float unit = static_cast<float>(label.fontSize) / BitmapFont::kCellHeight;
+    float width = label.width / unit, height = label.height / unit;
+    // A glyph's blank column after it and a line's blank row under it may stick out.
+    auto perLine = static_cast<int>((width + 1) / BitmapFont::kCellWidth);
+    auto rows = static_cast<size_t>((height + 1) / BitmapFont::kCellHeight);
+    if (perLine <= 0 || rows == 0)
+        return;
+    std::vector<GlyphLine> lines =
+        BreakLines(ReadGlyphs(label.text, label.color, label.richText), perLine);
+    if (lines.size() > rows)
+        lines.resize(rows);
+    RecordLines(item, mvp, lines, unit, width, height, label.alignment);
+}
+
+void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
+                                   const std::vector<GlyphLine>& lines, float unit, float width,
+                                   float height, ui::TextAnchor anchor) {
     const size_t first = vertices_.size();
+    std::optional<Color> shown;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::u32string& line = lines[i];
-        const auto [left, top] = text.PlaceLine(static_cast<int>(line.size()), static_cast<int>(i),
-                                                static_cast<int>(lines.size()));
-        for (size_t j = 0; j < line.size(); ++j)
+        const GlyphLine& line = lines[i];
+        const auto [left, top] = PlaceLine(anchor, width, height, static_cast<int>(line.size()),
+                                           static_cast<int>(i), static_cast<int>(lines.size()));
+        for (size_t j = 0; j < line.size(); ++j) {
+            const Glyph& glyph = line[j];
             for (int row = 0; row < BitmapFont::kGlyphHeight; ++row) {
-                std::uint8_t bits = BitmapFont::Row(line[j], row);
+                std::uint8_t bits = BitmapFont::Row(glyph.c, row);
                 // One quad for each run of lit pixels in the row.
                 for (int col = 0; col < BitmapFont::kGlyphWidth;) {
                     if (!(bits & (0x10 >> col))) {
                         ++col;
                         continue;
+                    }
+                    if (shown != glyph.color) {
+                        Shading shading;
+                        shading.color = glyph.color;
+                        shading.opacity = item.opacity;
+                        RecordShade(shadings_.size(), item.object, true);
+                        shadings_.push_back(shading);
+                        shown = glyph.color;
                     }
                     int end = col;
                     while (end < BitmapFont::kGlyphWidth && (bits & (0x10 >> end)))
@@ -391,6 +473,7 @@ void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
                     col = end;
                 }
             }
+        }
     }
     Place(item.object, first);
 }

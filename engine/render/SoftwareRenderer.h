@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Visibility.h"
 #include "engine/resources/Texture.h"
 
@@ -17,6 +18,9 @@ class Engine;
 class GameObject;
 class Renderer;
 class TextMesh;
+namespace ui {
+class Text;
+}
 
 // Draws the scene into an RGBA framebuffer the size of the engine's screen: every enabled
 // camera by increasing depth, each clearing as it says, then every enabled renderer of every
@@ -32,8 +36,8 @@ class TextMesh;
 // Fully clear pixels (texture cut-outs) leave colour and depth alone; every other pixel writes
 // its depth and its object, so a probe can tell which object each pixel shows and how many
 // pixels each object's triangles covered (a part that a later slot draws again counts once;
-// two faces of an open mesh over one pixel count twice). Cameras have no culling mask: each
-// one draws every object.
+// two faces of an open mesh over one pixel count twice). A camera draws, clears and cuts off
+// within its pixel rectangle, and draws only the objects whose layer its culling mask holds.
 // The frame is recorded on the calling thread and filled by worker threads taking turns by
 // rows; integer and plain float arithmetic make the same pixels on every machine and with any
 // number of threads.
@@ -71,8 +75,12 @@ class SoftwareRenderer {
         Matrix4x4 world;
         // Its object's number: an index into objects_ plus one.
         std::uint32_t object = 0;
+        int layer = 0;
         const Renderer* renderer = nullptr;
         const TextMesh* text = nullptr;
+        const ui::Text* label = nullptr;
+        // The canvas groups' alpha over it.
+        float opacity = 1;
         // This item's materials in shadings_.
         std::size_t firstShading = 0, shadingCount = 0;
         bool transparent = false;
@@ -88,21 +96,29 @@ class SoftwareRenderer {
     };
     // One step of the recorded frame, replayed by every thread on its own rows.
     struct Command {
-        enum class Kind : std::uint8_t { ClearColor, ClearDepth, Shade, Triangle };
+        enum class Kind : std::uint8_t { Viewport, ClearColor, ClearDepth, Shade, Triangle };
         Kind kind;
         Faces faces = Faces::Both;
         // Triangle: three indices into vertices_. Shade: an index into shadings_, the
         // object's number and whether its pixels count. ClearColor: the colour's bytes.
+        // Viewport: x0 and y0 in a, x1 and y1 in b, 16 bits each.
         std::uint32_t a = 0, b = 0, c = 0;
     };
     void Collect();
     // The light on a surface whose world normal is given (any length).
     Color LightOn(const Vector3& normal) const;
-    void AddMeshItem(const Renderer& r, const Matrix4x4& world, std::uint32_t object);
+    // Adds the renderer's draw to an item with its object's placement.
+    void AddMeshItem(const Renderer& r, const DrawItem& base);
     void RecordCamera(const Camera& camera);
     void Record(const DrawItem& item, const Matrix4x4& viewProjection);
     void RecordMesh(const DrawItem& item, const Matrix4x4& mvp);
     void RecordText(const DrawItem& item, const Matrix4x4& mvp);
+    void RecordLabel(const DrawItem& item, const Matrix4x4& mvp);
+    // Lines of glyphs, unit object units a font pixel, aligned by the anchor in a box of
+    // width x height font pixels centred on the object.
+    void RecordLines(const DrawItem& item, const Matrix4x4& mvp,
+                     const std::vector<GlyphLine>& lines, float unit, float width, float height,
+                     ui::TextAnchor anchor);
     void RecordClear(const Color& c);
     void RecordTriangle(std::size_t a, std::size_t b, std::size_t c, Faces faces);
     void RecordShade(std::size_t shading, std::uint32_t object, bool counted = true);
@@ -113,6 +129,8 @@ class SoftwareRenderer {
     Engine& engine_;
     bool installed_ = false;
     RenderTargets targets_;
+    // The pixel rectangle of the camera being recorded.
+    int viewX0_ = 0, viewY0_ = 0, viewX1_ = 0, viewY1_ = 0;
     std::vector<FrameObject> objects_;
     Color ambient_;
     std::vector<Shine> lights_;

@@ -38,10 +38,11 @@ std::vector<Vector3> Candidates(const Camera& cam, const BoxCollider& box, int g
         }
     }
     // Only the visible part, so a large object mostly off screen still gets a full grid.
-    lo.x = std::max(lo.x, 0.0f);
-    lo.y = std::max(lo.y, 0.0f);
-    hi.x = std::min(hi.x, static_cast<float>(cam.pixelWidth()));
-    hi.y = std::min(hi.y, static_cast<float>(cam.pixelHeight()));
+    const Camera::PixelRect view = cam.pixelRect();
+    lo.x = std::max(lo.x, static_cast<float>(view.x0));
+    lo.y = std::max(lo.y, static_cast<float>(view.y0));
+    hi.x = std::min(hi.x, static_cast<float>(view.x1));
+    hi.y = std::min(hi.y, static_cast<float>(view.y1));
     std::vector<Vector3> points;
     for (int i = 0; i < grid; ++i)
         for (int j = 0; j < grid; ++j) {
@@ -58,8 +59,9 @@ std::vector<Vector3> Candidates(const Camera& cam, const BoxCollider& box, int g
 }
 
 bool OnScreen(const Vector3& p, const Camera& cam) {
-    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(cam.pixelWidth()) &&
-           p.y < static_cast<float>(cam.pixelHeight());
+    const Camera::PixelRect view = cam.pixelRect();
+    return p.x >= static_cast<float>(view.x0) && p.y >= static_cast<float>(view.y0) &&
+           p.x < static_cast<float>(view.x1) && p.y < static_cast<float>(view.y1);
 }
 
 Texture BlankScreen(const Engine& e) {

@@ -25,6 +25,9 @@ class GameObject final : public Object {
 
     // Free label; "MainCamera" marks the main camera.
     std::string tag = "Untagged";
+    // 0 to 31; a camera draws the objects whose layer its culling mask holds. Clones take
+    // their original's; children do not take their parent's.
+    int layer = 0;
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;

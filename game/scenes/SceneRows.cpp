@@ -40,8 +40,16 @@ void AddLabel(engine::GameObject& go, const ObjectRow& row) {
         mesh.text = row.text;
         mesh.anchor = row.anchor;
         mesh.color = row.textColor;
-    } else if (row.label == Label::UiText)
-        go.AddComponent<engine::ui::Text>().text = row.text;
+    }
+    if (row.label != Label::UiText)
+        return;
+    auto& label = go.AddComponent<engine::ui::Text>();
+    label.text = row.text;
+    label.width = row.textBox.width;
+    label.height = row.textBox.height;
+    label.fontSize = row.textBox.fontSize;
+    label.alignment = row.textBox.alignment;
+    label.color = row.textBox.color;
 }
 
 }  // namespace
@@ -65,6 +73,7 @@ void BuildRows(engine::Scene& scene, std::span<const ObjectRow> rows, SceneIndex
     for (const ObjectRow& row : rows) {
         engine::Transform* parent = row.parent.empty() ? nullptr : &index[row.parent].transform();
         engine::GameObject& go = scene.CreateObject(row.name, parent);
+        go.layer = row.layer;
         engine::Transform& t = go.transform();
         t.setLocalPosition(row.position);
         t.setLocalScale(row.scale);

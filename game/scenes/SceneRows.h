@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/components/TextMesh.h"
+#include "engine/components/ui/Text.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +31,14 @@ struct Box {
 // A label on the object.
 enum class Label { None, TextMesh, UiText };
 
+// The box and type of an interface text, in its object's units.
+struct TextBox {
+    float width = 160, height = 30;
+    int fontSize = 14;
+    engine::ui::TextAnchor alignment = engine::ui::TextAnchor::UpperLeft;
+    engine::Color color = engine::Color::white();
+};
+
 // One scene object: where it hangs, how it is placed and what it carries.
 struct ObjectRow {
     std::string name{};
@@ -46,11 +56,15 @@ struct ObjectRow {
     bool rendererEnabled = true;
     std::optional<Box> collider{};
     bool active = true;
+    // The cameras whose culling mask holds it draw it.
+    int layer = 0;
     Label label = Label::None;
     std::string text{};
-    // Where a text mesh's block sits on the object, and its colour.
+    // Of a text mesh: where its block sits on the object, and its colour.
     engine::TextMesh::Anchor anchor = engine::TextMesh::Anchor::MiddleCenter;
     engine::Color textColor = engine::Color::white();
+    // Of an interface text.
+    TextBox textBox{};
 };
 
 // The objects built so far, by name. A name that more rows share cannot be looked up.

@@ -93,11 +93,14 @@ ObjectRow Text(std::string name, std::string parent, Vector3 position, std::stri
             .textColor = color};
 }
 
-ObjectRow UiText(std::string name, std::string parent, std::string text = {}) {
+ObjectRow UiText(std::string name, std::string parent, Vector3 position, TextBox box,
+                 std::string text = {}) {
     return {.name = std::move(name),
             .parent = std::move(parent),
+            .position = position,
             .label = Label::UiText,
-            .text = std::move(text)};
+            .text = std::move(text),
+            .textBox = box};
 }
 
 // A list entry as the loaders make them: mirrored under its holder, one step below the last.
@@ -130,6 +133,9 @@ void AddCameras(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("Main Camera", "", {0, 0, -20}));
     rows.push_back(Group("click", "Main Camera", {}));
     rows.push_back(Group("shutter", "Main Camera", {}));
+    // Films the lists' area and moves with the interface camera.
+    const float listAreaMiddle = (kListAreaBottom + kListAreaTop - 1) * 10;
+    rows.push_back(Group("ListCamera", "Main Camera", {0, listAreaMiddle, 0}));
     rows.push_back({.name = "GirlCamera", .position = {-54, 3.5f, 9.6f}, .euler = {6, 0, 0}});
     rows.push_back(Group("BgCamera", "", {58, 3.5f, 9.6f}));
     rows.push_back(Group("Input", "", {}));
@@ -486,13 +492,28 @@ void AddHouseAdvert(std::vector<ObjectRow>& rows) {
 }
 
 void AddCanvas(std::vector<ObjectRow>& rows) {
-    rows.push_back(Group("Canvas", "", {}));
-    rows.push_back(UiText("PrivacyButton", "Canvas", "Privacy Policy"));
+    // In front of everything the interface camera sees at the dressing stage, in units of a
+    // 540 x 960 screen from its centre.
+    constexpr float kUnit = 20.0f / 960;
+    using engine::ui::TextAnchor;
+    const engine::Color ink{0.12f, 0.12f, 0.18f, 1}, link{0.1f, 0.3f, 0.8f, 1};
+    rows.push_back({.name = "Canvas", .position = {0, 0, -15}, .scale = {kUnit, kUnit, 1}});
+    rows.push_back(UiText("PrivacyButton", "Canvas", {-160, 462, 0},
+                          {200, 24, 16, TextAnchor::MiddleLeft}, "Privacy Policy"));
     rows.push_back(Group("PrivacyPanel", "Canvas", {}));
     rows.push_back(Group("Block", "PrivacyPanel", {}));
     rows.push_back(Group("ContentHolder", "PrivacyPanel", {}));
-    for (const char* text : {"PrivacyTitle", "PrivacyText", "PrivacyLink", "PrivacyEmail"})
-        rows.push_back(UiText(text, "ContentHolder"));
+    rows.push_back(UiText("PrivacyTitle", "ContentHolder", {0, 370, 0},
+                          {460, 40, 24, TextAnchor::UpperCenter, ink}));
+    rows.push_back(UiText("PrivacyText", "ContentHolder", {0, 30, 0},
+                          {440, 600, 16, TextAnchor::UpperLeft, ink}));
+    rows.push_back(UiText("PrivacyLink", "ContentHolder", {0, -310, 0},
+                          {440, 24, 16, TextAnchor::MiddleCenter, link}));
+    rows.push_back(UiText("PrivacyEmail", "ContentHolder", {0, -350, 0},
+                          {440, 24, 16, TextAnchor::MiddleCenter, link}));
+    // The sheet behind the texts.
+    rows.push_back(
+        Quad("PrivacySheet", "PrivacyPanel", {0, 0, 1}, {500, 840, 1}, Art("PrivacySheet")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/scenes/WardrobeScene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "engine/components/Animation.h"
@@ -9,6 +11,7 @@
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Light.h"
+#include "engine/components/ui/Canvas.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
 #include "game/scenes/WardrobeNative.h"
@@ -165,20 +168,35 @@ void AddLight(engine::Scene& scene, const SceneIndex& index) {
     index["Directional Light"].AddComponent<engine::Light>().intensity = 0.6f;
 }
 
+constexpr std::uint32_t Layer(int layer) {
+    return 1u << layer;
+}
+
 void AddCameras(const SceneIndex& index) {
     engine::GameObject& main = index["Main Camera"];
     main.tag = "MainCamera";
     engine::Camera& ui = AddCamera(main, 0, engine::Camera::Clear::Depth);
     ui.orthographic = true;
     ui.orthographicSize = 10;
+    ui.cullingMask &= ~(Layer(scenes::kListLayer) | Layer(scenes::kDollLayer));
+    // The lists after the rest of the interface, in its depths, so dialogs stay in front; it
+    // sees the lists' area as the interface camera does.
+    engine::Camera& lists = AddCamera(index["ListCamera"], 0.5f, engine::Camera::Clear::Nothing);
+    lists.orthographic = true;
+    lists.orthographicSize = ui.orthographicSize * (scenes::kListAreaTop - scenes::kListAreaBottom);
+    lists.rect = {0, scenes::kListAreaBottom, 1, scenes::kListAreaTop - scenes::kListAreaBottom};
+    lists.cullingMask = Layer(scenes::kListLayer);
     // The doll view draws over the background and under the interface.
-    AddCamera(index["GirlCamera"], -1, engine::Camera::Clear::Depth).fieldOfView = 60;
+    engine::Camera& view = AddCamera(index["GirlCamera"], -1, engine::Camera::Clear::Depth);
+    view.fieldOfView = 60;
+    view.cullingMask = Layer(scenes::kDollLayer);
     // The background camera films flat: the device-camera fit measures the view 10 in front
     // of it and puts the picture 20 away, which fills the view only without perspective. At
     // half height 16.5 the pose stage's pictures still cover the view.
     engine::Camera& bg = AddCamera(index["BgCamera"], -2, engine::Camera::Clear::Color);
     bg.orthographic = true;
     bg.orthographicSize = 16.5f;
+    bg.cullingMask = Layer(scenes::kDollLayer);
     for (const char* sound : {"click", "shutter"})
         index[sound].AddComponent<engine::AudioSource>();
 }
@@ -270,6 +288,7 @@ void AddBehaviours(const SceneIndex& index) {
     // The input gate refreshes before any late update reads it.
     index["Input"].AddComponent<Input>().executionOrder = -100;
     index["EventSystem"].AddComponent<engine::ui::EventSystem>();
+    index["Canvas"].AddComponent<engine::ui::Canvas>();
     index["PrivacyPanel"].AddComponent<engine::ui::CanvasGroup>();
     index["accScrollerHolder"].AddComponent<ColliderWhileShown>().collider =
         index.Get<engine::BoxCollider>("_Accessories_Holder");
@@ -289,6 +308,27 @@ void AddBehaviours(const SceneIndex& index) {
         s.*field = index.Get<engine::AudioSource>(name);
 }
 
+void SetLayer(engine::Transform& t, int layer) {
+    t.gameObject().layer = layer;
+    for (int i = 0; i < static_cast<int>(t.childCount()); ++i)
+        SetLayer(t.GetChild(i), layer);
+}
+
+// Entries are clones of the templates and keep their layer; the markers are the controller's
+// selectors but the tab highlight, which marks a button.
+void AssignLayers(const SceneIndex& index) {
+    for (const char* lists :
+         {"kategorije", "Templates", "hairScrollerHolder", "shoesScrollerHolder",
+          "topScrollerHolder", "pantsScrollerHolder", "dressScrollerHolder", "accScrollerHolder",
+          "makeupHolder", "bgScrollerHolder"})
+        SetLayer(index[lists].transform(), scenes::kListLayer);
+    for (const auto& [field, name] : kTransformFields)
+        if (std::string_view(name).starts_with("selector") && std::string_view(name) != "selector")
+            index[name].layer = scenes::kListLayer;
+    SetLayer(index["Doll_Holder"].transform(), scenes::kDollLayer);
+    index["background"].layer = scenes::kDollLayer;
+}
+
 }  // namespace
 
 void BuildWardrobeScene(engine::Scene& scene) {
@@ -296,6 +336,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     scenes::BuildRows(scene, scenes::WardrobeInterfaceRows(), index);
     scenes::BuildRows(scene, scenes::WardrobeDollRows(), index);
     AddCameras(index);
+    AssignLayers(index);
     AddLight(scene, index);
     AddClips(index);
     AddAnimators(index);

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/components/Animation.h"
 #include "tests/scenes/DrawnWardrobe.h"
@@ -156,10 +157,11 @@ TEST_F(ScreenPanelsTest, TheBackgroundFillsTheWholePoseView) {
         TapAndSettle(cs.entry);
         ASSERT_EQ(c().KameraTex != nullptr, cs.entry[0] == '_');
         // Alone on the screen, the background shows on every pixel.
-        c().thisCamera->enabled = false;
-        c().girlCamera->enabled = false;
+        const std::vector<engine::Ref<Camera>> cameras = Camera::allCameras();
+        for (const auto& cam : cameras)
+            cam->enabled = cam == c().bgCamera;
         EXPECT_EQ(VisiblePixels(c().background->gameObject()), cs.width * cs.height);
-        c().thisCamera->enabled = true;
-        c().girlCamera->enabled = true;
+        for (const auto& cam : cameras)
+            cam->enabled = true;
     }
 }

@@ -8,6 +8,9 @@
 #include "engine/components/Camera.h"
 #include "engine/components/Physics.h"
 #include "engine/components/Renderer.h"
+#include "engine/components/ui/Text.h"
+#include "engine/render/Visibility.h"
+#include "game/native/PrivacyPolicyLoader.h"
 #include "tests/scenes/WardrobeFixture.h"
 
 using namespace scene_test;
@@ -222,4 +225,51 @@ TEST_F(WardrobeLayoutTest, PoseAndPhotoBarsKeepTheirButtonsApart) {
     // The coin counter stands above the bar.
     EXPECT_GT(Named("MoneyPlace").GetComponent<Renderer>()->bounds().min().y,
               Named("bottomMenu").GetComponent<Renderer>()->bounds().max().y);
+}
+
+TEST_F(WardrobeLayoutTest, ThePrivacyPanelShowsItsTextsOnlyWhileEnabled) {
+    engine.screenWidth = 540;
+    engine.screenHeight = 960;
+    // The policy text is loaded and its holder has blinked back on.
+    Frames(6);
+    const char* const kParts[] = {"PrivacyTitle", "PrivacyText", "PrivacyLink", "PrivacyEmail",
+                                  "PrivacySheet"};
+    auto inside = [](const engine::ObjectPixels& o, const engine::ObjectPixels& box) {
+        return o.x0 >= box.x0 && o.y0 >= box.y0 && o.x1 <= box.x1 && o.y1 <= box.y1;
+    };
+    engine::Visibility hidden = engine::ProbeScreen(engine);
+    const engine::ObjectPixels* button = hidden.Find("PrivacyButton");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->visible, button->drawn);
+    for (const char* part : kParts)
+        EXPECT_EQ(hidden.Find(part), nullptr) << part;
+
+    auto& panel = *Named("PrivacyPanel").GetComponent<game::PrivacyPolicyLoader>();
+    panel.EnablePanel();
+    engine::Visibility shown = engine::ProbeScreen(engine);
+    engine::ObjectPixels screen;
+    screen.x1 = 540;
+    screen.y1 = 960;
+    const engine::ObjectPixels* sheet = shown.Find("PrivacySheet");
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(inside(*sheet, screen));
+    // Nothing covers the texts, and only the texts cover the sheet.
+    std::uint64_t onSheet = sheet->visible;
+    for (const char* part : kParts) {
+        const engine::ObjectPixels* o = shown.Find(part);
+        ASSERT_TRUE(o) << part;
+        if (o == sheet)
+            continue;
+        EXPECT_TRUE(inside(*o, *sheet)) << part;
+        EXPECT_EQ(o->visible, o->drawn) << part << " is covered";
+        onSheet += o->visible;
+    }
+    EXPECT_EQ(onSheet, sheet->drawn);
+    // The title and the policy text are the loaded ones.
+    EXPECT_EQ(Named("PrivacyTitle").GetComponent<engine::ui::Text>()->text, "Privacy Policy");
+    EXPECT_GT(shown.Find("PrivacyText")->visible, 5000u);
+
+    panel.DisablePanel();
+    for (const char* part : kParts)
+        EXPECT_EQ(engine::ProbeScreen(engine).Find(part), nullptr) << part;
 }

@@ -76,6 +76,42 @@ TEST(Camera, AspectFollowsTheScreenUntilSet) {
     EXPECT_FLOAT_EQ(cam.aspect(), 2);
 }
 
+TEST(Camera, ARectangleOfTheScreenIsItsWholeView) {
+    // The right half of the lower quarter of a 1000 x 800 screen, and rectangles reaching off
+    // it, cut to the screen.
+    struct Case {
+        Rect rect;
+        Camera::PixelRect pixels;
+    };
+    const Case cases[] = {
+        {{0.5f, 0, 0.5f, 0.25f}, {500, 0, 1000, 200}},
+        {{-0.5f, 0.5f, 1, 1}, {0, 400, 500, 800}},
+        {{0.3333f, 0.1f, 0.3333f, 0.3f}, {333, 80, 667, 320}},
+        {{2, 0, 1, 1}, {1000, 0, 1000, 800}},
+    };
+    Stage stage;
+    stage.eng.screenWidth = 1000;
+    stage.eng.screenHeight = 800;
+    Camera& cam = stage.Make("Cam").AddComponent<Camera>();
+    cam.orthographic = true;
+    for (const Case& c : cases) {
+        cam.rect = c.rect;
+        Camera::PixelRect p = cam.pixelRect();
+        EXPECT_EQ(std::vector<int>({p.x0, p.y0, p.x1, p.y1}),
+                  std::vector<int>({c.pixels.x0, c.pixels.y0, c.pixels.x1, c.pixels.y1}));
+    }
+    cam.rect = {0.5f, 0, 0.5f, 0.25f};
+    EXPECT_EQ(cam.pixelWidth(), 500);
+    EXPECT_EQ(cam.pixelHeight(), 200);
+    EXPECT_FLOAT_EQ(cam.aspect(), 2.5f);
+    // Viewport points run over the rectangle; the view's centre is the rectangle's.
+    EXPECT_TRUE(Near(cam.ViewportToScreenPoint({0.5f, 0.5f, 3}), {750, 100, 3}));
+    EXPECT_TRUE(Near(cam.ScreenToViewportPoint({500, 200, 1}), {0, 1, 1}));
+    EXPECT_TRUE(Near(cam.ScreenToWorldPoint({1000, 200, 1}), {12.5f, 5, 1}));
+    EXPECT_TRUE(Near(cam.WorldToScreenPoint({0, 0, 4}), {750, 100, 4}));
+    EXPECT_TRUE(Near(cam.ScreenPointToRay({750, 100, 0}).origin, {0, 0, cam.nearClipPlane}));
+}
+
 TEST(Camera, ScreenPixelsStartBottomLeft) {
     Stage stage;
     stage.eng.screenWidth = 1080;

@@ -54,9 +54,4 @@ TEST(TextMeshTest, TheAnchorPutsThatPointOfTheBoxOnTheObject) {
         EXPECT_TRUE(Near(mesh.bounds().size, {23, 15, 0}));
         EXPECT_TRUE(Near(mesh.bounds().center, cs.centre));
     }
-    // Lines line up on the anchor's side: the short line starts where the long one does.
-    mesh.anchor = TextMesh::Anchor::UpperLeft;
-    EXPECT_EQ(mesh.PlaceLine(2, 1, 2).left, mesh.PlaceLine(4, 0, 2).left);
-    mesh.anchor = TextMesh::Anchor::UpperRight;
-    EXPECT_EQ(mesh.PlaceLine(2, 1, 2).left, mesh.PlaceLine(4, 0, 2).left + 12);
 }

@@ -24,7 +24,7 @@ struct ProbeStage : RenderStage {
     }
 };
 
-std::vector<int> Rect(const ObjectPixels& o) {
+std::vector<int> Edges(const ObjectPixels& o) {
     return {o.x0, o.y0, o.x1, o.y1};
 }
 
@@ -39,11 +39,11 @@ TEST(Visibility, CountsWhatEachObjectCoversAndShows) {
     const ObjectPixels* far = v.Find("Far");
     const ObjectPixels* near = v.Find("/Near");
     ASSERT_TRUE(far && near);
-    EXPECT_EQ(Rect(*far), (std::vector<int>{12, 12, 28, 28}));
+    EXPECT_EQ(Edges(*far), (std::vector<int>{12, 12, 28, 28}));
     EXPECT_EQ(far->drawn, 16u * 16u);
     // The bar covers columns 24-27 of it.
     EXPECT_EQ(far->visible, 12u * 16u);
-    EXPECT_EQ(Rect(*near), (std::vector<int>{24, 8, 32, 32}));
+    EXPECT_EQ(Edges(*near), (std::vector<int>{24, 8, 32, 32}));
     EXPECT_EQ(near->drawn, 8u * 24u);
     EXPECT_EQ(near->visible, near->drawn);
     EXPECT_EQ(v.At(14, 20), far);
@@ -122,11 +122,11 @@ TEST(Visibility, BoundsAreNotClippedAndPixelsCountOnce) {
     Visibility v = s.Drawn();
     const ObjectPixels* edge = v.Find("Edge");
     ASSERT_TRUE(edge);
-    EXPECT_EQ(Rect(*edge), (std::vector<int>{-8, 16, 8, 24}));
+    EXPECT_EQ(Edges(*edge), (std::vector<int>{-8, 16, 8, 24}));
     EXPECT_EQ(edge->drawn, 8u * 8u);
     const ObjectPixels* letter = v.Find("/Edge/Label");
     ASSERT_TRUE(letter);
-    EXPECT_EQ(Rect(*letter), (std::vector<int>{15, 13, 25, 27}));
+    EXPECT_EQ(Edges(*letter), (std::vector<int>{15, 13, 25, 27}));
     EXPECT_EQ(letter->drawn, 11u * 4u);
     EXPECT_EQ(letter->visible, 11u * 4u);
 }
