@@ -115,7 +115,11 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
     // (the whole screen unless told). `where` gets their bounding rectangle.
     int VisiblePixels(GameObject& g, PixelRect* where = nullptr,
                       std::optional<PixelRect> within = std::nullopt) {
-        const engine::Visibility seen = Look();
+        return VisiblePixels(Look(), g, where, within);
+    }
+    // The same in a frame already looked at.
+    int VisiblePixels(const engine::Visibility& seen, GameObject& g, PixelRect* where = nullptr,
+                      std::optional<PixelRect> within = std::nullopt) {
         const engine::ObjectPixels* shown = seen.Of(g);
         const PixelRect counted = within.value_or(Screen());
         int n = 0;

@@ -165,3 +165,36 @@ TEST_F(ScreenPanelsTest, TheBackgroundFillsTheWholePoseView) {
             cam->enabled = true;
     }
 }
+
+TEST_F(ScreenPanelsTest, ListsStayInTheirAreaAboveTheBottomBar) {
+    StartDrawn();
+    const int barTop = 960 / 5, panelTop = 960 * 92 / 100;
+    auto inArea = [&](engine::Ref<GameObject> holder) {
+        const engine::Visibility seen = Look();
+        int shown = 0;
+        for (int i = 0; i < static_cast<int>(holder->transform().childCount()); ++i) {
+            PixelRect at;
+            if (VisiblePixels(seen, Entry(holder, i), &at) == 0)
+                continue;
+            ++shown;
+            EXPECT_GE(at.y0, barTop) << Entry(holder, i).name() << " at " << at;
+            EXPECT_LE(at.y1, panelTop) << Entry(holder, i).name() << " at " << at;
+        }
+        return shown;
+    };
+    // The top list runs far below the bar; flung up, its first entries pass the panel's top.
+    TapAndSettle("Button_Top");
+    TapAndSettle("majica12_fin_sk");
+    EXPECT_GE(inArea(c().hairScrollerHolder), 5);
+    EXPECT_GE(inArea(c().colorHolderTop), 4);
+    DragUp(Entry(c().hairScrollerHolder, 3), 120);
+    EXPECT_GE(inArea(c().hairScrollerHolder), 5);
+    // The bar's button under the list shows whole.
+    const engine::Visibility seen = Look();
+    const engine::ObjectPixels* next = seen.Find("Button__Next");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->visible, next->drawn);
+    // The background list of the pose stage as well.
+    TapAndSettle("Button__Next");
+    EXPECT_GE(inArea(c().bgScrollerHolder), 5);
+}
