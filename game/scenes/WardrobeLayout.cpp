@@ -500,8 +500,26 @@ void AddCanvas(std::vector<ObjectRow>& rows) {
     rows.push_back({.name = "Canvas", .position = {0, 0, -15}, .scale = {kUnit, kUnit, 1}});
     rows.push_back(UiText("PrivacyButton", "Canvas", {-160, 462, 0},
                           {200, 24, 16, TextAnchor::MiddleLeft}, "Privacy Policy"));
+    rows.back().collider = Box{{200, 24, 1}};
     rows.push_back(Group("PrivacyPanel", "Canvas", {}));
+    // Shown with the panel: its controls over the link and the address, a close control at
+    // the sheet's top right, and behind them an area that keeps taps from the wardrobe.
     rows.push_back(Group("Block", "PrivacyPanel", {}));
+    rows.push_back({.name = "PrivacyBlocker",
+                    .parent = "Block",
+                    .position = {0, 0, 2},
+                    .collider = Box{{1200, 1000, 1}}});
+    rows.push_back(UiText("PrivacyClose", "Block", {190, 400, -1},
+                          {100, 28, 16, TextAnchor::MiddleRight, ink}, "Close"));
+    rows.back().collider = Box{{100, 28, 1}};
+    rows.push_back({.name = "PrivacyLinkButton",
+                    .parent = "Block",
+                    .position = {0, -310, -1},
+                    .collider = Box{{440, 24, 1}}});
+    rows.push_back({.name = "PrivacyEmailButton",
+                    .parent = "Block",
+                    .position = {0, -350, -1},
+                    .collider = Box{{440, 24, 1}}});
     rows.push_back(Group("ContentHolder", "PrivacyPanel", {}));
     rows.push_back(UiText("PrivacyTitle", "ContentHolder", {0, 370, 0},
                           {460, 40, 24, TextAnchor::UpperCenter, ink}));
