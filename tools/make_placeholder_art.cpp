@@ -20,6 +20,8 @@
 #include "game/data/Catalog.h"
 #include "game/data/DollModels.h"
 #include "game/scenes/WardrobeTables.h"
+#include "tools/AppIcon.h"
+#include "tools/PlaceholderSounds.h"
 
 namespace {
 
@@ -259,7 +261,7 @@ struct InterfaceLook {
 };
 const InterfaceLook kInterfaceLooks[] = {
     {"Interface/Background", "Bg1-1", false},  {"Interface/ThumbPreview", "", false},
-    {"Interface/ColorCube", nullptr, true},    {"Interface/ColorClothes", nullptr, true},
+    {"Interface/ColorCube", nullptr, true},    {"Interface/ColorClothes", "", true},
     {"Interface/TextureThumb", nullptr, true}, {"Interface/Spacer", nullptr, true},
     {"Interface/PrivacySheet", "", false},
 };
@@ -472,6 +474,8 @@ int main(int argc, char** argv) {
         Catalog(w);
         Doll(w);
         Interface(w);
+        tools::WriteAppIcon(argv[1]);
+        tools::WritePlaceholderSounds(argv[1]);
         std::printf("wrote %zu resources to %s\n", w.count(), argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_placeholder_art: %s\n", e.what());

@@ -23,6 +23,7 @@ const char* AppOptions::Usage() {
            "  --headless        run without a window, playing the script\n"
            "  --script FILE     the script to play (with --headless)\n"
            "  --data DIR        persistent-data folder (default: the XDG one)\n"
+           "  --assets DIR      resources folder (default: the installed or built one)\n"
            "  --screen WxH      screen size in pixels (default 1080x1920)\n"
            "  --settings FILE   JSON settings, and canned web replies for headless runs\n"
            "  --scene N         build index of the first scene (default 0)\n"
@@ -47,6 +48,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             o.script = value();
         } else if (a == "--data") {
             o.dataDir = value();
+        } else if (a == "--assets") {
+            o.assetsDir = value();
         } else if (a == "--settings") {
             o.settingsFile = value();
         } else if (a == "--scene") {

@@ -19,6 +19,8 @@ struct AppOptions {
     std::string script;
     // Persistent-data folder; empty takes the XDG one.
     std::string dataDir;
+    // Resources folder; empty finds the installed one, else the source tree's.
+    std::string assetsDir;
     // Screen size in pixels.
     int screenWidth = 1080;
     int screenHeight = 1920;

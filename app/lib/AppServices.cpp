@@ -13,7 +13,10 @@ engine::Services AppServices(const AppOptions& options, const Settings& settings
                              const std::function<void(const std::string&)>& log) {
     engine::Services s;
     s.persistentDataPath = engine::Folders::PersistentData(options.dataDir);
-    s.temporaryCachePath = engine::Folders::TemporaryCache();
+    // A data folder of its own gets a cache of its own, so players and runs side by side
+    // never share one.
+    s.temporaryCachePath = engine::Folders::TemporaryCache(
+        options.dataDir.empty() ? "" : s.persistentDataPath + "/" + kCacheFolder);
     s.store = std::make_shared<engine::SqliteStore>(s.persistentDataPath + "/" + kStoreFile, log);
     s.cameras = std::make_shared<engine::PatternCameras>(options.cameras);
     s.host = std::make_shared<NativePlugin>();

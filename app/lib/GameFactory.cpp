@@ -1,5 +1,6 @@
 #include "app/lib/GameFactory.h"
 
+#include "app/lib/ResourceFolder.h"
 #include "app/lib/Scenes.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -8,14 +9,16 @@ namespace dressup {
 engine::Driver::EngineFactory GameFactory(const AppOptions& options,
                                           std::map<std::string, std::string> settings,
                                           std::function<void(const std::string&)> logSink) {
-    return [options, settings = std::move(settings), logSink](engine::Services services) {
+    // Found once, so a restart finds the same folder.
+    const std::string assets = ResourceFolder(options.assetsDir);
+    return [options, assets, settings = std::move(settings), logSink](engine::Services services) {
         auto e = std::make_unique<engine::Engine>(std::move(services));
         if (logSink)
             e->log.SetSink(logSink);
         e->screenWidth = options.screenWidth;
         e->screenHeight = options.screenHeight;
         e->settings = settings;
-        e->resources.setRoot(DRESSUP_ASSETS_DIR);
+        e->resources.setRoot(assets);
         // Without a window nothing draws each frame, so a photo draws the screen when taken;
         // the window's renderer replaces this with the frame it drew.
         engine::Engine* raw = e.get();

@@ -1,12 +1,16 @@
 #include "app/lib/WindowMain.h"
 
+#include "engine/core/Engine.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/resources/Texture.h"
 
 namespace dressup {
 
 int RunWindowed(engine::Engine& engine) {
     engine::WindowOptions options;
     options.title = "Dress Up";
+    options.icon = engine.resources.Load<engine::Texture>("AppIcon");
+    options.soundFolder = engine.resources.root() + "/Sounds";
     return engine::RunWindow(engine, options);
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/standin/Recorders.h"
 
 namespace engine {
 
@@ -21,19 +22,36 @@ std::runtime_error SdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// The default portrait size, shrunk at 9:16 when the desktop is smaller.
+// The screen's size, shrunk at its shape when the desktop is smaller.
 void FitToDesktop(int& width, int& height) {
-    width = kDefaultWidth;
-    height = kDefaultHeight;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0)
         return;
     // Room for the title bar.
-    int room = usable.h * 92 / 100;
+    const int room = usable.h * 92 / 100;
     if (height > room || width > usable.w) {
-        height = std::min(room, usable.w * 16 / 9);
-        width = height * 9 / 16;
+        Letterbox fit = Letterbox::Fit(width, height, usable.w, room);
+        width = fit.width;
+        height = fit.height;
     }
+}
+
+// The picture's rows from the top, as SDL wants them; the engine's run from the bottom.
+void CopyRowsDown(const Texture& picture, void* to, int pitch) {
+    const auto row = static_cast<size_t>(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(to) + static_cast<size_t>(y) * pitch,
+                    picture.pixels.data() + static_cast<size_t>(picture.height - 1 - y) * row, row);
+}
+
+void SetIcon(SDL_Window* window, const Texture& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    CopyRowsDown(icon, surface->pixels, surface->pitch);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -42,6 +60,8 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)), renderer_(engine), events_(engine) {
     // Touches arrive as fingers; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // A smooth picture at any window size.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw SdlError("cannot start the video system");
     // Without a display SDL falls back to drawing nowhere; a window nobody sees could never be
@@ -51,12 +71,14 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no display to open a window on");
     }
-    width_ = options_.width;
-    height_ = options_.height;
-    if (width_ <= 0 || height_ <= 0)
-        FitToDesktop(width_, height_);
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_SHOWN);
+    const bool given = options_.width > 0 && options_.height > 0;
+    const int frameWidth = given ? options_.width : kDefaultWidth;
+    const int frameHeight = given ? options_.height : kDefaultHeight;
+    int width = frameWidth, height = frameHeight;
+    FitToDesktop(width, height);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (window_) {
         presenter_ = SDL_CreateRenderer(window_, -1, 0);
         if (!presenter_)
@@ -69,15 +91,26 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
-    SDL_GetWindowSize(window_, &width_, &height_);
-    engine_.screenWidth = width_;
-    engine_.screenHeight = height_;
-    events_.SetWindowSize(width_, height_);
+    SDL_SetWindowMinimumSize(window_, 90, 160);
+    if (options_.icon)
+        SetIcon(window_, *options_.icon);
+    SDL_GetWindowSize(window_, &width, &height);
+    engine_.screenWidth = frameWidth;
+    engine_.screenHeight = frameHeight;
+    events_.SetView(frameWidth, frameHeight, width, height);
     renderer_.Install();
     SDL_StopTextInput();
+    shell_ = std::dynamic_pointer_cast<RecordingShell>(engine_.services.shell);
+    if (!options_.soundFolder.empty() && shell_) {
+        sound_ = std::make_unique<WindowSound>(options_.soundFolder, engine_.log);
+        shell_->setPlayer([sound = sound_.get()](const std::string& name) { sound->Play(name); });
+    }
 }
 
 DesktopWindow::~DesktopWindow() {
+    if (sound_)
+        shell_->setPlayer({});
+    sound_.reset();
     if (texture_)
         SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(presenter_);
@@ -100,6 +133,7 @@ bool DesktopWindow::Frame() {
         else
             SDL_StopTextInput();
     }
+    events_.BeginFrame();
     engine_.Step(kFrameSeconds);
     Present();
     ++frames_;
@@ -143,14 +177,14 @@ void DesktopWindow::Present() {
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0)
         return;
-    // The frame's rows run from the bottom, the window's from the top.
-    auto row = static_cast<size_t>(frame.width) * 4;
-    for (int y = 0; y < frame.height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
-                    frame.pixels.data() + static_cast<size_t>(frame.height - 1 - y) * row, row);
+    CopyRowsDown(frame, pixels, pitch);
     SDL_UnlockTexture(texture_);
+    // The bars are black.
+    SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
     SDL_RenderClear(presenter_);
-    SDL_RenderCopy(presenter_, texture_, nullptr, nullptr);
+    const Letterbox& box = events_.view();
+    const SDL_Rect shown{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(presenter_, texture_, nullptr, &shown);
     SDL_RenderPresent(presenter_);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/desktop/WindowEvents.h"
+#include "engine/desktop/WindowSound.h"
 #include "engine/render/SoftwareRenderer.h"
 
 struct SDL_Window;
@@ -13,20 +14,28 @@ struct SDL_Texture;
 namespace engine {
 
 class Engine;
+class RecordingShell;
+class Texture;
 
 // How the desktop window opens and how long it runs.
 struct WindowOptions {
     // Title bar text.
     std::string title;
-    // Inner size in pixels; 0 takes 540 x 960, shrunk to fit the desktop at 9:16.
+    // The engine's screen in pixels, fixed while the window runs; 0 takes 540 x 960. The window
+    // opens as big, shrunk at the same shape when the desktop is smaller.
     int width = 0, height = 0;
     // Frames after which the loop ends by itself; 0 runs until the window closes.
     long long maxFrames = 0;
+    // The window's icon; none leaves the desktop's default.
+    std::shared_ptr<const Texture> icon;
+    // The folder of the sounds the game plays (WindowSound); empty plays none.
+    std::string soundFolder;
 };
 
-// A portrait window showing the engine's screen: each frame feeds the window's events to the
-// engine's input, steps the engine by 1/30 s, draws the frame with the software renderer and
-// shows it. The engine's screen is the window's size.
+// A resizable window showing the engine's screen, a fixed frame scaled to fit with bars on the
+// sides it leaves free: each frame feeds the window's events to the engine's input, steps the
+// engine by 1/30 s, draws the frame with the software renderer and shows it. Sounds the game
+// plays through its recording shell are heard meanwhile.
 class DesktopWindow {
   public:
     // Seconds of game time a frame, and of wall time between shown frames.
@@ -46,18 +55,20 @@ class DesktopWindow {
 
     // The picture last shown.
     const SoftwareRenderer& renderer() const { return renderer_; }
-    // Inner size in pixels, the engine's screen size.
-    int width() const { return width_; }
-    int height() const { return height_; }
+    // Where the window shows the engine's screen, and the window's inner size.
+    const Letterbox& view() const { return events_.view(); }
     // Frames run so far.
     long long frames() const { return frames_; }
+    // The SDL window, for reading what it shows.
+    SDL_Window* nativeWindow() const { return window_; }
+    // The sounds' output, or null when the window plays none.
+    const WindowSound* sound() const { return sound_.get(); }
 
   private:
     void Present();
 
     Engine& engine_;
     WindowOptions options_;
-    int width_ = 0, height_ = 0;
     long long frames_ = 0;
     SoftwareRenderer renderer_;
     WindowEvents events_;
@@ -65,6 +76,9 @@ class DesktopWindow {
     SDL_Renderer* presenter_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
+    std::unique_ptr<WindowSound> sound_;
+    // The shell whose sounds the window plays.
+    std::shared_ptr<RecordingShell> shell_;
 };
 
 // Opens a window on the engine (its first scene already loaded) and runs the game in it until

@@ -28,19 +28,11 @@ int ButtonIndex(Uint8 button) {
 
 }  // namespace
 
-WindowEvents::WindowEvents(Engine& engine) : engine_(engine) {}
+WindowEvents::WindowEvents(Engine& engine) : engine_(engine), mouse_(engine.input) {}
 
-void WindowEvents::SetWindowSize(int width, int height) {
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
-}
-
-float WindowEvents::ScreenX(int x) const {
-    return static_cast<float>(std::clamp(x, 0, width_ - 1));
-}
-
-float WindowEvents::ScreenY(int y) const {
-    return static_cast<float>(height_ - 1 - std::clamp(y, 0, height_ - 1));
+void WindowEvents::SetView(int frameWidth, int frameHeight, int windowWidth, int windowHeight) {
+    view_ = Letterbox::Fit(frameWidth, frameHeight, windowWidth, windowHeight);
+    mouse_.SetScreenWidth(view_.frameWidth);
 }
 
 bool WindowEvents::wantsText() const {
@@ -50,7 +42,6 @@ bool WindowEvents::wantsText() const {
 }
 
 bool WindowEvents::Handle(const SDL_Event& e) {
-    PlatformInput& input = engine_.input;
     switch (e.type) {
         case SDL_QUIT:
             return false;
@@ -63,28 +54,20 @@ bool WindowEvents::Handle(const SDL_Event& e) {
             // Touches come as fingers; their mouse echoes would press twice.
             if (e.motion.which == SDL_TOUCH_MOUSEID)
                 break;
-            input.FeedPointer(ScreenX(e.motion.x), ScreenY(e.motion.y));
-            if (mouseFinger_)
-                input.FeedTouch(0, ScreenX(e.motion.x), ScreenY(e.motion.y));
+            pointer_ = view_.ToFrame(e.motion.x, e.motion.y);
+            if (!mouse_.Move(pointer_))
+                engine_.input.FeedPointer(pointer_.x, pointer_.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            int button = ButtonIndex(e.button.button);
-            if (e.button.which == SDL_TOUCH_MOUSEID || button < 0)
+        case SDL_MOUSEBUTTONUP:
+            HandleButton(e.button);
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID)
                 break;
-            const float x = ScreenX(e.button.x), y = ScreenY(e.button.y);
-            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            input.FeedPointer(x, y);
-            // The left button is the first finger, as on the phone, so a drag can turn the
-            // doll; with a real finger down it stays a plain button.
-            if (button == 0 && (mouseFinger_ || (down && fingers_.empty()))) {
-                input.FeedTouch(0, x, y);
-                if (!down)
-                    input.FeedTouchUp(0);
-                mouseFinger_ = down;
-                break;
-            }
-            input.FeedButton(button, down);
+            const int notches =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            mouse_.Wheel(notches, pointer_, !fingers_.empty());
             break;
         }
         case SDL_FINGERDOWN:
@@ -105,7 +88,24 @@ bool WindowEvents::Handle(const SDL_Event& e) {
     return true;
 }
 
+void WindowEvents::HandleButton(const SDL_MouseButtonEvent& b) {
+    const int button = ButtonIndex(b.button);
+    if (b.which == SDL_TOUCH_MOUSEID || button < 0)
+        return;
+    pointer_ = view_.ToFrame(b.x, b.y);
+    const bool down = b.type == SDL_MOUSEBUTTONDOWN;
+    // With a real finger down the buttons stay plain buttons.
+    if (mouse_.Button(button, down, pointer_, !fingers_.empty()))
+        return;
+    engine_.input.FeedPointer(pointer_.x, pointer_.y);
+    engine_.input.FeedButton(button, down);
+}
+
 void WindowEvents::HandleWindow(const SDL_WindowEvent& w) {
+    if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        SetView(view_.frameWidth, view_.frameHeight, w.data1, w.data2);
+        return;
+    }
     bool pause = w.event == SDL_WINDOWEVENT_MINIMIZED;
     bool resume = w.event == SDL_WINDOWEVENT_RESTORED;
     if ((pause && !paused_) || (resume && paused_)) {
@@ -115,21 +115,23 @@ void WindowEvents::HandleWindow(const SDL_WindowEvent& w) {
 }
 
 void WindowEvents::HandleFinger(const SDL_TouchFingerEvent& f) {
-    // Normalised window coordinates, y down, to the pixel under the finger.
+    // Normalised window coordinates, y down, to the window pixel under the finger.
     auto pixel = [](float t, int size) {
         return std::clamp(static_cast<int>(t * static_cast<float>(size)), 0, size - 1);
     };
-    float x = ScreenX(pixel(f.x, width_)), y = ScreenY(pixel(f.y, height_));
+    const Vector2 p = view_.ToFrame(pixel(f.x, view_.windowWidth), pixel(f.y, view_.windowHeight));
     auto it = fingers_.find(f.fingerId);
     if (f.type == SDL_FINGERUP) {
         if (it != fingers_.end()) {
-            engine_.input.FeedTouch(it->second, x, y);
+            engine_.input.FeedTouch(it->second, p.x, p.y);
             engine_.input.FeedTouchUp(it->second);
             fingers_.erase(it);
         }
         return;
     }
     if (it == fingers_.end()) {
+        // A real finger takes over from the mouse's.
+        mouse_.Lift();
         // The lowest number no finger down holds, as a phone counts them.
         int n = 0;
         while (std::any_of(fingers_.begin(), fingers_.end(),
@@ -137,7 +139,7 @@ void WindowEvents::HandleFinger(const SDL_TouchFingerEvent& f) {
             ++n;
         it = fingers_.emplace(f.fingerId, n).first;
     }
-    engine_.input.FeedTouch(it->second, x, y);
+    engine_.input.FeedTouch(it->second, p.x, p.y);
 }
 
 void WindowEvents::HandleKey(const SDL_KeyboardEvent& k) {

@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/desktop/Letterbox.h"
+#include "engine/desktop/MouseFingers.h"
+
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
 struct SDL_TouchFingerEvent;
 struct SDL_WindowEvent;
 
@@ -12,39 +16,43 @@ namespace engine {
 
 class Engine;
 
-// Applies a window's events to the engine: the pointer in screen pixels with rows from the
-// bottom, mouse buttons as 0 left, 1 right, 2 middle, touches as fingers numbered from 0 (the
-// first drives the pointer), Escape as the Back key (27), typed text, Backspace and Enter into
-// the open keyboard session, and minimising as an application pause.
+// Applies a window's events to the engine: the pointer in pixels of the engine's screen (the
+// frame the window shows letterboxed, rows from the bottom), mouse buttons as 0 left, 1 right,
+// 2 middle, the mouse as fingers (MouseFingers), touches as fingers numbered from 0 (the first
+// drives the pointer), Escape as the Back key (27), typed text, Backspace and Enter into the
+// open keyboard session, resizing, and minimising as an application pause.
 class WindowEvents {
   public:
     // The Back key's code.
     static constexpr int kBackKey = 27;
 
     explicit WindowEvents(Engine& engine);
-    // Size of the window in pixels, for flipping rows and scaling touches.
-    void SetWindowSize(int width, int height);
+    // The engine's screen and the window showing it, in pixels; resizing changes the window.
+    void SetView(int frameWidth, int frameHeight, int windowWidth, int windowHeight);
+    // Where the window shows the engine's screen.
+    const Letterbox& view() const { return view_; }
     // Applies one event; false when it asks the window to close.
     bool Handle(const SDL_Event& event);
+    // Once a frame, after the events and before the engine steps.
+    void BeginFrame() { mouse_.Frame(); }
     // Whether a keyboard session is open and taking text.
     bool wantsText() const;
 
   private:
+    void HandleButton(const SDL_MouseButtonEvent& button);
     void HandleKey(const SDL_KeyboardEvent& key);
     void HandleText(const char* text);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     void HandleWindow(const SDL_WindowEvent& window);
-    // Pixel under a window point, rows counted from the bottom.
-    float ScreenX(int x) const;
-    float ScreenY(int y) const;
 
     Engine& engine_;
-    int width_ = 1, height_ = 1;
+    Letterbox view_;
     bool paused_ = false;
     // The engine's finger numbers of the touches now down.
     std::map<std::int64_t, int> fingers_;
-    // The left mouse button is down and stands in for finger 0.
-    bool mouseFinger_ = false;
+    // The pointer where the mouse last was.
+    Vector2 pointer_;
+    MouseFingers mouse_;
 };
 
 }  // namespace engine

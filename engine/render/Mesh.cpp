@@ -25,6 +25,24 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, const 
     subMeshes.back().push_back({a, b, c});
 }
 
+void Mesh::AddBoxFace(int axis, float side, const Vector3& half) {
+    // In its own four corners so that it carries the whole texture.
+    int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+    Vector3 normal;
+    normal[axis] = side;
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    std::uint32_t corner[4];
+    for (int k = 0; k < 4; ++k) {
+        Vector3 p;
+        p[axis] = side * half[axis];
+        p[ua] = (us[k] * 2 - 1) * half[ua];
+        p[va] = (vs[k] * 2 - 1) * half[va];
+        corner[k] = AddVertex(p, normal, us[k], vs[k]);
+    }
+    AddTriangle(corner[0], corner[1], corner[2], normal);
+    AddTriangle(corner[0], corner[2], corner[3], normal);
+}
+
 void Mesh::ComputeBounds() {
     boundsMin = boundsMax = vertices.empty() ? Vector3{} : vertices[0].position;
     for (const Vertex& v : vertices)
@@ -55,24 +73,9 @@ Mesh MakeBox() {
     Mesh m;
     m.name = "Cube";
     m.closed = true;
-    // Each face in its own four corners so it carries the whole texture.
     for (int axis = 0; axis < 3; ++axis)
-        for (float side : {-0.5f, 0.5f}) {
-            int ua = (axis + 1) % 3, va = (axis + 2) % 3;
-            Vector3 normal;
-            normal[axis] = side * 2;
-            const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
-            std::uint32_t corner[4];
-            for (int k = 0; k < 4; ++k) {
-                Vector3 p;
-                p[axis] = side;
-                p[ua] = us[k] - 0.5f;
-                p[va] = vs[k] - 0.5f;
-                corner[k] = m.AddVertex(p, normal, us[k], vs[k]);
-            }
-            m.AddTriangle(corner[0], corner[1], corner[2], normal);
-            m.AddTriangle(corner[0], corner[2], corner[3], normal);
-        }
+        for (float side : {-1.0f, 1.0f})
+            m.AddBoxFace(axis, side, {0.5f, 0.5f, 0.5f});
     m.ComputeBounds();
     return m;
 }

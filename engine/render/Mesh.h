@@ -37,6 +37,9 @@ struct Mesh {
     // Appends a triangle to the last sub-mesh (starting one when there is none), wound so that
     // its face turns towards `outside`; degenerate triangles are dropped.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, const Vector3& outside);
+    // Appends the face of a box centred on the origin (half its size in each axis) that lies
+    // across an axis on one side (-1 or 1), with the whole texture on it.
+    void AddBoxFace(int axis, float side, const Vector3& half);
     // Starts the sub-mesh that the next triangles go to.
     void BeginSubMesh() { subMeshes.emplace_back(); }
     // Sets the bounds from the vertices; call once the vertices are in.

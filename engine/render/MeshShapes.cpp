@@ -1,6 +1,7 @@
 // Quads that show one atlas cell, and lathed shapes for round bodies.
 #include "engine/render/MeshShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -12,6 +13,43 @@ MeshPtr QuadCell(float u0, float v0, float u1, float v1) {
         v.u = v.u == 0 ? u0 : u1;
         v.v = v.v == 0 ? v0 : v1;
     }
+    return m;
+}
+
+MeshPtr FramedTile(float inner, float depth) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "FramedTile";
+    m->closed = depth > 0;
+    const float h = std::clamp(inner, 0.0f, 1.0f) / 2, z = -std::max(depth, 0.0f) / 2;
+    const Vector3 front{0, 0, -1};
+    // A rectangle of the front face; its texture spans the face, or the rectangle itself.
+    auto rect = [&](float x0, float y0, float x1, float y1, bool ownTexture) {
+        const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+        std::uint32_t corner[4];
+        for (int k = 0; k < 4; ++k) {
+            float u = ownTexture ? (k == 1 || k == 2 ? 1.0f : 0.0f) : xs[k] + 0.5f;
+            float v = ownTexture ? (k >= 2 ? 1.0f : 0.0f) : ys[k] + 0.5f;
+            corner[k] = m->AddVertex({xs[k], ys[k], z}, front, u, v);
+        }
+        m->AddTriangle(corner[0], corner[1], corner[2], front);
+        m->AddTriangle(corner[0], corner[2], corner[3], front);
+    };
+    m->BeginSubMesh();
+    rect(-h, -h, h, h, true);
+    m->BeginSubMesh();
+    rect(-0.5f, -0.5f, 0.5f, -h, false);
+    rect(-0.5f, h, 0.5f, 0.5f, false);
+    rect(-0.5f, -h, -h, h, false);
+    rect(h, -h, 0.5f, h, false);
+    if (m->closed) {
+        // The sides and the back of the box.
+        const Vector3 half{0.5f, 0.5f, -z};
+        for (int axis = 0; axis < 3; ++axis)
+            for (float side : {-1.0f, 1.0f})
+                if (axis != 2 || side > 0)
+                    m->AddBoxFace(axis, side, half);
+    }
+    m->ComputeBounds();
     return m;
 }
 

@@ -12,6 +12,12 @@ namespace engine {
 // an atlas.
 MeshPtr QuadCell(float u0, float v0, float u1, float v1);
 
+// A unit tile like Mesh::Quad (facing -z) in two sub-meshes: 0 the middle square of side
+// `inner`, showing the whole texture; 1 the frame around it, showing the texture where it
+// lies on the face. With a depth above 0 it is a closed box that deep, its sides and back
+// in sub-mesh 1 too.
+MeshPtr FramedTile(float inner, float depth = 0);
+
 // A surface of revolution around y through the profile points (radius, height), listed from
 // the bottom up, with `segments` steps around; u runs around, v along the profile. A profile
 // that starts and ends on the axis (radius 0) makes a closed shape.

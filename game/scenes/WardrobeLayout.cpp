@@ -24,6 +24,7 @@
 // films it.
 #include <string>
 
+#include "engine/render/MeshShapes.h"
 #include "game/data/Catalog.h"
 #include "game/scenes/WardrobeTables.h"
 
@@ -111,14 +112,17 @@ ObjectRow Entry(std::string name, std::string holder, int position, float step,
                 .position = {0, kFirstEntry - step * static_cast<float>(position), 0},
                 .scale = {-1, 1, -1},
                 .shape = Shape::Quad,
-                .collider = kTap};
+                .collider = kTap,
+                .layer = kListLayer};
     if (!material.empty())
         r.materials.push_back(std::move(material));
     return r;
 }
 
 ObjectRow Marker(std::string name) {
-    return Quad(std::move(name), "", kParked, {1, 1, 1}, Art("Selector"));
+    ObjectRow r = Quad(std::move(name), "", kParked, {1, 1, 1}, Art("Selector"));
+    r.layer = kListLayer;
+    return r;
 }
 
 // The first entries of a catalog list, standing in its holder before any list is built.
@@ -134,8 +138,8 @@ void AddCameras(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("click", "Main Camera", {}));
     rows.push_back(Group("shutter", "Main Camera", {}));
     // Films the lists' area and moves with the interface camera.
-    const float listAreaMiddle = (kListAreaBottom + kListAreaTop - 1) * 10;
-    rows.push_back(Group("ListCamera", "Main Camera", {0, listAreaMiddle, 0}));
+    const float listViewMiddle = (kListViewBottom + kListViewTop - 1) * 10;
+    rows.push_back(Group("ListCamera", "Main Camera", {0, listViewMiddle, 0}));
     rows.push_back({.name = "GirlCamera", .position = {-54, 3.5f, 9.6f}, .euler = {6, 0, 0}});
     rows.push_back(Group("BgCamera", "", {58, 3.5f, 9.6f}));
     rows.push_back(Group("Input", "", {}));
@@ -294,7 +298,8 @@ void AddLists(std::vector<ObjectRow>& rows) {
                     .position = {0, 0, -1},
                     .scale = {1.5f, 1.5f, 1.5f},
                     .shape = Shape::Quad,
-                    .materials = {Art("Selector")}});
+                    .materials = {Art("Selector")},
+                    .layer = kListLayer});
 
     // Rebuilt at start-up with the same names.
     holder("bgScrollerHolder", 19.640625f);
@@ -308,6 +313,7 @@ void AddLists(std::vector<ObjectRow>& rows) {
 }
 
 void AddTemplates(std::vector<ObjectRow>& rows) {
+    const size_t first = rows.size();
     // List, strip and background-entry templates: no children, so a lock badge comes first.
     rows.push_back({.name = "kategorije",
                     .position = {-7.003125f, 8, 5},
@@ -320,17 +326,26 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("Templates", "", {-30, 0, 10}));
     rows.push_back(Button("colorCube", "Templates", {0, 0, 0}, {-2.1375f, -2.1375f, 2.1375f},
                           Art("ColorCube")));
-    // Thumbnails show their preview on material 1 beside a two-material garment.
+    // Material 0 shows the colour or the picture in the middle of the face, material 1 (the
+    // preview beside a two-material garment) on the frame around it: a cube for the colour
+    // cubes and garment thumbnails, a flat tile for the others.
+    constexpr float kMiddle = 0.76f;
     rows.push_back(Button("colorClothes", "Templates", {0, -3, 0}, clothes, Art("ColorClothes")));
     rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.back().mesh = engine::FramedTile(kMiddle, 1);
     rows.push_back(Button("textureThumb", "Templates", {0, -6, 0},
                           {-1.816875f, 1.816875f, -1.816875f}, Art("TextureThumb")));
     rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.back().mesh = engine::FramedTile(kMiddle);
     // Spacers take no taps.
     rows.push_back(Quad("lastChild", "Templates", {0, -9, 0}, clothes, Art("Spacer")));
     rows.back().materials.push_back(Art("ThumbPreview"));
+    rows.back().mesh = engine::FramedTile(kMiddle);
     // Badges take no taps either, so a ray finds the entry under them.
     rows.push_back(Quad("LockedItem", "Templates", {0, -12, 0}, {1, 1, 1}, Art("Lock")));
+    // Their clones are list and panel entries and their badges.
+    for (size_t i = first; i < rows.size(); ++i)
+        rows[i].layer = kListLayer;
     rows.push_back(
         Quad("TeksturaPosleLike", "Templates", {0, -15, 0}, {1, 1, 1}, Art("TeksturaPosleLike")));
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 #include <utility>
 
 #include "engine/components/Animation.h"
@@ -179,12 +178,12 @@ void AddCameras(const SceneIndex& index) {
     ui.orthographic = true;
     ui.orthographicSize = 10;
     ui.cullingMask &= ~(Layer(scenes::kListLayer) | Layer(scenes::kDollLayer));
-    // The lists after the rest of the interface, in its depths, so dialogs stay in front; it
-    // sees the lists' area as the interface camera does.
+    // Lists and panels: the interface camera's view of the lists' area, drawn into its depths
+    // so that nearer interface stays in front.
     engine::Camera& lists = AddCamera(index["ListCamera"], 0.5f, engine::Camera::Clear::Nothing);
     lists.orthographic = true;
-    lists.orthographicSize = ui.orthographicSize * (scenes::kListAreaTop - scenes::kListAreaBottom);
-    lists.rect = {0, scenes::kListAreaBottom, 1, scenes::kListAreaTop - scenes::kListAreaBottom};
+    lists.orthographicSize = ui.orthographicSize * (scenes::kListViewTop - scenes::kListViewBottom);
+    lists.rect = {0, scenes::kListViewBottom, 1, scenes::kListViewTop - scenes::kListViewBottom};
     lists.cullingMask = Layer(scenes::kListLayer);
     // The doll view draws over the background and under the interface.
     engine::Camera& view = AddCamera(index["GirlCamera"], -1, engine::Camera::Clear::Depth);
@@ -314,17 +313,8 @@ void SetLayer(engine::Transform& t, int layer) {
         SetLayer(t.GetChild(i), layer);
 }
 
-// Entries are clones of the templates and keep their layer; the markers are the controller's
-// selectors but the tab highlight, which marks a button.
-void AssignLayers(const SceneIndex& index) {
-    for (const char* lists :
-         {"kategorije", "Templates", "hairScrollerHolder", "shoesScrollerHolder",
-          "topScrollerHolder", "pantsScrollerHolder", "dressScrollerHolder", "accScrollerHolder",
-          "makeupHolder", "bgScrollerHolder"})
-        SetLayer(index[lists].transform(), scenes::kListLayer);
-    for (const auto& [field, name] : kTransformFields)
-        if (std::string_view(name).starts_with("selector") && std::string_view(name) != "selector")
-            index[name].layer = scenes::kListLayer;
+// The doll's objects and the background quad it stands before.
+void AssignDollLayer(const SceneIndex& index) {
     SetLayer(index["Doll_Holder"].transform(), scenes::kDollLayer);
     index["background"].layer = scenes::kDollLayer;
 }
@@ -336,7 +326,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     scenes::BuildRows(scene, scenes::WardrobeInterfaceRows(), index);
     scenes::BuildRows(scene, scenes::WardrobeDollRows(), index);
     AddCameras(index);
-    AssignLayers(index);
+    AssignDollLayer(index);
     AddLight(scene, index);
     AddClips(index);
     AddAnimators(index);

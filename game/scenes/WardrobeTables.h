@@ -12,14 +12,15 @@ namespace game::scenes {
 std::vector<ObjectRow> WardrobeInterfaceRows();
 std::vector<ObjectRow> WardrobeDollRows();
 
-// Layers the cameras draw: the lists, their entries and markers get a camera of their own,
-// cut to the lists' area; the doll and its background are the doll-view and background
-// cameras'; the interface camera draws the rest.
+// The layer of list and panel entries, their templates, badges and markers: a camera of its
+// own draws them in the lists' area only, and the interface camera leaves them out. The doll
+// and its background are on a layer of their own, which only the doll-view and background
+// cameras draw.
 inline constexpr int kListLayer = 8;
 inline constexpr int kDollLayer = 9;
 // The lists' area, as fractions of the screen's height: from the bottom bar's top (the layout
 // gives the bar the lowest fifth) to the list panel's top.
-inline constexpr float kListAreaBottom = 0.2f, kListAreaTop = 0.92f;
+inline constexpr float kListViewBottom = 0.2f, kListViewTop = 0.92f;
 
 // The doll objects worn when the scene starts; every other garment is hidden.
 inline constexpr std::string_view kDefaultOutfit[] = {"frizura07_fin_sk", "majica12_fin_sk",

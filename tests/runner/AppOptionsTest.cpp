@@ -19,10 +19,12 @@ TEST(AppOptions, DefaultsAndValues) {
     EXPECT_EQ(d.scene, 0);
     EXPECT_EQ(d.cameras, 2);
     EXPECT_EQ(d.dataDir, "");
+    EXPECT_EQ(d.assetsDir, "");
 
     AppOptions o =
         AppOptions::Parse({"--headless", "--script", "a.script", "--data", "/tmp/d", "--screen",
-                           "720x1280", "--settings", "s.json", "--scene", "1", "--cameras", "0"});
+                           "720x1280", "--settings", "s.json", "--scene", "1", "--cameras", "0",
+                           "--assets", "/opt/art"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a.script");
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -31,12 +33,13 @@ TEST(AppOptions, DefaultsAndValues) {
     EXPECT_EQ(o.settingsFile, "s.json");
     EXPECT_EQ(o.scene, 1);
     EXPECT_EQ(o.cameras, 0);
+    EXPECT_EQ(o.assetsDir, "/opt/art");
 }
 
 TEST(AppOptions, MalformedValuesAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
         {"--screen", "0x100"}, {"--screen", "100x"}, {"--screen", "axb"},
-        {"--scene", "-1"},     {"--cameras", "two"}, {"--data"},
+        {"--scene", "-1"},     {"--cameras", "two"}, {"--data"}, {"--assets"},
     };
     for (const auto& args : cases)
         EXPECT_THROW(AppOptions::Parse(args), dressup::UsageError);

@@ -33,10 +33,11 @@ class AppTest : public ::testing::Test {
     }
     // The exit code; out and err hold what the game printed.
     int Run(const std::string& args) {
-        std::string cmd =
-            "env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + (dir / "xdg").string() +
-            " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY + " " + args +
-            " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env +
+                          " XDG_DATA_HOME=" + (dir / "xdg").string() +
+                          " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY +
+                          " " + args + " >" + (dir / "out").string() + " 2>" +
+                          (dir / "err").string();
         int status = std::system(cmd.c_str());
         out = Read(dir / "out");
         err = Read(dir / "err");
@@ -49,6 +50,8 @@ class AppTest : public ::testing::Test {
     fs::path data() const { return dir / "data"; }
 
     fs::path dir;
+    // More of the game's environment, as NAME=VALUE words.
+    std::string env;
     std::string out, err;
 };
 
@@ -86,6 +89,19 @@ TEST_F(AppTest, TheBundledDemoScriptRunsTheWardrobe) {
     EXPECT_EQ(snap["controller"]["curTop"], "majica12_fin_sk");
 }
 
+// Where the window would sound, a headless run only records: SDL's "disk" audio output, were
+// it opened, would write the file.
+TEST_F(AppTest, HeadlessSoundsAreRecordedNeverPlayed) {
+    const fs::path heard = dir / "heard.raw";
+    env = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + heard.string();
+    ASSERT_EQ(Run("--headless --scene 1 --data " + data().string() + " --script " +
+                  Write("click.script", "frames 2\ntap Button_Top\nframes 1\ndump\n").string()),
+              0)
+        << err;
+    EXPECT_EQ(json::parse(out)["sounds"], json({"click"}));
+    EXPECT_FALSE(fs::exists(heard));
+}
+
 TEST_F(AppTest, AFailingRunLeavesTheStoreAsItWas) {
     ASSERT_EQ(RunScript("frames 1\ntap QuadA\n"), 0) << err;
     EXPECT_EQ(RunScript("frames 1\ntap QuadA\nstore extra int 1\ntap Nowhere\n"), 2);
@@ -119,6 +135,8 @@ TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
         {"--headless --settings " + Write("bad.json", "{").string() + " --script " +
              script.string(),
          "settings"},
+        {"--headless --assets " + (dir / "nowhere").string() + " --script " + script.string(),
+         "no resources folder"},
         {"--data " + data().string(), "no display to open a window on"},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/components/Animation.h"
+#include "game/scenes/WardrobeTables.h"
 #include "tests/scenes/DrawnWardrobe.h"
 
 using namespace scene_test;
@@ -168,7 +169,8 @@ TEST_F(ScreenPanelsTest, TheBackgroundFillsTheWholePoseView) {
 
 TEST_F(ScreenPanelsTest, ListsStayInTheirAreaAboveTheBottomBar) {
     StartDrawn();
-    const int barTop = 960 / 5, panelTop = 960 * 92 / 100;
+    const int barTop = static_cast<int>(960 * game::scenes::kListViewBottom),
+              panelTop = static_cast<int>(960 * game::scenes::kListViewTop);
     auto inArea = [&](engine::Ref<GameObject> holder) {
         const engine::Visibility seen = Look();
         int shown = 0;

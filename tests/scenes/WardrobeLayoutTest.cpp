@@ -11,6 +11,7 @@
 #include "engine/components/ui/Text.h"
 #include "engine/render/Visibility.h"
 #include "game/native/PrivacyPolicyLoader.h"
+#include "game/scenes/WardrobeTables.h"
 #include "tests/scenes/WardrobeFixture.h"
 
 using namespace scene_test;
@@ -272,4 +273,34 @@ TEST_F(WardrobeLayoutTest, ThePrivacyPanelShowsItsTextsOnlyWhileEnabled) {
     panel.DisablePanel();
     for (const char* part : kParts)
         EXPECT_EQ(engine::ProbeScreen(engine).Find(part), nullptr) << part;
+}
+
+TEST_F(WardrobeLayoutTest, ListsAreCutOffAtTheBottomBar) {
+    engine.screenWidth = 540;
+    engine.screenHeight = 960;
+    Tap("Button_Top");
+    Frames(15);
+    // Scrolled so that the lowest entry's middle lies on the bar's upper edge.
+    Transform& list = controller().hairScrollerHolder->transform();
+    ASSERT_GT(list.childCount(), 3);
+    const float edge = -ui().orthographicSize * (1 - 2 * game::scenes::kListViewBottom);
+    Transform& last = list.GetChild(list.childCount() - 1);
+    list.setPosition(list.position() + Vector3{0, edge - last.position().y, 0});
+    engine::Visibility v = engine::ProbeScreen(engine);
+    const int barTop = static_cast<int>(960 * game::scenes::kListViewBottom);
+    // The list runs past the bar, but none of its pixels show over it.
+    int reaching = 0;
+    for (const engine::ObjectPixels& o : v.objects()) {
+        if (o.object->layer != game::scenes::kListLayer)
+            continue;
+        reaching += o.y0 < barTop;
+        EXPECT_GT(o.visible, 0u) << o.path;
+    }
+    EXPECT_GT(reaching, 0);
+    for (int y = 0; y < barTop; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const engine::ObjectPixels* o = v.At(x, y);
+            ASSERT_TRUE(!o || o->object->layer != game::scenes::kListLayer)
+                << o->path << " at " << x << ", " << y;
+        }
 }

@@ -26,6 +26,12 @@ bool RecordingShell::OpenURL(const std::string& url) {
     return true;
 }
 
+void RecordingShell::PlaySound(const std::string& source) {
+    sounds_.push_back(source);
+    if (player_)
+        player_(source);
+}
+
 std::shared_ptr<TouchKeyboardSession> ScriptedKeyboard::Open(const std::string& text, bool) {
     current_ = std::make_shared<TouchKeyboardSession>();
     current_->text = text;

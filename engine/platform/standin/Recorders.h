@@ -24,15 +24,18 @@ class RecordingHost : public HostActivity {
     std::vector<Call> calls_;
 };
 
-// Records links, quitting and sounds; hands allowed links to a launcher when one is set.
+// Records links, quitting and sounds; hands allowed links to a launcher and sounds to a player
+// when one is set (the window sets one, so headless runs stay silent).
 class RecordingShell : public AppShell {
   public:
     using Launcher = std::function<void(const std::string&)>;
+    using Player = std::function<void(const std::string& sound)>;
     explicit RecordingShell(Launcher launcher = {}) : launcher_(std::move(launcher)) {}
 
     bool OpenURL(const std::string& url) override;
     void Quit() override { quit_ = true; }
-    void PlaySound(const std::string& source) override { sounds_.push_back(source); }
+    void PlaySound(const std::string& source) override;
+    void setPlayer(Player player) { player_ = std::move(player); }
     bool quitRequested() const override { return quit_; }
     const std::vector<std::string>& urls() const override { return urls_; }
     const std::vector<std::string>& sounds() const override { return sounds_; }
@@ -42,6 +45,7 @@ class RecordingShell : public AppShell {
 
   private:
     Launcher launcher_;
+    Player player_;
     bool quit_ = false;
     std::vector<std::string> urls_;
     std::vector<std::string> sounds_;

@@ -1,171 +1,25 @@
 #include <SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/components/Camera.h"
 #include "engine/components/Renderer.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/MouseFingers.h"
 #include "tests/engine/render/RenderStage.h"
-
-extern char** environ;
+#include "tests/engine/render/XServer.h"
 
 using namespace engine;
 using engine_test::Bytes;
+using engine_test::LeaksIgnored;
 using engine_test::Rgba;
 using engine_test::Stage;
 
 namespace {
-
-std::optional<std::string> FindProgram(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (size_t start = 0; start <= dirs.size();) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
-        std::string candidate = dirs.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
-// Allocations made meanwhile are not reported as leaks.
-struct LeaksIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-    LeaksIgnored() {
-        __lsan_disable();
-    }
-    ~LeaksIgnored() {
-        __lsan_enable();
-    }
-#endif
-};
-
-// A child process that is stopped, at the latest, when this goes away.
-class Child {
-  public:
-    // Spawns the program with its output silenced; keepFd stays open in the child.
-    Child(const std::vector<std::string>& args, int keepFd = -1, int closeFd = -1) {
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (closeFd >= 0)
-            posix_spawn_file_actions_addclose(&actions, closeFd);
-        (void)keepFd;  // inherited: made without close-on-exec
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Child() {
-        if (pid_ <= 0 || Wait(std::chrono::milliseconds(0)))
-            return;
-        kill(pid_, SIGTERM);
-        if (!Wait(std::chrono::seconds(3))) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    // True once the child has ended within the time; its status is then exitCode().
-    bool Wait(std::chrono::milliseconds limit) {
-        if (done_)
-            return true;
-        auto until = std::chrono::steady_clock::now() + limit;
-        do {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                done_ = true;
-                code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } while (std::chrono::steady_clock::now() < until);
-        return false;
-    }
-    int exitCode() const { return code_; }
-
-  private:
-    pid_t pid_ = -1;
-    bool done_ = false;
-    int code_ = -1;
-};
-
-// An X server of our own on a display it picks, with DISPLAY pointing at it meanwhile.
-class VirtualDisplay {
-  public:
-    explicit VirtualDisplay(const std::string& xvfb) {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        server_.emplace(std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]),
-                                                 "-screen", "0", "640x800x24", "-nolisten", "tcp"},
-                        fds[1], fds[0]);
-        close(fds[1]);
-        // The server writes its display number once it takes connections.
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (server_->started() && std::chrono::steady_clock::now() < until &&
-               number.find('\n') == std::string::npos) {
-            if (poll(&p, 1, 100) <= 0)
-                continue;
-            char buf[16];
-            ssize_t n = read(fds[0], buf, sizeof buf);
-            if (n <= 0)
-                break;
-            number.append(buf, static_cast<size_t>(n));
-        }
-        close(fds[0]);
-        if (number.find('\n') == std::string::npos)
-            return;
-        const char* old = std::getenv("DISPLAY");
-        if (old)
-            previous_ = old;
-        name_ = ":" + number.substr(0, number.find('\n'));
-        setenv("DISPLAY", name_.c_str(), 1);
-    }
-    ~VirtualDisplay() {
-        if (name_.empty())
-            return;
-        if (previous_)
-            setenv("DISPLAY", previous_->c_str(), 1);
-        else
-            unsetenv("DISPLAY");
-    }
-    bool ready() const { return !name_.empty(); }
-
-  private:
-    std::optional<Child> server_;
-    std::string name_;
-    std::optional<std::string> previous_;
-};
 
 // Counts presses of mouse button 0 that land on its quad, and ends the game after the first.
 struct PressCounter : BehaviourBase<PressCounter> {
@@ -190,76 +44,181 @@ struct PressCounter : BehaviourBase<PressCounter> {
     Vector3 pressedAt;
 };
 
-}  // namespace
-
-TEST(DesktopWindow, ClickOnAQuadReachesTheGameThroughTheWindow) {
-    std::optional<std::string> xvfb = FindProgram("Xvfb"), xdotool = FindProgram("xdotool");
-    if (!xvfb || !xdotool)
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    VirtualDisplay display(*xvfb);
-    ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    // A time-out's SIGTERM must end the test, not turn into a quit event.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // No GL driver: under the sanitizers it leaks what it compiles.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+// A 180 x 320 screen with a red quad high on it (so a pointer whose rows are not flipped
+// misses it) on blue.
+class DesktopWindowTest : public engine_test::XServerTest {
+  protected:
+    void SetUp() override {
+        XServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        cam = &stage.Make("Camera", nullptr, {0, 0, -10}).AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->backgroundColor = {0, 0, 1, 1};
+        GameObject& button = stage.Make("Button", nullptr, {0, 3, 0});
+        button.transform().setLocalScale({2, 1.5f, 1});
+        auto& r = button.AddComponent<Renderer>();
+        r.setSharedMaterial(std::make_shared<Material>("Red"));
+        r.sharedMaterial()->setColor({1, 0, 0, 1});
+        counter = &button.AddComponent<PressCounter>();
+        counter->camera = cam;
+        quad = &button.transform();
+        options.title = Title();
+        options.width = 180;
+        options.height = 320;
+        options.maxFrames = 300;
+    }
+    DesktopWindow& Open() {
+        // D-Bus, opened behind the window, keeps an allocation of its own for good.
+        [[maybe_unused]] LeaksIgnored ignored;
+        window.emplace(stage.eng, options);
+        // Where the screen, now its size, shows the quad.
+        target = cam->WorldToScreenPoint(quad->position());
+        return *window;
+    }
+    // Calls step once a frame with the frames since the first.
+    void EachFrame(std::function<void(long long)> step) {
+        counter->onFrame = [this, step, first = -1LL](long long frame) mutable {
+            if (first < 0)
+                first = frame;
+            step(frame - first);
+        };
+    }
+    static std::string Text(float v) { return std::to_string(static_cast<int>(v)); }
 
     Stage stage;
-    Camera& cam = stage.Make("Camera", nullptr, {0, 0, -10}).AddComponent<Camera>();
-    cam.orthographic = true;
-    cam.backgroundColor = {0, 0, 0, 1};
-    // High on the screen, so a pointer whose rows are not flipped misses it.
-    GameObject& button = stage.Make("Button", nullptr, {0, 3, 0});
-    button.transform().setLocalScale({2, 1.5f, 1});
-    auto& r = button.AddComponent<Renderer>();
-    r.setSharedMaterial(std::make_shared<Material>("Red"));
-    r.sharedMaterial()->setColor({1, 0, 0, 1});
-    auto& counter = button.AddComponent<PressCounter>();
-    counter.camera = &cam;
-
-    const std::string title = "Window test " + std::to_string(getpid());
+    Camera* cam = nullptr;
+    PressCounter* counter = nullptr;
+    Transform* quad = nullptr;
+    Vector3 target;
     WindowOptions options;
-    options.title = title;
-    options.width = 180;
-    options.height = 320;
-    options.maxFrames = 300;
-    std::optional<DesktopWindow> opened;
-    {
-        // D-Bus, opened behind the window, keeps an allocation of its own for good.
-        LeaksIgnored ignored;
-        opened.emplace(stage.eng, options);
-    }
-    DesktopWindow& window = *opened;
+    std::optional<DesktopWindow> window;
+};
+
+// Records the touches of every frame.
+struct TouchRecorder : BehaviourBase<TouchRecorder> {
+    void Update() override { frames.push_back(Engine::current().input.touches()); }
+    std::vector<std::vector<Touch>> frames;
+};
+
+}  // namespace
+
+TEST_F(DesktopWindowTest, ClickOnAQuadReachesTheGameThroughTheWindow) {
+    DesktopWindow& w = Open();
     ASSERT_EQ(stage.eng.screenWidth, 180);
     ASSERT_EQ(stage.eng.screenHeight, 320);
-
-    Vector3 target = cam.WorldToScreenPoint(button.transform().position());
-    std::optional<Child> click;
-    long long first = -1;
-    counter.onFrame = [&](long long frame) {
-        if (first < 0)
-            first = frame;
-        if (frame != first + 3)
-            return;
+    EachFrame([&](long long n) {
         // Window coordinates run from the top.
-        std::string x = std::to_string(static_cast<int>(target.x));
-        std::string y = std::to_string(window.height() - 1 - static_cast<int>(target.y));
-        click.emplace(std::vector<std::string>{*xdotool, "search", "--sync", "--onlyvisible",
-                                               "--name", "^" + title + "$", "mousemove", "--window",
-                                               "%1", x, y, "click", "1"});
-    };
-    window.Run();
+        if (n == 3)
+            Xdotool(options.title, {"mousemove", "--window", "%1", Text(target.x),
+                                    Text(319 - target.y), "click", "1"});
+    });
+    w.Run();
 
-    ASSERT_TRUE(click && click->Wait(std::chrono::seconds(10)));
-    EXPECT_EQ(click->exitCode(), 0);
-    EXPECT_EQ(counter.presses, 1);
-    EXPECT_LT(window.frames(), options.maxFrames);
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_LT(w.frames(), options.maxFrames);
     // The pixel under the press shows the quad.
-    Texture under = ReadPixels(window.renderer(), static_cast<int>(counter.pressedAt.x),
-                               static_cast<int>(counter.pressedAt.y), 1, 1);
+    Texture under = ReadPixels(w.renderer(), static_cast<int>(counter->pressedAt.x),
+                               static_cast<int>(counter->pressedAt.y), 1, 1);
     EXPECT_EQ((Rgba{under.pixels[0], under.pixels[1], under.pixels[2], under.pixels[3]}),
               Bytes({1, 0, 0, 1}));
+}
+
+// Made 540 x 640, the window shows the screen twice as big between 90-pixel black bars, and a
+// click on the quad there is a press on the quad.
+TEST_F(DesktopWindowTest, AResizedWindowShowsTheScreenLetterboxed) {
+    DesktopWindow& w = Open();
+    const int x = 90 + 2 * static_cast<int>(target.x) + 1;
+    const int y = 2 * (319 - static_cast<int>(target.y)) + 1;
+    std::vector<Rgba> shown;
+    long long resizedAt = -1;
+    EachFrame([&](long long n) {
+        if (n == 3)
+            Xdotool(options.title, {"windowmove", "--sync", "%1", "0", "0", "windowsize", "--sync",
+                                    "%1", "540", "640"});
+        if (resizedAt < 0 && w.view().windowWidth == 540)
+            resizedAt = n;
+        // A few frames on, the picture at the new size is up.
+        if (resizedAt < 0 || n != resizedAt + 3)
+            return;
+        for (auto [px, py] : {std::pair{20, 320}, {520, 320}, {x, y}, {100, 620}})
+            shown.push_back(Shown(w.nativeWindow(), px, py));
+        Xdotool(options.title, {"mousemove", "--window", "%1", std::to_string(x), std::to_string(y),
+                                "click", "1"});
+    });
+    w.Run();
+
+    ASSERT_GE(resizedAt, 0) << "the window was never resized";
+    EXPECT_EQ(stage.eng.screenWidth, 180) << "the screen keeps its size";
+    EXPECT_EQ(w.view().x, 90);
+    EXPECT_EQ(w.view().width, 360);
+    EXPECT_EQ(shown, (std::vector<Rgba>{
+                         {0, 0, 0, 255}, {0, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}}));
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_NEAR(counter->pressedAt.x, target.x, 1);
+    EXPECT_NEAR(counter->pressedAt.y, target.y, 1);
+}
+
+// A wheel notch lands finger 0, then finger 1, and opens them; a right-button drag lands both
+// at once and moves them together.
+TEST_F(DesktopWindowTest, TheWheelAndTheRightButtonAreFingers) {
+    auto& recorder = stage.Make("Recorder").AddComponent<TouchRecorder>();
+    // Room for the pinch to open about the pointer.
+    options.width = 360;
+    options.height = 640;
+    DesktopWindow& w = Open();
+    auto together = [](const std::vector<Touch>& t, TouchPhase phase) {
+        return t.size() == 2 && t[0].phase == phase && t[1].phase == phase;
+    };
+    bool landed = false, lifted = false;
+    EachFrame([&](long long n) {
+        if (n == 3)
+            Xdotool(options.title,
+                    {"mousemove", "--window",  "%1",       "150",       "300", "click",
+                     "4",         "sleep",     "1",        "mousedown", "3",   "sleep",
+                     "0.2",       "mousemove", "--window", "%1",        "160", "290",
+                     "sleep",     "0.2",       "mouseup",  "3"});
+        if (recorder.frames.empty())
+            return;
+        const auto& t = recorder.frames.back();
+        landed = landed || together(t, TouchPhase::Began);
+        lifted = lifted || (landed && together(t, TouchPhase::Ended));
+        if (lifted && t.empty())
+            stage.eng.services.shell->Quit();
+    });
+    w.Run();
+    ASSERT_TRUE(lifted) << "the drag never ended";
+
+    // The pinch: finger 0 alone, then finger 1 a frame later, then both opening.
+    const auto& frames = recorder.frames;
+    size_t i = 0;
+    while (i < frames.size() && frames[i].empty())
+        ++i;
+    ASSERT_LT(i + 3, frames.size());
+    ASSERT_EQ(frames[i].size(), 1u);
+    EXPECT_EQ(frames[i][0].phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(frames[i][0].position.y, 639 - 300);
+    ASSERT_EQ(frames[i + 1].size(), 2u);
+    EXPECT_EQ(frames[i + 1][1].phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(frames[i + 1][0].position.x + frames[i + 1][1].position.x, 2 * 150);
+    auto gap = [&](size_t f) { return frames[f][1].position.x - frames[f][0].position.x; };
+    ASSERT_EQ(frames[i + 2].size(), 2u);
+    EXPECT_EQ(frames[i + 2][0].phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(gap(i + 2), gap(i + 1) + 2 * MouseFingers::kPinchStep);
+
+    // The pan: both land in one frame, a gap apart, and move by the same amount.
+    size_t pan = i + 2;
+    while (pan < frames.size() && !together(frames[pan], TouchPhase::Began))
+        ++pan;
+    ASSERT_LT(pan, frames.size());
+    EXPECT_TRUE(engine_test::Near(frames[pan][0].position, {150, 339}));
+    EXPECT_TRUE(engine_test::Near(frames[pan][1].position, {150 + MouseFingers::kPanGap, 339}));
+    Vector2 moved;
+    for (size_t f = pan + 1; f < frames.size() && frames[f].size() == 2; ++f) {
+        EXPECT_TRUE(engine_test::Near(frames[f][0].deltaPosition, frames[f][1].deltaPosition));
+        moved = moved + frames[f][0].deltaPosition;
+    }
+    EXPECT_TRUE(engine_test::Near(moved, {10, 10}));
 }
 
 TEST(DesktopWindow, RunWindowReportsWhenNoWindowCanOpen) {

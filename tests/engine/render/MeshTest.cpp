@@ -112,3 +112,39 @@ TEST(Mesh, LatheMakesAClosedRoundShapeShowingItsOutside) {
     EXPECT_EQ(s.Pixel(11, 15), Bytes(kBlue)) << "wide near y -0.5";
     EXPECT_EQ(s.Pixel(11, 24), Bytes(RenderStage::kBackground)) << "narrow near y 0.5";
 }
+
+TEST(Mesh, FramedTileShowsItsMiddleAndItsFrameApart) {
+    // Slot 0 red | green on the middle, slot 1 blue | white on the frame: the middle shows the
+    // whole picture, the frame the picture where it lies on the face.
+    auto halves = [](const Color& left, const Color& right) {
+        auto t = std::make_shared<Texture>(2, 1);
+        t->SetPixel(0, 0, left);
+        t->SetPixel(1, 0, right);
+        return t;
+    };
+    struct Case {
+        float depth;
+        bool closed;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.depth);
+        MeshPtr tile = FramedTile(0.5f, c.depth);
+        ASSERT_EQ(tile->subMeshes.size(), 2u);
+        EXPECT_EQ(tile->closed, c.closed);
+        EXPECT_NEAR(tile->boundsMax.z - tile->boundsMin.z, c.depth, 1e-6f);
+        // A 40 x 40 screen, the tile 40 pixels across: the middle is columns and rows 10..29.
+        RenderStage s(40, 40);
+        s.OrthoCamera(1);
+        Renderer& r = s.Shape("Tile", Color::white(), {0, 0, 0}, {2, 2, 2}, tile);
+        r.sharedMaterial()->setMainTexture(halves(kRed, kGreen));
+        r.sharedMaterials.push_back(std::make_shared<Material>("Frame"));
+        r.sharedMaterials[1]->setMainTexture(halves(kBlue, Color::white()));
+        s.Frame();
+        EXPECT_EQ(s.Pixel(12, 20), Bytes(kRed));
+        EXPECT_EQ(s.Pixel(27, 20), Bytes(kGreen));
+        EXPECT_EQ(s.Pixel(4, 20), Bytes(kBlue));
+        EXPECT_EQ(s.Pixel(35, 20), Bytes(Color::white()));
+        EXPECT_EQ(s.Pixel(15, 35), Bytes(kBlue));
+        EXPECT_EQ(s.Pixel(25, 4), Bytes(Color::white()));
+    }
+}

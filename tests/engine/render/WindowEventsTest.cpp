@@ -3,61 +3,19 @@
 
 #include <vector>
 
+#include "engine/desktop/Letterbox.h"
+#include "engine/desktop/MouseFingers.h"
 #include "engine/desktop/WindowEvents.h"
 #include "engine/platform/standin/Recorders.h"
 #include "tests/engine/components/Stage.h"
+#include "tests/engine/render/SdlEvents.h"
 
 using namespace engine;
 using engine_test::Near;
 using engine_test::Stage;
+using namespace engine_test;
 
 namespace {
-
-SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion = {type, 0, 1, which, 0, x, y, 0, 0};
-    } else {
-        e.button.type = type;
-        e.button.which = which;
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    return e;
-}
-
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e{};
-    e.tfinger.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-}
-
-SDL_Event Key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
-    SDL_Event e{};
-    e.key.type = type;
-    e.key.keysym.sym = sym;
-    e.key.repeat = repeat;
-    return e;
-}
-
-SDL_Event Text(const char* text) {
-    SDL_Event e{};
-    e.text.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
-    return e;
-}
-
-SDL_Event Window(Uint8 event) {
-    SDL_Event e{};
-    e.window.type = SDL_WINDOWEVENT;
-    e.window.event = event;
-    return e;
-}
 
 struct PauseRecorder : BehaviourBase<PauseRecorder> {
     void OnApplicationPause(bool paused) override { calls.push_back(paused); }
@@ -67,10 +25,11 @@ struct PauseRecorder : BehaviourBase<PauseRecorder> {
 // A 100 x 200 window over a running engine.
 class WindowEventsTest : public ::testing::Test {
   protected:
-    void SetUp() override { events.SetWindowSize(100, 200); }
+    void SetUp() override { events.SetView(100, 200, 100, 200); }
     void Feed(const std::vector<SDL_Event>& es) {
         for (const SDL_Event& e : es)
             EXPECT_TRUE(events.Handle(e));
+        events.BeginFrame();
         stage.eng.Step(Stage::kFrame);
     }
     const PlatformInput& input() const { return stage.eng.input; }
@@ -91,6 +50,8 @@ TEST_F(WindowEventsTest, PointerRowsCountFromTheBottom) {
 }
 
 TEST_F(WindowEventsTest, ButtonsByTheEngineIndex) {
+    // As the game has it where it takes one finger only: the right button stays a button.
+    stage.eng.input.multiTouchEnabled = false;
     struct Case {
         Uint8 sdl;
         int index;
@@ -106,9 +67,17 @@ TEST_F(WindowEventsTest, ButtonsByTheEngineIndex) {
         EXPECT_TRUE(input().GetMouseButtonUp(c.index));
     }
     // A press and release between two frames still reads as both.
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_MIDDLE),
+          Mouse(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_MIDDLE)});
+    EXPECT_TRUE(input().GetMouseButtonDown(2));
+    EXPECT_TRUE(input().GetMouseButtonUp(2));
+    // The left button's finger, like a touch, stays down for a frame: a press, then a release.
     Feed({Mouse(SDL_MOUSEBUTTONDOWN, 5, 5), Mouse(SDL_MOUSEBUTTONUP, 5, 5)});
     EXPECT_TRUE(input().GetMouseButtonDown(0));
+    EXPECT_FALSE(input().GetMouseButtonUp(0));
+    Feed({});
     EXPECT_TRUE(input().GetMouseButtonUp(0));
+    EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Ended);
 }
 
 TEST_F(WindowEventsTest, TouchesAreFingersNotTheirMouseEchoes) {
@@ -190,7 +159,156 @@ TEST_F(WindowEventsTest, TheLeftButtonIsTheFirstFingerSoADragCanTurnTheDoll) {
     Feed({});
     EXPECT_EQ(input().touchCount(), 0);
     // Other buttons stay buttons.
+    stage.eng.input.multiTouchEnabled = false;
     Feed({Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT)});
     EXPECT_TRUE(input().GetMouseButtonDown(1));
     EXPECT_EQ(input().touchCount(), 0);
+}
+
+TEST(Letterbox, FitsTheScreenWholeAndCentredWithBars) {
+    struct Case {
+        const char* what;
+        int windowWidth, windowHeight;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {"as big", 540, 960, 0, 0, 540, 960},
+        {"wider: bars left and right", 1000, 960, 230, 0, 540, 960},
+        {"taller: bars above and below", 540, 1200, 0, 120, 540, 960},
+        {"half the size", 270, 480, 0, 0, 270, 480},
+        {"twice as high and wider", 1920, 1920, 420, 0, 1080, 1920},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Letterbox b = Letterbox::Fit(540, 960, c.windowWidth, c.windowHeight);
+        EXPECT_EQ((std::vector<int>{b.x, b.y, b.width, b.height}),
+                  (std::vector<int>{c.x, c.y, c.width, c.height}));
+        // The shown picture's corners are the screen's corners, to within the window pixel's
+        // size; rows count from the bottom.
+        const float slack = 540.0f / static_cast<float>(c.width);
+        EXPECT_TRUE(Near(b.ToFrame(c.x, c.y), {0, 959}, slack));
+        EXPECT_TRUE(Near(b.ToFrame(c.x + c.width - 1, c.y + c.height - 1), {539, 0}, slack));
+        // A point in a bar goes to the nearest edge.
+        EXPECT_TRUE(Near(b.ToFrame(0, c.windowHeight - 1), {0, 0}, slack));
+    }
+}
+
+TEST_F(WindowEventsTest, AResizedWindowMapsThePointerBackToTheScreen) {
+    // The 100 x 200 screen in a 300 x 400 window: twice the size, 50-pixel bars at the sides.
+    Feed({Resized(300, 400), Mouse(SDL_MOUSEMOTION, 151, 3)});
+    EXPECT_EQ(events.view().x, 50);
+    EXPECT_EQ(events.view().width, 200);
+    EXPECT_TRUE(Near(input().mousePosition(), {50, 198, 0}));
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 10, 399)});
+    EXPECT_TRUE(Near(input().GetTouch(0).position, {0, 0}));
+    Feed({Mouse(SDL_MOUSEBUTTONUP, 10, 399)});
+    // Touches are placed over the whole window too.
+    Feed({Finger(SDL_FINGERDOWN, 5, 0.5f, 0.25f)});
+    EXPECT_TRUE(Near(input().GetTouch(0).position, {50, 149}));
+}
+
+// Where the game takes two fingers, a right-button drag is two fingers landing together and
+// moving as one, the second a little to the right (left near the right edge).
+TEST_F(WindowEventsTest, ARightDragIsATwoFingerPan) {
+    events.SetView(540, 960, 540, 960);
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 100, 300, SDL_BUTTON_RIGHT)});
+    ASSERT_EQ(input().touchCount(), 2);
+    EXPECT_TRUE(input().GetMouseButtonDown(0)) << "the pan starts on the pointer's press";
+    EXPECT_FALSE(input().GetMouseButton(1));
+    EXPECT_TRUE(Near(input().GetTouch(0).position, {100, 659}));
+    EXPECT_TRUE(Near(input().GetTouch(1).position, {100 + MouseFingers::kPanGap, 659}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(input().GetTouch(i).phase, TouchPhase::Began);
+
+    Feed({Mouse(SDL_MOUSEMOTION, 130, 280)});
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(input().GetTouch(i).phase, TouchPhase::Moved);
+        EXPECT_TRUE(Near(input().GetTouch(i).deltaPosition, {30, 20}));
+    }
+    EXPECT_TRUE(Near(input().mousePosition(), {130, 679, 0}));
+    // The left button does nothing meanwhile.
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 130, 280), Mouse(SDL_MOUSEBUTTONUP, 130, 280)});
+    EXPECT_FALSE(input().GetMouseButtonUp(0));
+
+    Feed({Mouse(SDL_MOUSEBUTTONUP, 130, 280, SDL_BUTTON_RIGHT)});
+    EXPECT_TRUE(input().GetMouseButtonUp(0));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(input().GetTouch(i).phase, TouchPhase::Ended);
+    Feed({});
+    EXPECT_EQ(input().touchCount(), 0);
+
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 500, 300, SDL_BUTTON_RIGHT)});
+    EXPECT_TRUE(Near(input().GetTouch(1).position, {500 - MouseFingers::kPanGap, 659}));
+}
+
+// The wheel's notch: finger 0 lands, then finger 1, then both move apart (or together) for a
+// few frames, then they rest and lift.
+TEST_F(WindowEventsTest, AWheelNotchIsAPinchAboutThePointer) {
+    struct Case {
+        const char* what;
+        SDL_Event wheel;
+        float gapChange;
+    };
+    const Case cases[] = {
+        {"away from the player opens", Wheel(1), 10},
+        {"towards the player closes", Wheel(-1), -10},
+        {"a flipped wheel reads the other way", Wheel(-1, true), 10},
+    };
+    events.SetView(540, 960, 540, 960);
+    auto gap = [&] { return input().GetTouch(1).position.x - input().GetTouch(0).position.x; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Feed({Mouse(SDL_MOUSEMOTION, 270, 400), c.wheel});
+        ASSERT_EQ(input().touchCount(), 1);
+        EXPECT_TRUE(input().GetMouseButtonDown(0));
+        Feed({});
+        ASSERT_EQ(input().touchCount(), 2);
+        EXPECT_EQ(input().GetTouch(1).phase, TouchPhase::Began);
+        // About the pointer.
+        EXPECT_FLOAT_EQ((input().GetTouch(0).position.x + input().GetTouch(1).position.x) / 2, 270);
+        EXPECT_FLOAT_EQ(input().GetTouch(0).position.y, 559);
+        for (int frame = 0; frame < MouseFingers::kFramesPerNotch; ++frame) {
+            const float before = gap();
+            Feed({});
+            ASSERT_EQ(input().touchCount(), 2);
+            EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Moved);
+            EXPECT_EQ(input().GetTouch(1).phase, TouchPhase::Moved);
+            EXPECT_FLOAT_EQ(gap() - before, c.gapChange);
+        }
+        for (int frame = 0; frame < MouseFingers::kPinchHold; ++frame) {
+            Feed({});
+            EXPECT_EQ(input().GetTouch(0).phase, frame + 1 < MouseFingers::kPinchHold
+                                                     ? TouchPhase::Stationary
+                                                     : TouchPhase::Ended);
+        }
+        EXPECT_TRUE(input().GetMouseButtonUp(0));
+        Feed({});
+        EXPECT_EQ(input().touchCount(), 0);
+    }
+    // Where the game takes one finger, the wheel does nothing.
+    stage.eng.input.multiTouchEnabled = false;
+    Feed({Wheel(1)});
+    Feed({});
+    EXPECT_EQ(input().touchCount(), 0);
+}
+
+TEST_F(WindowEventsTest, APinchKeepsItsFingersOnTheScreen) {
+    events.SetView(540, 960, 540, 960);
+    for (int direction : {1, -1}) {
+        SCOPED_TRACE(direction);
+        Feed({Mouse(SDL_MOUSEMOTION, 530, 400)});
+        // A wheel that keeps turning, near the right edge.
+        int landings = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            Feed({Wheel(frame < 90 && frame % 3 == 0 ? direction : 0)});
+            for (const Touch& t : input().touches()) {
+                EXPECT_GE(t.position.x, 0);
+                EXPECT_LE(t.position.x, 539);
+                landings += t.phase == TouchPhase::Began;
+            }
+        }
+        // Out of room, the fingers lift and land again for the notches still to come.
+        EXPECT_GT(landings, 2);
+        EXPECT_EQ(input().touchCount(), 0);
+    }
 }

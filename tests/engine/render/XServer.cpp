@@ -1,0 +1,189 @@
+#include "tests/engine/render/XServer.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdlib>
+#include <thread>
+
+extern char** environ;
+
+namespace engine_test {
+
+std::optional<std::string> FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos)
+            end = dirs.size();
+        std::string candidate = dirs.substr(start, end - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+Child::Child(const std::vector<std::string>& args, int keepFd, int closeFd) {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (closeFd >= 0)
+        posix_spawn_file_actions_addclose(&actions, closeFd);
+    (void)keepFd;  // inherited: made without close-on-exec
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+Child::~Child() {
+    if (pid_ <= 0 || Wait(std::chrono::milliseconds(0)))
+        return;
+    kill(pid_, SIGTERM);
+    if (!Wait(std::chrono::seconds(3))) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool Child::Wait(std::chrono::milliseconds limit) {
+    if (done_)
+        return true;
+    auto until = std::chrono::steady_clock::now() + limit;
+    do {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            done_ = true;
+            code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+}
+
+VirtualDisplay::VirtualDisplay(const std::string& xvfb) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    server_.emplace(std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen",
+                                             "0", "640x800x24", "-nolisten", "tcp"},
+                    fds[1], fds[0]);
+    close(fds[1]);
+    // The server writes its display number once it takes connections.
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server_->started() && std::chrono::steady_clock::now() < until &&
+           number.find('\n') == std::string::npos) {
+        if (poll(&p, 1, 100) <= 0)
+            continue;
+        char buf[16];
+        ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0)
+            break;
+        number.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (number.find('\n') == std::string::npos)
+        return;
+    const char* old = std::getenv("DISPLAY");
+    if (old)
+        previous_ = old;
+    name_ = ":" + number.substr(0, number.find('\n'));
+    setenv("DISPLAY", name_.c_str(), 1);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (name_.empty())
+        return;
+    if (previous_)
+        setenv("DISPLAY", previous_->c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}
+
+void XServerTest::SetUp() {
+    std::optional<std::string> xvfb = FindProgram("Xvfb");
+    xdotool_ = FindProgram("xdotool");
+    if (!xvfb || !xdotool_)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    display_.emplace(*xvfb);
+    ASSERT_TRUE(display_->ready()) << "Xvfb did not start";
+    SetHints("dummy");
+}
+
+void XServerTest::SetHints(const char* audioDriver) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // A time-out's SIGTERM must end the test, not turn into a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // No GL driver: under the sanitizers it leaks what it compiles.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Never the machine's speakers.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, audioDriver);
+}
+
+void XServerTest::TearDown() {
+    runs_.clear();
+}
+
+std::string XServerTest::Title() const {
+    return std::string("Window test ") + std::to_string(getpid()) + " " +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+void XServerTest::Xdotool(const std::string& title, const std::vector<std::string>& commands) {
+    std::vector<std::string> args{*xdotool_,       "search", "--sync",
+                                  "--onlyvisible", "--name", "^" + title + "$"};
+    args.insert(args.end(), commands.begin(), commands.end());
+    runs_.push_back(std::make_unique<Child>(args));
+}
+
+Rgba XServerTest::Shown(SDL_Window* window, int x, int y) const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return {-1, -1, -1, -1};
+    // A failed read is the test's failure, not the end of the process.
+    static bool failed;
+    failed = false;
+    auto previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+        failed = true;
+        return 0;
+    });
+    XImage* image =
+        XGetImage(info.info.x11.display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    XSync(info.info.x11.display, False);
+    XSetErrorHandler(previous);
+    if (!image || failed) {
+        if (image)
+            XDestroyImage(image);
+        return {-1, -1, -1, -1};
+    }
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    auto channel = [&](unsigned long mask) {
+        return static_cast<int>((pixel & mask) >> std::countr_zero(mask));
+    };
+    Rgba shown{channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask),
+               255};
+    XDestroyImage(image);
+    return shown;
+}
+
+}  // namespace engine_test
