@@ -16,205 +16,22 @@
 #include <vector>
 
 #include "engine/resources/ImageCodec.h"
-#include "engine/resources/Material.h"
 #include "game/data/Catalog.h"
 #include "game/data/DollModels.h"
 #include "game/scenes/WardrobeTables.h"
 #include "tools/AppIcon.h"
+#include "tools/Backgrounds.h"
+#include "tools/DollArt.h"
+#include "tools/InterfaceIcons.h"
+#include "tools/ListIcons.h"
+#include "tools/Painting.h"
 #include "tools/PlaceholderSounds.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using engine::Color;
-using Paint = std::function<Color(float u, float v)>;
-
-// ------------------------------------------------------------------ colours and shapes
-
-Color Hsv(float h, float s, float v, float a = 1) {
-    h = h - std::floor(h);
-    float i = std::floor(h * 6), f = h * 6 - i;
-    float p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
-    switch (static_cast<int>(i) % 6) {
-        case 0:
-            return {v, t, p, a};
-        case 1:
-            return {q, v, p, a};
-        case 2:
-            return {p, v, t, a};
-        case 3:
-            return {p, q, v, a};
-        case 4:
-            return {t, p, v, a};
-        default:
-            return {v, p, q, a};
-    }
-}
-
-// Well-spread hues for consecutive numbers.
-float HueOf(int n) {
-    return 0.07f + 0.618034f * static_cast<float>(n);
-}
-
-int Hash(const std::string& s) {
-    unsigned h = 2166136261u;
-    for (char c : s)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return static_cast<int>(h & 0x7fffffff);
-}
-
-Color Mix(const Color& a, const Color& b, float t) {
-    return a * (1 - t) + b * t;
-}
-
-// Text-free shapes in the unit square, numbered so each decal and icon can have its own.
-bool InShape(int shape, float u, float v) {
-    float x = u * 2 - 1, y = v * 2 - 1;
-    float r = std::sqrt(x * x + y * y);
-    switch (shape % 8) {
-        case 0:
-            return r < 0.7f;
-        case 1:
-            return r < 0.8f && r > 0.45f;
-        case 2:
-            return std::fabs(x) + std::fabs(y) < 0.8f;
-        case 3:
-            return std::fabs(x) < 0.25f || std::fabs(y) < 0.25f;
-        case 4:
-            return y > -0.7f && std::fabs(x) < (0.7f - y) * 0.55f && y < 0.7f;
-        case 5: {
-            float a = std::atan2(y, x);
-            return r < 0.45f + 0.35f * std::cos(5 * a);
-        }
-        case 6: {
-            float hx = std::fabs(x), hy = -y + 0.2f;
-            return (hx - 0.35f) * (hx - 0.35f) + (hy - 0.25f) * (hy - 0.25f) < 0.13f ||
-                   (hy < 0.25f && hy > -0.75f && hx < (hy + 0.75f) * 0.68f);
-        }
-        default:
-            return std::fabs(x) < 0.7f && std::fabs(y) < 0.7f &&
-                   (std::fabs(x) > 0.45f || std::fabs(y) > 0.45f);
-    }
-}
-
-// ------------------------------------------------------------------ painters
-
-Paint Stripes(Color a, Color b, int count, int direction) {
-    return [=](float u, float v) {
-        float t = direction == 0 ? v : direction == 1 ? u : (u + v) * 0.5f;
-        return static_cast<int>(t * static_cast<float>(count) * 2) % 2 ? b : a;
-    };
-}
-
-Paint Checker(Color a, Color b, int cells) {
-    return [=](float u, float v) {
-        int cx = static_cast<int>(u * static_cast<float>(cells));
-        int cy = static_cast<int>(v * static_cast<float>(cells));
-        return (cx + cy) % 2 ? b : a;
-    };
-}
-
-Paint Dots(Color a, Color b, int count) {
-    return [=](float u, float v) {
-        float fx = u * static_cast<float>(count), fy = v * static_cast<float>(count);
-        float dx = fx - std::floor(fx) - 0.5f, dy = fy - std::floor(fy) - 0.5f;
-        return dx * dx + dy * dy < 0.09f ? b : a;
-    };
-}
-
-Paint ShapeOn(Color ground, Color ink, int shape) {
-    return [=](float u, float v) { return InShape(shape, u, v) ? ink : ground; };
-}
-
-// An icon: a framed tile with its own shape.
-Paint Icon(Color base, int shape) {
-    return [=](float u, float v) {
-        if (u < 0.08f || u > 0.92f || v < 0.08f || v > 0.92f)
-            return base * 0.55f + Color(0, 0, 0, 0.45f);
-        return InShape(shape, u, v) ? Color(1, 1, 1, 1) : base;
-    };
-}
-
-// A page of 3 x 3 cells, each in its own hue with its own shape.
-Paint Atlas(float hue) {
-    return [=](float u, float v) {
-        int cx = std::min(2, static_cast<int>(u * 3)), cy = std::min(2, static_cast<int>(v * 3));
-        int cell = cy * 3 + cx;
-        Color ground = Hsv(hue + 0.08f * static_cast<float>(cell), 0.5f, 0.95f);
-        return InShape(cell, u * 3 - static_cast<float>(cx), v * 3 - static_cast<float>(cy))
-                   ? Hsv(hue + 0.08f * static_cast<float>(cell), 0.9f, 0.5f)
-                   : ground;
-    };
-}
-
-// ------------------------------------------------------------------ output
-
-class Writer {
-  public:
-    explicit Writer(fs::path root) : root_(std::move(root)) {}
-
-    void Picture(const std::string& path, const Paint& paint, int w = 16, int h = 16) {
-        if (!pictures_.insert(path).second)
-            return;
-        engine::Texture t(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                t.SetPixel(x, y,
-                           paint((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
-                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(h)));
-        Write(path + ".png", engine::EncodePng(t));
-    }
-
-    // A material: its colour, textures by property (empty path for a declared empty slot)
-    // and further colours; lit ones take the scene's light.
-    void Material(const std::string& path, const Color& color,
-                  const std::map<std::string, std::string>& textures,
-                  const std::map<std::string, Color>& colors = {}, bool lit = false) {
-        if (!materials_.insert(path).second)
-            return;
-        nlohmann::ordered_json j;
-        if (lit)
-            j["shader"] = engine::Material::kLitShader;
-        j["color"] = Json(color);
-        if (!colors.empty()) {
-            nlohmann::ordered_json c = nlohmann::ordered_json::object();
-            for (const auto& [k, v] : colors)
-                c[k] = Json(v);
-            j["colors"] = c;
-        }
-        nlohmann::ordered_json t = nlohmann::ordered_json::object();
-        for (const auto& [k, v] : textures)
-            t[k] = v.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(v);
-        j["textures"] = t;
-        std::string text = j.dump() + "\n";
-        Write(path + ".mat", {text.begin(), text.end()});
-    }
-
-    size_t count() const { return pictures_.size() + materials_.size(); }
-
-  private:
-    static nlohmann::ordered_json Json(const Color& c) {
-        auto r = [](float f) { return std::round(f * 1000) / 1000; };
-        return {r(c.r), r(c.g), r(c.b), r(c.a)};
-    }
-    void Write(const std::string& rel, const std::vector<std::uint8_t>& bytes) {
-        fs::path p = root_ / rel;
-        fs::create_directories(p.parent_path());
-        std::ofstream out(p, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw std::runtime_error("cannot write " + p.string());
-    }
-
-    fs::path root_;
-    std::set<std::string> pictures_, materials_;
-};
+using namespace tools;
 
 // ------------------------------------------------------------------ the art tables
-
-const Color kWhite = Color::white();
-const Color kClear = Color::clear();
 
 // Shared textures offered by the colour panels, "GenTextures/TeksturaA" + index; 99 is the
 // panel spacer's.
@@ -244,13 +61,6 @@ const char* const kDecals[] = {"majica10Decal",          "haljina09Decal",
                                "pantalone02-JeansDecal", "accessoriesVontemarisk",
                                "accessoriesDecal",       "accessoriesDecal0"};
 
-const char* const kBackgrounds[] = {"Bg01", "Bg1-1",     "Bg2-1", "Bg3-1",
-                                    "Bg06", "BgBeach04", "Bg03_"};
-
-const char* const kMaterialSets[] = {"MaterialSetFrizure", "MaterialSetMajice",
-                                     "MaterialSetHaljine", "MaterialSetPantalone",
-                                     "MaterialSetObuca"};
-
 // Interface materials that carry more than a picture.
 struct InterfaceLook {
     const char* material;
@@ -265,74 +75,6 @@ const InterfaceLook kInterfaceLooks[] = {
     {"Interface/TextureThumb", nullptr, true}, {"Interface/Spacer", nullptr, true},
     {"Interface/PrivacySheet", "", false},
 };
-
-void Skins(Writer& w) {
-    const Color tones[] = {{1, 0.87f, 0.77f, 1},
-                           {0.93f, 0.75f, 0.6f, 1},
-                           {0.76f, 0.55f, 0.4f, 1},
-                           {0.5f, 0.33f, 0.22f, 1}};
-    for (int i = 0; i < 4; ++i) {
-        std::string n = "0" + std::to_string(i + 1);
-        // Body: the skin tone with i + 1 faint bands, so the number shows; head: a face shape.
-        w.Picture("Art/BodySkin" + n,
-                  Stripes(tones[i], tones[i] * 0.92f + Color(0, 0, 0, 0.08f), i + 1, 0));
-        w.Picture("Art/HeadSkin" + n,
-                  ShapeOn(tones[i], tones[i] * 0.85f + Color(0, 0, 0, 0.15f), 0));
-        w.Material("BodySkin" + n, kWhite, {{"_MainTex", "Art/BodySkin" + n}, {"_DecalTex", ""}},
-                   {}, true);
-        w.Material("HeadSkin" + n, kWhite, {{"_MainTex", "Art/HeadSkin" + n}, {"_DecalTex", ""}},
-                   {}, true);
-    }
-}
-
-void FacePictures(Writer& w) {
-    for (int i = 1; i <= 4; ++i) {
-        Color iris = Hsv(HueOf(i) + 0.5f, 0.8f, 0.8f);
-        w.Picture("_oko0" + std::to_string(i), [=](float u, float v) {
-            float x = u - 0.5f, y = v - 0.5f, r = std::sqrt(x * x + y * y);
-            return r < 0.12f ? Color(0, 0, 0, 1) : r < 0.32f ? iris : kWhite;
-        });
-    }
-    w.Material("Doll/Oko", kWhite, {{"_MainTex", "_oko01"}}, {}, true);
-    // Make-up: lips and cheeks of their own hue on a clear face.
-    for (int i = 1; i <= 8; ++i) {
-        std::string tile = "sminka0" + std::to_string(i);
-        Color paint = Hsv(HueOf(i) * 0.3f + 0.9f, 0.7f, 0.9f);
-        w.Picture(tile, [=](float u, float v) {
-            float lx = (u - 0.5f) / 0.22f, ly = (v - 0.25f) / 0.07f;
-            float cx = std::fabs(u - 0.5f) - 0.28f, cy = v - 0.45f;
-            if (lx * lx + ly * ly < 1)
-                return paint;
-            if (cx * cx + cy * cy < 0.006f * static_cast<float>(i % 4 + 1))
-                return Color(paint.r, paint.g, paint.b, 0.5f);
-            return kClear;
-        });
-        w.Material("Makeup/" + tile, kWhite, {{"_MainTex", tile}});
-    }
-    // Tights: see-through stripes, one count and hue each.
-    for (int i = 2; i <= 10; ++i) {
-        Color c = Hsv(HueOf(i + 20), 0.6f, 0.6f, 0.75f);
-        w.Picture((i < 10 ? "Carapa0" : "Carapa") + std::to_string(i),
-                  Stripes(c, c * 0.7f, i % 5 + 2, i % 2));
-    }
-}
-
-void Backgrounds(Writer& w) {
-    for (int i = 0; i < 7; ++i) {
-        Color top = Hsv(HueOf(i + 40), 0.4f, 1), bottom = Hsv(HueOf(i + 40) + 0.3f, 0.6f, 0.6f);
-        w.Picture(
-            kBackgrounds[i],
-            [=](float u, float v) {
-                Color ground = Mix(bottom, top, v);
-                return InShape(i, u, v * 1.5f - 0.25f) ? ground * 0.7f + Color(0, 0, 0, 0.3f)
-                                                       : ground;
-            },
-            32, 48);
-    }
-    w.Picture("Art/tekstureInterfejsPozadine", Atlas(0.55f), 48, 48);
-    w.Material("tekstureInterfejsPozadine", kWhite,
-               {{"_MainTex", "Art/tekstureInterfejsPozadine"}});
-}
 
 void GarmentTextures(Writer& w) {
     // Shared textures: stripes whose count and slant come from the index, hue from the variant.
@@ -362,76 +104,6 @@ void GarmentTextures(Writer& w) {
     w.Picture("accessoriesDF", Checker(Hsv(0.12f, 0.4f, 1), Hsv(0.12f, 0.2f, 0.8f), 3));
 }
 
-void Catalog(Writer& w) {
-    // Item-list pages: one hue a category, darker for the locked collections.
-    int set = 0;
-    for (const char* base : kMaterialSets) {
-        for (const char* variant : {"", "Celvora", "Brisolda"}) {
-            std::string name = std::string(base) + variant;
-            w.Picture("Art/" + name, Atlas(HueOf(set++)), 48, 48);
-            w.Material(name, kWhite, {{"_MainTex", "Art/" + name}});
-        }
-    }
-    for (const char* name : {"MaterialSetKoza", "MaterialSetAccessories"}) {
-        w.Picture("Art/" + std::string(name), Atlas(HueOf(set++)), 48, 48);
-        w.Material(name, kWhite, {{"_MainTex", "Art/" + std::string(name)}});
-    }
-    // Accessory pages: the strips put an atlas picture into these before use.
-    w.Material("MaterialSetAccessoriesItems", kWhite, {{"_MainTex", ""}});
-    w.Material("MaterialSetAccessoriesItems 1", kWhite, {{"_MainTex", ""}});
-    for (const game::AccessoryKind& kind : game::AccessoryKinds()) {
-        std::string page = "tekstureInterfejs" + std::string(kind.atlasWord) + "Selekcija";
-        w.Picture(page, Atlas(HueOf(set)), 48, 48);
-        w.Picture(page + " 1", Atlas(HueOf(set++) + 0.5f), 48, 48);
-    }
-}
-
-// Each doll model: a pale picture in its own hue with a pattern of its part.
-void Doll(Writer& w) {
-    for (const game::DollModel& m : game::DollModels()) {
-        if (m.leftTwin)
-            continue;
-        int part = static_cast<int>(m.part);
-        Color base = Hsv(HueOf(m.number + 3 * part), 0.35f, 1);
-        Color ink = Hsv(HueOf(m.number + 3 * part), 0.8f, 0.65f);
-        int count = m.number % 4 + 2;
-        Paint paint;
-        switch (m.part) {
-            case game::DollPart::Hair:
-                paint = Dots(base, ink, count);
-                break;
-            case game::DollPart::Top:
-                paint = Stripes(base, ink, count, 0);
-                break;
-            case game::DollPart::Dress:
-                paint = Stripes(base, ink, count, 2);
-                break;
-            case game::DollPart::Pants:
-                paint = Stripes(base, ink, count, 1);
-                break;
-            case game::DollPart::Shoe:
-                paint = Checker(base, ink, count);
-                break;
-            default:
-                paint = ShapeOn(base, ink, m.number + part);
-                break;
-        }
-        w.Picture(game::DollPicturePath(m), paint);
-        std::map<std::string, std::string> textures = {{"_MainTex", game::DollPicturePath(m)}};
-        std::map<std::string, Color> colors;
-        if (m.part != game::DollPart::Hair) {
-            textures["_DecalTex"] = std::string(m.decal);
-            colors["_DecalColor"] = game::StartDecalColor(m);
-        }
-        if (game::IsGarment(m.part))
-            colors["_RimColor"] = kClear;
-        w.Material(game::DollMaterialPath(m), kWhite, textures, colors, true);
-        if (m.twoMaterials)
-            w.Material(game::DollTrimMaterialPath(m), {0.1f, 0.1f, 0.1f, 1}, {{"_MainTex", ""}}, {},
-                       true);
-    }
-}
-
 // Every interface material the scene names: an icon of its own unless it has a look above.
 void Interface(Writer& w) {
     std::vector<game::scenes::ObjectRow> rows = game::scenes::WardrobeInterfaceRows();
@@ -446,6 +118,8 @@ void Interface(Writer& w) {
             std::string picture = "InterfaceArt/" + path.substr(10);
             if (look && look->picture)
                 picture = look->picture;
+            else if (engine::Texture own; InterfacePicture(path.substr(10), 64, own))
+                w.Picture(picture, own);
             else
                 w.Picture(picture, Icon(Hsv(HueOf(Hash(path) % 97), 0.6f, 0.9f), Hash(path) % 8));
             std::map<std::string, std::string> textures = {{"_MainTex", picture}};
@@ -466,13 +140,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Writer w{fs::path(argv[1])};
-        Skins(w);
-        FacePictures(w);
-        Backgrounds(w);
+        Writer w{std::filesystem::path(argv[1])};
+        DollPictures(w);
+        BackgroundPictures(w);
         GarmentTextures(w);
-        Catalog(w);
-        Doll(w);
+        ListIcons(w);
         Interface(w);
         tools::WriteAppIcon(argv[1]);
         tools::WritePlaceholderSounds(argv[1]);

@@ -18,7 +18,7 @@ int StartWindowed(const AppOptions& options) {
     std::unique_ptr<engine::Engine> engine;
     try {
         Settings settings = Settings::Load(options.settingsFile);
-        engine::Services services = AppServices(options, settings, log);
+        engine::Services services = AppDevices(options, settings, log, AppStorage(options, log));
         engine = GameFactory(options, std::move(settings.values), log)(std::move(services));
     } catch (const std::exception& e) {
         std::cerr << "cannot start: " << e.what() << std::endl;

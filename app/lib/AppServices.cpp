@@ -9,8 +9,8 @@
 
 namespace dressup {
 
-engine::Services AppServices(const AppOptions& options, const Settings& settings,
-                             const std::function<void(const std::string&)>& log) {
+engine::Services AppStorage(const AppOptions& options,
+                            const std::function<void(const std::string&)>& log) {
     engine::Services s;
     s.persistentDataPath = engine::Folders::PersistentData(options.dataDir);
     // A data folder of its own gets a cache of its own, so players and runs side by side
@@ -18,6 +18,12 @@ engine::Services AppServices(const AppOptions& options, const Settings& settings
     s.temporaryCachePath = engine::Folders::TemporaryCache(
         options.dataDir.empty() ? "" : s.persistentDataPath + "/" + kCacheFolder);
     s.store = std::make_shared<engine::SqliteStore>(s.persistentDataPath + "/" + kStoreFile, log);
+    return s;
+}
+
+engine::Services AppDevices(const AppOptions& options, const Settings& settings,
+                            const std::function<void(const std::string&)>& log,
+                            engine::Services s) {
     s.cameras = std::make_shared<engine::PatternCameras>(options.cameras);
     s.host = std::make_shared<NativePlugin>();
     if (options.headless) {

@@ -24,9 +24,10 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
     std::unique_ptr<engine::Driver> driver;
     try {
         Settings settings = Settings::Load(options.settingsFile);
-        engine::Services services = AppServices(options, settings, log);
-        driver = std::make_unique<engine::Driver>(
-            GameFactory(options, std::move(settings.values), log), std::move(services));
+        // A restart gets new devices, as a new process would; the store and folders stay.
+        auto devices = [options, settings, log] { return AppDevices(options, settings, log); };
+        driver = std::make_unique<engine::Driver>(GameFactory(options, settings.values, log),
+                                                  AppStorage(options, log), devices);
         // Screenshots read the screen as it stands when they are taken.
         driver->capture = [](const engine::Engine& e) {
             return e.ReadScreen(0, 0, e.screenWidth, e.screenHeight);

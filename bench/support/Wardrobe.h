@@ -15,7 +15,6 @@ inline constexpr float kFrame = 1.0f / 30;
 // An engine with the wardrobe started and its first frame run.
 inline std::unique_ptr<engine::Engine> StartWardrobe() {
     auto e = std::make_unique<engine::Engine>();
-    game::Input::ResetState();
     e->resources.setRoot(DRESSUP_ASSETS_DIR);
     game::RegisterGameScenes(*e);
     e->LoadScene(game::kWardrobeBuildIndex);

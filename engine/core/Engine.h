@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -116,6 +117,16 @@ class Engine {
     }
     // The UI event system now current (switched off while input is blocked).
     Ref<Behaviour> currentEventSystem;
+    // What the game keeps for the whole run of the program (its class statics): one value of
+    // each type, made at first use and gone with the engine, so every new engine starts from
+    // what a new process starts from.
+    template <class T>
+    T& programState() {
+        std::shared_ptr<void>& slot = programState_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     // Behaviour bookkeeping for GameObject; not for game code.
     void OnComponentAdded(GameObject& go, Component& c);
@@ -159,6 +170,8 @@ class Engine {
     void CarryOutDestroys();
     void CompactBehaviours();
 
+    // Before the scenes, so it outlives them: destroy callbacks may still read it.
+    std::map<std::type_index, std::shared_ptr<void>> programState_;
     std::map<int, std::pair<std::string, SceneBuilder>> registry_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -213,6 +226,12 @@ inline int height() {
     return Engine::current().screenHeight;
 }
 }  // namespace Screen
+
+// The current engine's value of T kept for the whole run (Engine::programState).
+template <class T>
+T& ProgramState() {
+    return Engine::current().programState<T>();
+}
 
 namespace Debug {
 inline void Log(const std::string& line) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
@@ -80,19 +81,26 @@ void WriteFile(const std::string& file, const std::string& bytes) {
 
 }  // namespace
 
-Driver::Driver(EngineFactory factory, Services services)
-    : factory_(std::move(factory)), services_(std::move(services)) {
-    if (!services_.store)
-        services_.store = std::make_shared<MemoryStore>();
-    overlay_ = std::make_shared<OverlayStore>(services_.store);
-    services_.store = overlay_;
+Driver::Driver(EngineFactory factory, Services kept, ServicesFactory fresh)
+    : factory_(std::move(factory)), kept_(std::move(kept)), fresh_(std::move(fresh)) {
+    if (kept_.web || kept_.host || kept_.cameras || kept_.keyboard || kept_.shell ||
+        kept_.offerWall)
+        throw std::invalid_argument("a driver keeps only the store and the folders");
+    if (!kept_.store)
+        kept_.store = std::make_shared<MemoryStore>();
+    overlay_ = std::make_shared<OverlayStore>(kept_.store);
     Start();
 }
 
 Driver::~Driver() = default;
 
 void Driver::Start() {
-    engine_ = factory_(services_);
+    Services s = fresh_ ? fresh_() : Services{};
+    s.store = overlay_;
+    s.persistentDataPath = kept_.persistentDataPath;
+    s.temporaryCachePath = kept_.temporaryCachePath;
+    s.platform = kept_.platform;
+    engine_ = factory_(std::move(s));
     fingers_.clear();
 }
 
@@ -106,9 +114,13 @@ Engine& Driver::engine() const {
     return *engine_;
 }
 
+bool Driver::quitRequested() const {
+    return engine().services.shell->quitRequested();
+}
+
 void Driver::frames(int n) {
     Engine& e = engine();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && !quitRequested(); ++i)
         e.Step(kFrameSeconds);
 }
 
@@ -306,7 +318,13 @@ void Driver::execute(const ScriptCommand& c, std::ostream& out) {
 }
 
 int Driver::run(const Script& script, std::ostream& out, std::ostream& err) {
+    using Op = ScriptCommand::Op;
     for (const ScriptCommand& c : script.commands()) {
+        // A game that has quit can still be looked at, but nothing more happens in it.
+        if (quitRequested() && c.op != Op::Dump && c.op != Op::Screenshot) {
+            err << ScriptError(c.line, c.source, "not run, the game has quit").what() << std::endl;
+            continue;
+        }
         try {
             execute(c, out);
         } catch (const std::exception& e) {

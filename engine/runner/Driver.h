@@ -30,6 +30,10 @@ class Driver {
   public:
     // Makes an engine with its scenes registered and its first scene requested.
     using EngineFactory = std::function<std::unique_ptr<Engine>(Services)>;
+    // Makes the platform services of one start of the game, anew for each start as a new
+    // process makes them; its store, folders and platform are replaced by the kept ones, and
+    // empty slots get the stand-ins.
+    using ServicesFactory = std::function<Services()>;
     // Reads the screen for screenshot.
     using ScreenCapture = std::function<Texture(const Engine&)>;
 
@@ -38,9 +42,11 @@ class Driver {
     // The grid of points tried over an object's collider, after its centre.
     static constexpr int kTapGrid = 16;
 
-    // Starts the game; no frame has run yet. Empty services get the stand-ins, and every
-    // start gets the same store and folders.
-    explicit Driver(EngineFactory factory, Services services = {});
+    // Starts the game; no frame has run yet. Every start, the first and each restart, gets the
+    // store, the folders and the platform of `kept` (a memory store when it has none) and its
+    // other services from `fresh`. Throws std::invalid_argument when `kept` holds any other
+    // service: a restart could not start it anew.
+    explicit Driver(EngineFactory factory, Services kept = {}, ServicesFactory fresh = {});
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -52,7 +58,10 @@ class Driver {
     // Until a renderer sets it, screenshots are blank.
     ScreenCapture capture;
 
-    // Runs frames.
+    // The game asked to quit; from then on no frame runs.
+    bool quitRequested() const;
+
+    // Runs frames, none once the game has asked to quit.
     void frames(int n);
     void seconds(float s);
     // Presses finger 0 on the object where the interface camera sees its collider first, runs
@@ -79,7 +88,8 @@ class Driver {
     Visibility visibility() const;
     // Writes one key of the store now.
     void store(const std::string& key, const KeyValueStore::Value& value);
-    // Ends the game (its destroy callbacks run) and starts it again from its first scene.
+    // Ends the game (its destroy callbacks run) and starts it again from its first scene with
+    // what a new process starts from: only the store and the folders are kept.
     void restart();
     // Finger i down or moved, or lifted; takes effect at the next frame, no frame runs.
     void touch(int finger, float x, float y);
@@ -92,7 +102,9 @@ class Driver {
     void execute(const ScriptCommand& command, std::ostream& out);
     // Runs the script to its end, then ends the game and commits the store: 0 (1 when the
     // store cannot take the writes). On the first failing line: the message to err, the game
-    // ended, nothing committed, 2.
+    // ended, nothing committed, 2. Once the game has asked to quit, only dump and screenshot
+    // lines still run; every other line is reported to err as not run, and the run ends as
+    // a normal one.
     int run(const Script& script, std::ostream& out, std::ostream& err);
     // Ends the game and commits what it wrote to the store.
     void finish();
@@ -102,7 +114,8 @@ class Driver {
     void End();
 
     EngineFactory factory_;
-    Services services_;
+    Services kept_;
+    ServicesFactory fresh_;
     std::shared_ptr<OverlayStore> overlay_;
     std::unique_ptr<Engine> engine_;
     // Fingers the driver holds down.

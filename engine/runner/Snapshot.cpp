@@ -92,6 +92,7 @@ json TakeSnapshot(const Engine& engine) {
             {"objects", objects},
             {"store", StoreJson(*s.store)},
             {"host", host},
+            {"quitRequested", s.shell->quitRequested()},
             {"urls", s.shell->urls()},
             {"sounds", s.shell->sounds()},
             {"log", engine.log.lines()}};

@@ -1,4 +1,6 @@
 // Tiles of the accessory strip: the name carries the variant, the kind's list its lock.
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "game/catalog/EntryNames.h"
 #include "game/catalog/ItemProperties.h"
@@ -14,8 +16,9 @@ void Scrolling::LoadItemsAcc(const Ref<GameObject>& item, const std::string& cat
                              const Color& realColor, const Color& realDecColor,
                              const std::string& condition) {
     // The tile keeps `mat`; the variant's colours live only in its name.
-    const std::string name = AccessoryTileName(cathegory, index, number, realColor, texture, decal,
-                                               !decColor.empty(), realDecColor);
+    const std::string name =
+        AccessoryTileName(cathegory, index, number.empty() ? std::nullopt : std::optional(number),
+                          realColor, texture, decal, !decColor.empty(), realDecColor);
     GameObject& tile = CloneIntoList(item, accScrollerHolder->transform(), name, mat);
     pomPos -= 1.5f;
     ItemProperties& props = EntryProperties(tile);

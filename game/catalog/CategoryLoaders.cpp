@@ -97,8 +97,7 @@ void Scrolling::LoadCategory(CatalogList list) {
     items.setPosition({inventoryBound->position().x, 6, items.position().z});
     click->Play();
     previousItemName.clear();
-    zzBuyItem->transform().SetParent(bottomMenu);
-    zzBuyItem->transform().setLocalPosition({0, -30, 0});
+    StowBuyDialog();
     for (auto* panel : {&colorHolder, &colorHolderTop, &colorHolderDress, &colorHolderPants,
                         &colorHolderShoes, &colorHolderAcc, &makeupHolder})
         (*panel)->SetActive(false);
@@ -110,7 +109,7 @@ void Scrolling::LoadCategory(CatalogList list) {
     selector->setPosition({button.x, button.y, 0});
     kategorije->SetActive(true);
     resetSelectors();
-    ClearItemList();
+    DestroyEntries(hairScrollerHolder->transform());
 
     pomPos = 1.2f;
     for (const CatalogEntry& e : row.entries()) {
@@ -150,7 +149,7 @@ void Scrolling::LoadCategory(CatalogList list) {
         for (Marker m : loader.parkedOnClose)
             if (m)
                 ParkMarker(*(this->*m));
-        ClearItemList();
+        DestroyEntries(hairScrollerHolder->transform());
     } else {
         previousClicked = colliderName;
         playOpening();

@@ -43,12 +43,12 @@ std::string TextureFlagKey(std::string_view prefix, const std::string& index, co
 }
 
 std::string AccessoryTileName(const std::string& kind, const std::string& index,
-                              const std::string& number, const Color& color,
+                              const std::optional<std::string>& number, const Color& color,
                               const std::string& texture, const std::string& decal,
                               bool decalColorOn, const Color& decalColor) {
     std::string out = kind + index;
-    if (!number.empty())
-        out += "|No" + number + "|!col" + ColorText(color) + "!";
+    if (number)
+        out += "|No" + *number + "|!col" + ColorText(color) + "!";
     if (!texture.empty())
         out += "#tex" + texture + "#";
     if (!decal.empty())

@@ -29,10 +29,11 @@ std::string ThumbnailName(std::string_view prefix, const std::string& index,
 std::string TextureFlagKey(std::string_view prefix, const std::string& index,
                            const engine::Color& tint);
 
-// Kind word and model index; "|No" number "|!col" colour text "!" when numbered; "#tex" texture
-// "#"; "$dectex" decal "$"; "^deccol" decal colour text "^" when the switch is on.
+// Kind word and model index; "|No" number "|!col" colour text "!" when numbered (an empty
+// number included); "#tex" texture "#"; "$dectex" decal "$"; "^deccol" decal colour text "^"
+// when the switch is on.
 std::string AccessoryTileName(const std::string& kind, const std::string& index,
-                              const std::string& number, const engine::Color& color,
+                              const std::optional<std::string>& number, const engine::Color& color,
                               const std::string& texture, const std::string& decal,
                               bool decalColorOn, const engine::Color& decalColor);
 

@@ -53,12 +53,4 @@ void Scrolling::LoadItems(const Ref<GameObject>& item, const std::string& catheg
         AddLockBadge(entry, kListBadgeScale, kListBadgeAt, false);
 }
 
-void Scrolling::ClearItemList() {
-    Transform& list = hairScrollerHolder->transform();
-    for (Transform* c : list.children())
-        engine::Destroy(c->gameObject());
-    // Destroying waits for the frame's end; the new entries must count from child 0 now.
-    list.DetachChildren();
-}
-
 }  // namespace game

@@ -14,6 +14,21 @@ void Scrolling::ParkMarker(Transform& marker) {
     marker.setPosition(selectorNeutralPosition);
 }
 
+void Scrolling::StowBuyDialog() {
+    Transform& dialog = zzBuyItem->transform();
+    dialog.SetParent(bottomMenu);
+    dialog.setLocalPosition({0, -30, 0});
+}
+
+void Scrolling::DestroyEntries(Transform& holder) {
+    if (zzBuyItem && zzBuyItem->transform().IsChildOf(holder))
+        StowBuyDialog();
+    for (Transform* c : holder.children())
+        engine::Destroy(c->gameObject());
+    // Destroying waits for the frame's end.
+    holder.DetachChildren();
+}
+
 void Scrolling::PlaceOnListEntry(Transform& marker, GameObject& entry) {
     marker.SetParent(&entry.transform());
     marker.setLocalPosition({0, 0, -1});

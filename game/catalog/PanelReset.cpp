@@ -50,9 +50,7 @@ void Scrolling::DeleteChilds2(const Ref<GameObject>& obj) {
                     &selectorColorShoes})
         if (*m && (*m)->IsChildOf(panel))
             ParkMarker(**m);
-    for (Transform* c : panel.children())
-        engine::Destroy(c->gameObject());
-    panel.DetachChildren();
+    DestroyEntries(panel);
     const Vector3 at = panel.position();
     panel.setPosition({at.x, kPanelRestHeight, at.z});
 }

@@ -11,13 +11,11 @@ constexpr int kLikeReward = 500;
 }
 
 void Scrolling::Liked() {
+    // Each message pays: the manager sends it once per page.
+    StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    // One page, one reward: a repeated report must not pay again.
-    if (store.GetInt("Liked", 0) != 1) {
-        StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
-        store.SetInt("Liked", 1);
-        store.Save();
-    }
+    store.SetInt("Liked", 1);
+    store.Save();
     RetireLikeOffer();
 }
 

@@ -95,7 +95,8 @@ engine::Routine Scrolling::ShareToFacebook() {
         // Numbered like the saved photos, so a later download gets the same number.
         countScreenshot = NextFreePhoto(engine.services.persistentDataPath, countScreenshot);
         const std::string path = PhotoPath(cache, countScreenshot);
-        WritePhoto(path, png);
+        // The share copy is ours to replace: an earlier share or visit may have left one.
+        ReplacePhoto(path, png);
         engine::Debug::Log("cuvam skliku na putanji: " + path);
     }
     showPostDialog();

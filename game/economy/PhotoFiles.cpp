@@ -1,5 +1,9 @@
 #include "game/economy/PhotoFiles.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -37,6 +41,26 @@ void WritePhoto(const std::string& path, const std::vector<std::uint8_t>& png) {
     out.close();
     if (!out)
         throw std::runtime_error("cannot write " + path);
+}
+
+void ReplacePhoto(const std::string& path, const std::vector<std::uint8_t>& png) {
+    // A new file of our own beside it, then renamed over the name in one step.
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        throw std::runtime_error("cannot write " + path);
+    size_t done = 0;
+    while (done < png.size()) {
+        const ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    const bool closed = ::close(fd) == 0;
+    if (done < png.size() || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        throw std::runtime_error("cannot write " + path);
+    }
 }
 
 }  // namespace game

@@ -14,5 +14,8 @@ std::string PhotoFolder(const std::string& folder);
 int NextFreePhoto(const std::string& folder, int from);
 // Writes a new file; throws std::runtime_error when it cannot, or when the file exists.
 void WritePhoto(const std::string& path, const std::vector<std::uint8_t>& png);
+// Writes the file whether or not one is there: whatever stands at the name (an older file, a
+// link) is replaced, never written through. Throws std::runtime_error when it cannot.
+void ReplacePhoto(const std::string& path, const std::vector<std::uint8_t>& png);
 
 }  // namespace game

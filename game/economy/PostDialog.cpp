@@ -2,6 +2,7 @@
 
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
+#include "game/native/FacebookManager.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -72,9 +73,9 @@ void Scrolling::PostaviText() {
 void Scrolling::PostButtonPressed() {
     engine::Destroy(engine::Find(kDialog));
     // The manager's posting is empty; a real one may take the shared picture and the text.
-    if (Ref<GameObject> manager = engine::Find("FacebookManager"))
-        Engine::current().SendMessage(*manager, "SharePost",
-                                      "Screenshot" + std::to_string(countScreenshot));
+    engine::Find("FacebookManager")
+        ->GetComponent<FacebookManager>()
+        ->SharePost(keyboardText, "Screenshot" + std::to_string(countScreenshot));
     button_Store_3->gameObject().SetActive(true);
 }
 

@@ -183,9 +183,7 @@ void Scrolling::BuyTexture(GameObject&, int shared) {
 engine::Routine Scrolling::FinishBuy(std::string cathegory) {
     while (DialogClip(*zzBuyItem).IsPlaying(kDialogClip))
         co_await engine::NextFrame{};
-    Transform& dialog = zzBuyItem->transform();
-    dialog.SetParent(bottomMenu);
-    dialog.setLocalPosition({0, -30, 0});
+    StowBuyDialog();
     DialogCollider(*zzBuyItem, true);
     // A bought accessory is worn once the dialog is out of the way.
     using Wear = void (Scrolling::*)(const std::string&);

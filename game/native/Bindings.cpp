@@ -7,15 +7,19 @@ namespace game::bindings {
 
 namespace {
 
+// Kept for the whole run of the program; a new engine is a new run.
+struct State {
+    std::vector<Sent> sent;
+    // Addresses found so far; a missing entry is not stored, so the next call looks again.
+    std::map<std::string, EntryPoint> found;
+};
+
 std::vector<Sent>& Log() {
-    static std::vector<Sent> sent;
-    return sent;
+    return engine::ProgramState<State>().sent;
 }
 
-// Addresses found so far; a missing entry is not stored, so the next call looks again.
 std::map<std::string, EntryPoint>& Found() {
-    static std::map<std::string, EntryPoint> found;
-    return found;
+    return engine::ProgramState<State>().found;
 }
 
 }  // namespace
@@ -27,11 +31,6 @@ std::map<std::string, EntryPoint>& Exported() {
 
 const std::vector<Sent>& sent() {
     return Log();
-}
-
-void Reset() {
-    Log().clear();
-    Found().clear();
 }
 
 void Send(const char* entry, const std::string& text) {

@@ -20,10 +20,8 @@ struct Sent {
     std::string entry;
     std::string text;
 };
-// Every text passed to a binding since the last Reset.
+// Every text passed to a binding in this run of the program.
 const std::vector<Sent>& sent();
-// Forgets the texts and the looked-up addresses.
-void Reset();
 
 // Passes the text to the named entry point on iOS. Throws MissingReference naming the entry
 // when the application exports none of that name; the next call looks again.

@@ -4,6 +4,10 @@
 
 namespace game {
 
+FacebookManager::State& FacebookManager::state() {
+    return engine::ProgramState<State>();
+}
+
 void FacebookManager::Awake() {
     engine::Engine::current().DontDestroyOnLoad(gameObject());
 }
@@ -15,7 +19,7 @@ void FacebookManager::OnHideZanto(bool isGameShown) {
 void FacebookManager::CheckLikes() {
     lajkovao = false;
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    const std::string key = "Like" + stranica;
+    const std::string key = "Like" + state().stranica;
     if (store.HasKey(key)) {
         engine::Debug::Log("Vec lajkovao, ne moze 100 puta");
         return;

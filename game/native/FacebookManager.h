@@ -13,9 +13,12 @@ namespace game {
 // posting and uploading do nothing here; what is left is the once-per-page like reward.
 class FacebookManager : public engine::BehaviourBase<FacebookManager> {
   public:
-    // The page to like; the suffix of its persisted like key.
-    static inline std::string stranica;
-    static void ResetState() { stranica.clear(); }
+    // Kept for the whole run of the program; a new engine is a new run.
+    struct State {
+        // The page to like; the suffix of its persisted like key.
+        std::string stranica;
+    };
+    static State& state();
 
     std::shared_ptr<engine::Texture> textureTemp;
     bool leftApp = false;

@@ -12,13 +12,13 @@ void Scrolling::InAppRequest(const std::string& product) {
 }
 
 void Scrolling::OpenLikePage() {
-    FacebookManager::stranica = "Vavoru";
+    FacebookManager::state().stranica = "Vavoru";
     engine::Engine::current().SendMessage(*engine::Find("FacebookManager"), "OpenPage");
 }
 
 // The pack prices the native side told the bridge, once it has.
 std::optional<std::array<std::string, 4>> Scrolling::BridgePrices() const {
-    return KorvantaCMS::cene;
+    return KorvantaCMS::state().cene;
 }
 
 }  // namespace game

@@ -50,16 +50,14 @@ std::string ValueStatus(const std::string& option, const std::string& field) {
 
 }  // namespace
 
-void KorvantaCMS::ResetState() {
-    instance = nullptr;
-    cmsReady = false;
-    bannerReady = false;
-    cene.reset();
+KorvantaCMS::State& KorvantaCMS::state() {
+    return engine::ProgramState<State>();
 }
 
 engine::Ref<KorvantaCMS> KorvantaCMS::Instance() {
+    engine::Ref<KorvantaCMS>& instance = state().instance;
     if (!instance)
-        engine::Engine::current().ForEachObject([](engine::GameObject& go) {
+        engine::Engine::current().ForEachObject([&](engine::GameObject& go) {
             if (!instance)
                 instance = go.GetComponent<KorvantaCMS>();
         });

@@ -17,14 +17,17 @@ class KorvantaCMS : public engine::BehaviourBase<KorvantaCMS> {
     // Keep the object across scene loads.
     bool transferObjectsBetweenScenes = true;
 
-    static inline bool cmsReady = false;
-    static inline bool bannerReady = false;
-    // Price texts of the packs "small", "medium", "large", "mega"; none before the first
-    // price answer.
-    static inline std::optional<std::array<std::string, 4>> cene;
-
-    // Back to the values at program start (a new run of the game).
-    static void ResetState();
+    // Kept for the whole run of the program, past the bridge object and scene loads; a new
+    // engine is a new run and starts from these values.
+    struct State {
+        bool cmsReady = false;
+        bool bannerReady = false;
+        // Price texts of the packs "small", "medium", "large", "mega"; none before the first
+        // price answer.
+        std::optional<std::array<std::string, 4>> cene;
+        engine::Ref<KorvantaCMS> instance;
+    };
+    static State& state();
     // The bridge in the loaded scenes; null when there is none.
     static engine::Ref<KorvantaCMS> Instance();
 
@@ -82,7 +85,6 @@ class KorvantaCMS : public engine::BehaviourBase<KorvantaCMS> {
     // An answer "Ready#name" or "NotReady#name".
     void AvailabilityAnswer(const char* message, const std::string& text);
 
-    static inline engine::Ref<KorvantaCMS> instance;
     std::optional<std::string> statusText;
     std::optional<std::string> optionID;
     std::optional<std::string> fieldID;

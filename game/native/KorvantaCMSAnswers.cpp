@@ -39,13 +39,13 @@ void ForwardPurchase(const std::string& text) {
 }
 
 void SetCmsReady() {
-    KorvantaCMS::cmsReady = true;
+    KorvantaCMS::state().cmsReady = true;
 }
 void ClearCmsReady() {
-    KorvantaCMS::cmsReady = false;
+    KorvantaCMS::state().cmsReady = false;
 }
 void SetBannerReady() {
-    KorvantaCMS::bannerReady = true;
+    KorvantaCMS::state().bannerReady = true;
 }
 void VideoReward() {
     ForwardPurchase("50");
@@ -225,6 +225,7 @@ void KorvantaCMS::ReturnedValueFromServer(std::string text) {
 
 void KorvantaCMS::PriceInApp(std::string text) {
     const auto f = Fields(text);
+    auto& cene = state().cene;
     if (!cene)
         cene = std::array<std::string, 4>{"Buy", "Buy", "Buy", "Buy"};
     const std::string& key = Field(f, 0);

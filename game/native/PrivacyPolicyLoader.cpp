@@ -23,7 +23,12 @@ std::string WholeText(const pugi::xml_node& node) {
 
 }  // namespace
 
+PrivacyPolicyLoader::State& PrivacyPolicyLoader::state() {
+    return engine::ProgramState<State>();
+}
+
 void PrivacyPolicyLoader::Awake() {
+    engine::Ref<PrivacyPolicyLoader>& instance = state().instance;
     // One loader a scene: a second one takes itself away.
     if (instance && instance.get() != this)
         engine::Destroy(gameObject());

@@ -14,7 +14,11 @@ namespace game {
 // resource "privacy_policy"; its buttons open the policy's page and a new e-mail.
 class PrivacyPolicyLoader : public engine::BehaviourBase<PrivacyPolicyLoader> {
   public:
-    static inline engine::Ref<PrivacyPolicyLoader> instance;
+    // Kept for the whole run of the program; a new engine is a new run.
+    struct State {
+        engine::Ref<PrivacyPolicyLoader> instance;
+    };
+    static State& state();
 
     engine::Ref<engine::ui::CanvasGroup> privacyPanel;
     engine::Ref<engine::ui::Text> privacyPolicyTitleText;

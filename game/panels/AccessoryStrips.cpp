@@ -1,6 +1,8 @@
 // The accessory strip of one kind: the none tile, sixteen variants on two atlas pages, a spacer,
 // and the kind's marker on the tile of what the doll wears.
 
+#include <optional>
+
 #include "engine/components/Animation.h"
 #include "engine/components/ui/Text.h"
 #include "engine/core/Engine.h"
@@ -40,8 +42,9 @@ std::string WornTileName(GameObject& worn) {
     const engine::TexturePtr main = m.mainTexture();
     const engine::TexturePtr decal = m.GetTexture("_DecalTex");
     const Color decalColor = m.GetColor("_DecalColor");
-    std::string number;
+    std::optional<std::string> number;
     // No variant colour is white, so a white one means the number part was never written.
+    // Without a label holder the number is empty and the colour part still counts.
     if (m.color() != Color::white()) {
         auto label = worn.GetComponent<engine::ui::Text>();
         number = label ? label->text : std::string();

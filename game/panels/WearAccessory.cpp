@@ -67,8 +67,11 @@ void Wear(Scrolling& s, const AccessoryStripKind& kind, const std::string& tile)
     }
 
     if (std::optional<std::string_view> number = MarkedPart(tile, "|No", '|')) {
-        object->AddComponent<engine::ui::Text>();
-        object->GetComponent<engine::ui::Text>()->text = std::string(*number);
+        // One label holder an object, however often it is worn.
+        auto label = object->GetComponent<engine::ui::Text>();
+        if (!label)
+            label = engine::RefTo(object->AddComponent<engine::ui::Text>());
+        label->text = std::string(*number);
     }
     const std::optional<std::string_view> color = MarkedPart(tile, "!col", '!');
     const std::optional<std::string_view> texture = MarkedPart(tile, "#tex", '#');

@@ -30,6 +30,8 @@ struct Box {
 
 // A label on the object.
 enum class Label { None, TextMesh, UiText };
+// The colour of texts on bright ground.
+inline constexpr engine::Color kInk{0.12f, 0.08f, 0.22f, 1};
 
 // The box and type of an interface text, in its object's units.
 struct TextBox {

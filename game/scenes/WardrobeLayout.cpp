@@ -14,7 +14,7 @@
 // 2.55 apart from y 7.7 down), templates off screen at x -7 and -30. The background and pose
 // stage moves the camera by 15 along x, where the background list, icons and watermark wait.
 //
-// Doll view: the doll holder stands at (-54, 1.5, 30), the doll 19 tall (y -8..11) facing -z,
+// Doll view: the doll holder stands at (-54, 3, 30), the doll 15 tall (y -4.5..10.5) facing -z,
 // its right side towards -x. The doll-view camera starts at the whole-body framing
 // (-54, 3.5, 9.6), pitched 6 degrees down with a 60-degree field of view; the framings of the
 // camera-position table (x -50..-54, y -3..10, z 9.6..22) look at the head (y 9), the top,
@@ -26,6 +26,7 @@
 
 #include "engine/render/MeshShapes.h"
 #include "game/data/Catalog.h"
+#include "game/scenes/ListAtlas.h"
 #include "game/scenes/WardrobeTables.h"
 
 namespace game::scenes {
@@ -49,7 +50,6 @@ constexpr float kBarButtonY = -8.2f;
 // World line heights of texts: a font pixel is 2 or 3 screen pixels at 540 x 960.
 constexpr Vector3 kDialogText{0.5f, 0.5f, 1};
 constexpr Vector3 kCoinText{2 / 3.0f, 2 / 3.0f, 1};
-constexpr engine::Color kInk{0.12f, 0.08f, 0.22f, 1};
 // Panel backgrounds sit this far behind their frame (z 9), past the markers' depth 20.
 constexpr float kBehindMarkers = 16;
 constexpr Box kTap{};
@@ -104,14 +104,16 @@ ObjectRow UiText(std::string name, std::string parent, Vector3 position, TextBox
             .textBox = box};
 }
 
-// A list entry as the loaders make them: mirrored under its holder, one step below the last.
+// A list entry as the loaders make them: mirrored under its holder, one step below the last,
+// showing its cell of the material's atlas.
 ObjectRow Entry(std::string name, std::string holder, int position, float step,
-                std::string material) {
+                std::string material, engine::MeshPtr mesh) {
     ObjectRow r{.name = std::move(name),
                 .parent = std::move(holder),
                 .position = {0, kFirstEntry - step * static_cast<float>(position), 0},
                 .scale = {-1, 1, -1},
                 .shape = Shape::Quad,
+                .mesh = std::move(mesh),
                 .collider = kTap,
                 .layer = kListLayer};
     if (!material.empty())
@@ -129,8 +131,8 @@ ObjectRow Marker(std::string name) {
 void FirstEntries(std::vector<ObjectRow>& rows, const std::string& holder,
                   std::span<const CatalogEntry> list, int count) {
     for (int i = 0; i < count; ++i)
-        rows.push_back(
-            Entry(list[i].name(), holder, i, kListStep, std::string(list[i].materialSet)));
+        rows.push_back(Entry(list[i].name(), holder, i, kListStep, std::string(list[i].materialSet),
+                             CellQuad(list[i].templateIndex)));
 }
 
 void AddCameras(std::vector<ObjectRow>& rows) {
@@ -228,6 +230,9 @@ void AddCategoryButtons(std::vector<ObjectRow>& rows) {
     for (const CategoryButton& b : buttons) {
         rows.push_back(Group(b.group, "SideButtons", {kSideButtonX, b.y, 7}));
         rows.push_back(Button(b.tap, b.group, {}, kIconScale, Art(b.tap)));
+        // The layout scales the icons by -x and -y, a half turn: their picture is laid on
+        // half turned to stand upright.
+        rows.back().mesh = engine::QuadCell(1, 1, 0, 0);
     }
     rows.push_back(Group("AccessoriesSparkle", "button_Accessories", {0, 0, -0.2f}));
     rows.push_back(Quad("Particles", "AccessoriesSparkle", {}, {1.8f, 1.8f, 1}, Art("Sparkle")));
@@ -282,8 +287,8 @@ void AddLists(std::vector<ObjectRow>& rows) {
     holder("accScrollerHolder", kListX);
     const char* noneTiles[] = {"_notasna", "_noogrlica", "_nonarukvica", "_nonaocare"};
     for (int i = 0; i < 4; ++i)
-        rows.push_back(
-            Entry(noneTiles[i], "accScrollerHolder", i, kStripStep, "MaterialSetAccessoriesItems"));
+        rows.push_back(Entry(noneTiles[i], "accScrollerHolder", i, kStripStep,
+                             "MaterialSetAccessoriesItems", CellQuad(0)));
 
     // Make-up tiles are named like the decal they put on the head; no loader builds them. The
     // panel waits hidden for the eye choice.
@@ -291,7 +296,8 @@ void AddLists(std::vector<ObjectRow>& rows) {
     rows.back().active = false;
     for (int i = 0; i < 8; ++i) {
         std::string tile = "sminka0" + std::to_string(i + 1);
-        rows.push_back(Entry(tile, "makeupHolder", i, kListStep, "Makeup/" + tile));
+        rows.push_back(Entry(tile, "makeupHolder", i, kListStep, "Makeup/" + tile,
+                             engine::QuadCell(1, 0, 0, 1)));
     }
     rows.push_back({.name = "selectorSminka",
                     .parent = "sminka01",
@@ -306,9 +312,9 @@ void AddLists(std::vector<ObjectRow>& rows) {
     const char* backgrounds[] = {"_Camera", "_CameraReverse", "Bg01",      "Bg1-1", "Bg2-1",
                                  "Bg3-1",   "Bg06",           "BgBeach04", "Bg03_"};
     for (int i = 0; i < 9; ++i)
-        rows.push_back(
-            Entry(backgrounds[i], "bgScrollerHolder", i, kStripStep, "tekstureInterfejsPozadine"));
-    rows.push_back(Entry("zzzzzz", "bgScrollerHolder", 9, kStripStep, ""));
+        rows.push_back(Entry(backgrounds[i], "bgScrollerHolder", i, kStripStep,
+                             "tekstureInterfejsPozadine", CellQuad(i)));
+    rows.push_back(Entry("zzzzzz", "bgScrollerHolder", 9, kStripStep, "", nullptr));
     rows.back().collider.reset();
 }
 
@@ -318,9 +324,12 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     rows.push_back({.name = "kategorije",
                     .position = {-7.003125f, 8, 5},
                     .scale = {-1.425f, 1.425f, -1.425f}});
-    for (int i = 0; i < 9; ++i)
+    // Child N shows cell N of whatever atlas a list puts on its clone.
+    for (int i = 0; i < kAtlasCells; ++i) {
         rows.push_back(Button("Kategorija" + std::to_string(i), "kategorije",
                               {0, -1.3f * static_cast<float>(i), 0}, {1, 1, 1}, Art("Kategorija")));
+        rows.back().mesh = CellQuad(i);
+    }
 
     const Vector3 clothes{-1.816875f, -1.816875f, 1.816875f};
     rows.push_back(Group("Templates", "", {-30, 0, 10}));

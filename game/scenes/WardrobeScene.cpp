@@ -13,6 +13,7 @@
 #include "engine/components/ui/Canvas.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
+#include "game/scenes/DollLight.h"
 #include "game/scenes/WardrobeNative.h"
 #include "game/scenes/WardrobeTables.h"
 #include "game/wardrobe/CamGirl.h"
@@ -51,23 +52,22 @@ constexpr Vector3 kHead{-53, 10, 21}, kTop{-53.2f, 6.5f, 21}, kDress{-53, 3, 14}
 
 std::vector<ClipRow> Clips() {
     return {
-        // The doll bobs on the spot, so turning it never fights its clips.
-        {"Doll", "Idle", kLoop, kPosition, {{0, {0, 0, 0}}, {1, {0, 0.08f, 0}}, {2, {0, 0, 0}}}},
+        // Idling, the doll breathes and shifts its weight on the spot; its rotation stays
+        // free for the turning gestures. A bag in hand tips the weight towards it.
+        {"Doll",
+         "Idle",
+         kLoop,
+         kPosition,
+         {{0, {0, 0, 0}},
+          {0.75f, {0.07f, 0.1f, 0}},
+          {1.5f, {0, 0.16f, 0}},
+          {2.25f, {-0.07f, 0.1f, 0}},
+          {3, {0, 0, 0}}}},
         {"Doll",
          "IdleTasna",
          kLoop,
          kPosition,
-         {{0, {0, 0, 0}}, {1, {0.05f, 0.06f, 0}}, {2, {0, 0, 0}}}},
-        {"Doll",
-         "Posing",
-         kLoop,
-         kPosition,
-         {{0, {0, 0, 0}}, {0.8f, {0, 0.2f, 0}}, {1.6f, {0, 0, 0}}}},
-        {"Doll",
-         "PosingTasna",
-         kLoop,
-         kPosition,
-         {{0, {0, 0, 0}}, {0.8f, {-0.1f, 0.2f, 0}}, {1.6f, {0, 0, 0}}}},
+         {{0, {-0.1f, 0, 0}}, {1.5f, {-0.16f, 0.14f, 0}}, {3, {-0.1f, 0, 0}}}},
         {"GirlCamera", "ZoomInHead", kOnce, kPosition, {{0, kWholeBody}, {0.5f, kHead}}},
         {"GirlCamera", "ZoomInTop", kOnce, kPosition, {{0, kWholeBody}, {0.5f, kTop}}},
         {"GirlCamera", "ZoomInPants", kOnce, kPosition, {{0, kWholeBody}, {0.5f, kPants}}},
@@ -109,6 +109,42 @@ constexpr const char* kCategoryIcons[] = {"Button_HairAndMakeup", "Button_Skin",
                                           "Button_Dress",         "Button_Pants", "Button_Shoes",
                                           "Button_Accessories"};
 
+// Posing, the whole doll sways from the soles: every part of it turns by the same lean about
+// the point between the feet, so the garments stay on. Leans are (about x, about z) degrees.
+struct Lean {
+    float time;
+    float forward, side;
+};
+
+engine::AnimationClip PoseClip(const char* name, std::initializer_list<Lean> leans,
+                               engine::GameObject& doll) {
+    constexpr Vector3 kSoles{0, -7.5f, 0};
+    float length = std::data(leans)[leans.size() - 1].time;
+    AnimationClip clip{name, length, kLoop, {}};
+    for (engine::Transform* part : doll.transform().children()) {
+        const Vector3 rest = part->localPosition();
+        Curve turn{part->name(), Curve::Property::LocalRotation, {}};
+        Curve move{part->name(), kPosition, {}};
+        for (const Lean& l : leans) {
+            Vector3 euler{l.forward, 0, l.side};
+            turn.keys.push_back({l.time, euler});
+            move.keys.push_back(
+                {l.time, kSoles + engine::Quaternion::Euler(euler) * (rest - kSoles)});
+        }
+        clip.curves.push_back(std::move(turn));
+        clip.curves.push_back(std::move(move));
+    }
+    return clip;
+}
+
+void AddPoses(engine::GameObject& doll) {
+    auto& anim = *doll.GetComponent<engine::Animation>();
+    anim.AddClip(PoseClip(
+        "Posing", {{0, 0, 0}, {0.6f, -1, 4}, {1.2f, 0, 0}, {1.8f, -1, -4}, {2.4f, 0, 0}}, doll));
+    // With a bag: a turn of the hip towards it and a little bow.
+    anim.AddClip(PoseClip("PosingTasna", {{0, 0, -1}, {0.8f, -3, -4.5f}, {1.6f, 0, -1}}, doll));
+}
+
 void AddClips(const SceneIndex& index) {
     for (const ClipRow& row : Clips()) {
         engine::GameObject& go = index[row.object];
@@ -132,6 +168,7 @@ void AddClips(const SceneIndex& index) {
                       kLoop,
                       {{"", Curve::Property::LocalRotation, {{0, {0, 0, 0}}, {1, {0, 0, 360}}}}}});
     }
+    AddPoses(index["Doll"]);
     index["Doll"].GetComponent<engine::Animation>()->playAutomatically = true;
 }
 
@@ -163,8 +200,8 @@ engine::Camera& AddCamera(engine::GameObject& go, float depth, engine::Camera::C
 
 // The doll and its garments are lit; the interface is not.
 void AddLight(engine::Scene& scene, const SceneIndex& index) {
-    scene.ambientLight = {0.55f, 0.55f, 0.55f, 1};
-    index["Directional Light"].AddComponent<engine::Light>().intensity = 0.6f;
+    scene.ambientLight = scenes::kDollAmbient;
+    index["Directional Light"].AddComponent<engine::Light>().intensity = scenes::kSunIntensity;
 }
 
 constexpr std::uint32_t Layer(int layer) {

@@ -20,9 +20,7 @@ void Scrolling::OpenAccessoryKind() {
     for (Ref<Transform>* m :
          {&selectorOgrlica, &selectorTasna, &selectorNarukvica, &selectorNaocare})
         ParkMarker(**m);
-    for (Transform* tile : strip.children())
-        engine::Destroy(tile->gameObject());
-    strip.DetachChildren();
+    DestroyEntries(strip);
     accScrollerHolder->SetActive(true);
 
     const std::string_view builder = StripBuilderFor(name);

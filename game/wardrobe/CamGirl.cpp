@@ -51,7 +51,7 @@ std::string CamGirl::RaycastFunction(const Vector3& screenPoint) const {
 }
 
 Vector3 CamGirl::PointerOnHolder() const {
-    const Vector3 m = Input::mousePosition;
+    const Vector3 m = Input::state().mousePosition;
     return thisCamera->ScreenToWorldPoint({m.x, m.y, holder().position().z});
 }
 
@@ -72,9 +72,9 @@ void CamGirl::LateUpdate() {
         translateCam = false;
         neededDistance = false;
     }
-    if (Input::touchCount == 2 && PinchMove)
+    if (Input::state().touchCount == 2 && PinchMove)
         TwoFingers();
-    if (Input::touchCount != 1)
+    if (Input::state().touchCount != 1)
         return;
     OneFingerTurn();
 }
@@ -156,7 +156,7 @@ void CamGirl::PanStep(const Touch& t0, const Touch& t1) {
 void CamGirl::OneFingerTurn() {
     // The y part of a quarter turn to the left: how far a pixel of drag turns the doll.
     static const float kTurn = Quaternion::Euler(0, -90, 0).y;
-    const Vector3 mouse = Input::mousePosition;
+    const Vector3 mouse = Input::state().mousePosition;
     if (Input::GetMouseButtonDown(0)) {
         if (RaycastFunction(mouse) == "Doll_Holder") {
             rotateDoll = true;

@@ -6,7 +6,7 @@
 namespace game {
 
 std::string CamScript::RaycastFunction() const {
-    return NameUnder(*engine::Camera::main(), Input::mousePosition);
+    return NameUnder(*engine::Camera::main(), Input::state().mousePosition);
 }
 
 }  // namespace game

@@ -10,99 +10,95 @@ engine::PlatformInput& Platform() {
 }
 }  // namespace
 
-void Input::ResetState() {
-    last = nullptr;
-    acceleration = {};
-    mousePosition = {};
-    overRideNeeded = false;
-    touchCount = 0;
-    touches = nullptr;
-    deviceOrientation = 0;
-    c = 0;
-    multiTouch_ = false;
+Input::State& Input::state() {
+    return engine::ProgramState<State>();
 }
 
 bool Input::GetKeyUp(int key) {
-    if (!overRideNeeded) {
-        c = 0;
+    State& s = state();
+    if (!s.overRideNeeded) {
+        s.c = 0;
         return Platform().GetKeyUp(key);
     }
     if (Platform().GetKeyUp(key))
-        ++c;
+        ++s.c;
     // At five or more: a block that began with the count already at 5 and counts a release
     // in its first call must still open.
-    if (c >= 5)
+    if (s.c >= 5)
         TurnOnUserInteraction();
     return false;
 }
 
 bool Input::GetKey(int key) {
-    return !overRideNeeded && Platform().GetKey(key);
+    return !state().overRideNeeded && Platform().GetKey(key);
 }
 bool Input::GetKeyDown(int key) {
-    return !overRideNeeded && Platform().GetKeyDown(key);
+    return !state().overRideNeeded && Platform().GetKeyDown(key);
 }
 bool Input::GetMouseButton(int b) {
-    return !overRideNeeded && Platform().GetMouseButton(b);
+    return !state().overRideNeeded && Platform().GetMouseButton(b);
 }
 bool Input::GetMouseButtonDown(int b) {
-    return !overRideNeeded && Platform().GetMouseButtonDown(b);
+    return !state().overRideNeeded && Platform().GetMouseButtonDown(b);
 }
 bool Input::GetMouseButtonUp(int b) {
-    return !overRideNeeded && Platform().GetMouseButtonUp(b);
+    return !state().overRideNeeded && Platform().GetMouseButtonUp(b);
 }
 float Input::GetAxis(const std::string& axis) {
-    return overRideNeeded ? 0.0f : Platform().GetAxis(axis);
+    return state().overRideNeeded ? 0.0f : Platform().GetAxis(axis);
 }
 
 engine::Touch Input::GetTouch(int index) {
-    if (overRideNeeded)
+    if (state().overRideNeeded)
         return engine::Touch{};
     return Platform().GetTouch(index);
 }
 
 void Input::TurnOffUserInteraction() {
-    last = engine::ui::EventSystem::current();
-    if (last)
-        last->setEnabled(false);
-    overRideNeeded = true;
+    State& s = state();
+    s.last = engine::ui::EventSystem::current();
+    if (s.last)
+        s.last->setEnabled(false);
+    s.overRideNeeded = true;
 }
 
 void Input::TurnOnUserInteraction() {
-    if (!overRideNeeded)
+    State& s = state();
+    if (!s.overRideNeeded)
         return;
-    if (last) {
-        last->setEnabled(true);
-        engine::ui::EventSystem::setCurrent(last);
+    if (s.last) {
+        s.last->setEnabled(true);
+        engine::ui::EventSystem::setCurrent(s.last);
     }
-    overRideNeeded = false;
+    s.overRideNeeded = false;
 }
 
 bool Input::multiTouchEnabled() {
-    return multiTouch_;
+    return state().multiTouch;
 }
 
 void Input::setMultiTouchEnabled(bool on) {
-    multiTouch_ = on;
+    state().multiTouch = on;
     Platform().multiTouchEnabled = on;
 }
 
 void Input::Awake() {
-    multiTouch_ = Platform().multiTouchEnabled;
+    state().multiTouch = Platform().multiTouchEnabled;
 }
 
 void Input::Update() {
     engine::PlatformInput& p = Platform();
-    mousePosition = p.mousePosition();
-    deviceOrientation = p.deviceOrientation;
-    acceleration = p.acceleration;
-    if (overRideNeeded) {
-        touchCount = 0;
-        touches = nullptr;
-        mousePosition = outsite;
+    State& s = state();
+    s.mousePosition = p.mousePosition();
+    s.deviceOrientation = p.deviceOrientation;
+    s.acceleration = p.acceleration;
+    if (s.overRideNeeded) {
+        s.touchCount = 0;
+        s.touches = nullptr;
+        s.mousePosition = outsite;
     } else {
-        touchCount = p.touchCount();
-        touches = &p.touches();
+        s.touchCount = p.touchCount();
+        s.touches = &p.touches();
     }
 }
 

@@ -13,20 +13,23 @@ namespace game {
 // hit nothing; the fifth release of the asked key lifts the block.
 class Input : public engine::BehaviourBase<Input> {
   public:
-    // Process-wide state, as the game keeps it.
-    static inline engine::Ref<engine::ui::EventSystem> last;
-    static inline engine::Vector3 acceleration;
+    // The gate's copies and switches, kept for the whole run of the program: a new engine is a
+    // new run and starts from these values.
+    struct State {
+        engine::Ref<engine::ui::EventSystem> last;
+        engine::Vector3 acceleration;
+        engine::Vector3 mousePosition;
+        bool overRideNeeded = false;
+        int touchCount = 0;
+        // Null while blocked.
+        const std::vector<engine::Touch>* touches = nullptr;
+        int deviceOrientation = 0;
+        int c = 0;
+        // Read and set through multiTouchEnabled.
+        bool multiTouch = false;
+    };
+    static State& state();
     static inline const engine::Vector3 outsite{-55555, 555555, 55555};
-    static inline engine::Vector3 mousePosition;
-    static inline bool overRideNeeded = false;
-    static inline int touchCount = 0;
-    // Null while blocked.
-    static inline const std::vector<engine::Touch>* touches = nullptr;
-    static inline int deviceOrientation = 0;
-    static inline int c = 0;
-
-    // Back to the values at class initialisation (a new run of the game).
-    static void ResetState();
 
     static bool GetKeyUp(int key);
     static bool GetKey(int key);
@@ -47,9 +50,6 @@ class Input : public engine::BehaviourBase<Input> {
     void Awake() override;
     // Refreshes the copies once per frame, before any late update reads them.
     void Update() override;
-
-  private:
-    static inline bool multiTouch_ = false;
 };
 
 }  // namespace game

@@ -25,10 +25,9 @@ bool EntryLocked(GameObject& entry) {
 }  // namespace
 
 void Scrolling::ParkBuyDialog() {
-    Transform& dialog = zzBuyItem->transform();
-    dialog.SetParent(bottomMenu);
-    dialog.setLocalPosition({0, -30, 0});
-    dialog.GetChild(0).gameObject().GetComponent<engine::BoxCollider>()->enabled = true;
+    StowBuyDialog();
+    zzBuyItem->transform().GetChild(0).gameObject().GetComponent<engine::BoxCollider>()->enabled =
+        true;
     click->Play();
 }
 

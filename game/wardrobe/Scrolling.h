@@ -379,12 +379,16 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void ParkMarker(Transform& marker);
     // Child of a list entry or tile at local (0, 0, -1), scale 1.5.
     void PlaceOnListEntry(Transform& marker, GameObject& entry);
+    // The buy dialog under the bottom menu at local (0, -30, 0), out of sight.
+    void StowBuyDialog();
+    // Destroys every entry of a list, strip or panel and detaches them at once, so new entries
+    // count from child 0; a buy dialog open on one of them is stowed first and outlives them.
+    void DestroyEntries(Transform& holder);
 
   private:
     void LoadCategory(data::CatalogList list);
     void PlaceListMarkers(data::CatalogList list);
     void PlaceSkinMarker();
-    void ClearItemList();
     GameObject& CloneIntoList(const Ref<GameObject>& item, Transform& list, const std::string& name,
                               const engine::MaterialPtr& mat);
     GameObject& ClonePanelEntry(const Ref<GameObject>& item, const Ref<GameObject>& itemParent,
@@ -408,7 +412,7 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     };
     // Closes the panel on a second tap at rest, re-arms it otherwise.
     void PanelToggle(const PanelToggleRule& rule);
-    // Puts the buy dialog back under the bottom menu and plays the click.
+    // Stows the buy dialog, lets it take taps again and plays the click.
     void ParkBuyDialog();
     // At the entry's x and y and the parking z, then parented to the entry where it stands.
     void PlaceSelector(Transform& marker, GameObject& entry);

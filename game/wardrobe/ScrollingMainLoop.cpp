@@ -97,7 +97,7 @@ void Scrolling::LateUpdate() {
     if (button_Store_3->gameObject().activeInHierarchy())
         button_Store_3->Rotate({0, 0, 10});
 
-    const Vector3 mouse = Input::mousePosition;
+    const Vector3 mouse = Input::state().mousePosition;
     const bool up = Input::GetMouseButtonUp(0);
     if (camMove != -1)
         moveCameraUpdate();

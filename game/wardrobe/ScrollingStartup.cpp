@@ -286,10 +286,7 @@ void Scrolling::PlaceSelectorsAtStart() {
 }
 
 void Scrolling::RebuildBackgrounds() {
-    Transform& list = bgScrollerHolder->transform();
-    for (Transform* c : list.children())
-        engine::Destroy(c->gameObject());
-    list.DetachChildren();
+    DestroyEntries(bgScrollerHolder->transform());
     auto mat = engine::Resources::Load<engine::Material>("tekstureInterfejsPozadine");
     pomPos = 1.2f;
     static const char* const kNames[] = {"_Camera", "_CameraReverse", "Bg01",      "Bg1-1", "Bg2-1",

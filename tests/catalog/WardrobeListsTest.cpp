@@ -4,38 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "app/lib/GameFactory.h"
 #include "engine/components/Renderer.h"
-#include "engine/platform/standin/MemoryStore.h"
-#include "engine/runner/Driver.h"
 #include "game/catalog/ItemProperties.h"
-#include "game/scenes/WardrobeScene.h"
-#include "game/wardrobe/Scrolling.h"
+#include "support/GameRun.h"
 
 namespace {
 
-class WardrobeListsTest : public ::testing::Test {
+class WardrobeListsTest : public testing_support::GameRun {
   protected:
-    void SetUp() override {
-        engine::Services services;
-        services.store = store;
-        dressup::AppOptions options;
-        options.scene = game::kWardrobeBuildIndex;
-        driver = std::make_unique<engine::Driver>(dressup::GameFactory(options, {}), services);
-        Arrive();
-    }
-    // Plays on until the wardrobe has started.
-    void Arrive() {
-        for (int i = 0; i < 60 && !Controller(); ++i)
-            driver->frames(1);
-        ASSERT_TRUE(Controller());
-        driver->frames(30);
-    }
-    game::Scrolling* Controller() {
-        engine::Ref<engine::GameObject> cam = driver->engine().Find("Main Camera");
-        return cam ? cam->GetComponent<game::Scrolling>().get() : nullptr;
-    }
-    game::Scrolling& s() { return *Controller(); }
+    void SetUp() override { Begin(); }
     engine::Transform& List() { return s().hairScrollerHolder->transform(); }
     game::ItemProperties& Props(const std::string& entry) {
         return *List().Find(entry)->gameObject().GetComponent<game::ItemProperties>();
@@ -46,17 +23,6 @@ class WardrobeListsTest : public ::testing::Test {
             n += e->childCount() > 0 && e->GetChild(0).name() == "LockedItem(Clone)";
         return n;
     }
-    bool Errors() {
-        for (const auto& l : driver->engine().log.lines())
-            if (l.rfind("Error", 0) == 0) {
-                ADD_FAILURE() << l;
-                return true;
-            }
-        return false;
-    }
-
-    std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>();
-    std::unique_ptr<engine::Driver> driver;
 };
 
 }  // namespace
@@ -121,8 +87,7 @@ TEST_F(WardrobeListsTest, ASkinEntryChangesTheSkin) {
 TEST_F(WardrobeListsTest, StoredPurchasesUnlockTheirEntriesAfterARestart) {
     driver->store("majice", std::string("03#"));
     driver->store("TeksturaA45", 1);
-    driver->restart();
-    Arrive();
+    Restart();
     driver->tap("Button_Top");
     driver->frames(2);
     EXPECT_EQ(Props("majica05_fin_sk").condition, "unlocked");

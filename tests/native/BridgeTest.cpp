@@ -208,12 +208,12 @@ TEST_F(BridgeTest, AnswersSetTheStatusAndForwardPurchases) {
 TEST_F(BridgeTest, ReadinessFlagsChangeOnlyThroughTheirAnswers) {
     Answer("BannerAlert", "Ready");
     Answer("BannerAlert", "Unavailable");
-    EXPECT_TRUE(KorvantaCMS::bannerReady);
+    EXPECT_TRUE(KorvantaCMS::state().bannerReady);
     EXPECT_EQ(bridge->status(), "Banner unavailable!");
     Answer("onCMSReady", "true");
-    EXPECT_TRUE(KorvantaCMS::cmsReady);
+    EXPECT_TRUE(KorvantaCMS::state().cmsReady);
     Answer("onCMSReady", "false");
-    EXPECT_FALSE(KorvantaCMS::cmsReady);
+    EXPECT_FALSE(KorvantaCMS::state().cmsReady);
 }
 
 TEST_F(BridgeTest, PriceAnswersFillThePackTable) {
@@ -231,18 +231,18 @@ TEST_F(BridgeTest, PriceAnswersFillThePackTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers.front());
-        KorvantaCMS::cene.reset();
+        KorvantaCMS::state().cene.reset();
         for (const std::string& a : c.answers)
             Answer("PriceInApp", a);
-        ASSERT_TRUE(KorvantaCMS::cene);
-        EXPECT_EQ(*KorvantaCMS::cene, c.prices);
+        ASSERT_TRUE(KorvantaCMS::state().cene);
+        EXPECT_EQ(*KorvantaCMS::state().cene, c.prices);
         EXPECT_EQ(bridge->status(), std::nullopt);
     }
     // The table outlives the bridge.
     engine::Destroy(bridge->gameObject());
     bridge = nullptr;
     Frames(1);
-    EXPECT_TRUE(KorvantaCMS::cene);
+    EXPECT_TRUE(KorvantaCMS::state().cene);
 }
 
 TEST_F(BridgeTest, ThePluginAnswersARewardedVideoWithACredit) {
@@ -256,13 +256,11 @@ TEST_F(BridgeTest, ThePluginAnswersARewardedVideoWithACredit) {
 }
 
 TEST_F(BridgeTest, InputMessagesBlockAndUnblockTheGate) {
-    game::Input::ResetState();
     Answer("TurnOffUserInteraction", std::nullopt);
-    EXPECT_TRUE(game::Input::overRideNeeded);
+    EXPECT_TRUE(game::Input::state().overRideNeeded);
     EXPECT_TRUE(Logged("TurnOffUserInteraction"));
     Answer("TurnOnUserInteraction", std::nullopt);
-    EXPECT_FALSE(game::Input::overRideNeeded);
-    game::Input::ResetState();
+    EXPECT_FALSE(game::Input::state().overRideNeeded);
 }
 
 TEST_F(BridgeTest, BindingsOnlyNoteTheirTextsOffThePhone) {

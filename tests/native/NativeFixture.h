@@ -29,11 +29,9 @@ class Inbox : public engine::BehaviourBase<Inbox> {
     }
 };
 
-// The process-wide native state back to program start.
+// The iOS application's exports back to none: they belong to the native side, not to a run
+// of the game.
 inline void ResetNativeState() {
-    game::KorvantaCMS::ResetState();
-    game::FacebookManager::ResetState();
-    game::bindings::Reset();
     game::bindings::Exported().clear();
 }
 

@@ -65,12 +65,12 @@ TEST_F(NativeWardrobeTest, FifthBackLiftsANativeBlock) {
     StartWithPlugin();
     dressup::NativePlugin::Send("TurnOffUserInteraction");
     Frames(1);
-    ASSERT_TRUE(game::Input::overRideNeeded);
+    ASSERT_TRUE(game::Input::state().overRideNeeded);
     for (int i = 0; i < 4; ++i)
         ReleaseBack();
-    EXPECT_TRUE(game::Input::overRideNeeded);
+    EXPECT_TRUE(game::Input::state().overRideNeeded);
     ReleaseBack();
-    EXPECT_FALSE(game::Input::overRideNeeded);
+    EXPECT_FALSE(game::Input::state().overRideNeeded);
 }
 
 TEST_F(NativeWardrobeTest, NativePurchaseReachesTheWardrobe) {
@@ -93,7 +93,7 @@ TEST_F(NativeWardrobeTest, ShopButtonsGoThroughTheInAppBindingAndTheLikeOffer) {
     EXPECT_TRUE(plugin->calls().empty());
 
     c.OpenLikePage();
-    EXPECT_EQ(game::FacebookManager::stranica, "Vavoru");
+    EXPECT_EQ(game::FacebookManager::state().stranica, "Vavoru");
     EXPECT_EQ(inbox->liked, 0);  // opening the page grants nothing by itself
     engine.QueueMessage("FacebookManager", "CheckLikes");
     Frames(1);

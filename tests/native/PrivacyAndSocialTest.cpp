@@ -96,7 +96,7 @@ TEST_F(PrivacyAndSocialTest, EachPageGrantsItsLikeOnce) {
     EXPECT_FALSE(store.HasKey("otisaoDaLajkuje"));
     EXPECT_TRUE(Logged("Vec lajkovao, ne moze 100 puta"));
 
-    game::FacebookManager::stranica = "Vavoru";
+    game::FacebookManager::state().stranica = "Vavoru";
     manager.CheckLikes();
     manager.CheckLikes();
     EXPECT_EQ(inbox->liked, 2);

@@ -22,7 +22,7 @@ class AppServicesTest : public ::testing::Test {
         dressup::AppOptions options;
         options.headless = true;
         options.dataDir = dataDir;
-        return dressup::AppServices(options, {}, {});
+        return dressup::AppStorage(options, {});
     }
     TempDir tmp;
 };

@@ -3,14 +3,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/platform/standin/MemoryStore.h"
+#include "engine/platform/standin/Recorders.h"
 #include "engine/resources/ImageCodec.h"
 #include "tests/runner/RunnerScene.h"
 
 namespace runner_test {
 namespace {
+
+using nlohmann::json;
 
 class DriverTest : public ::testing::Test {
   protected:
@@ -130,6 +135,53 @@ TEST_F(DriverTest, RestartKeepsTheStoreAndRebuildsTheScene) {
     EXPECT_TRUE(driver->engine().Find("Target"));
     EXPECT_TRUE(ProbeOf(*driver).released.empty());
     EXPECT_EQ(driver->engine().frameCount(), 1);
+}
+
+TEST_F(DriverTest, EveryStartGetsNewServicesAndOnlyTheStoreAndFoldersAreKept) {
+    Services kept;
+    kept.store = real;
+    kept.persistentDataPath = "/data";
+    kept.temporaryCachePath = "/cache";
+    std::vector<std::shared_ptr<HostActivity>> hosts;
+    Driver d(RunnerGame(), kept, [&] {
+        Services s;
+        s.host = hosts.emplace_back(std::make_shared<RecordingHost>());
+        s.persistentDataPath = "/elsewhere";
+        return s;
+    });
+    d.engine().services.host->CallStatic("before", {});
+    d.restart();
+    ASSERT_EQ(hosts.size(), 2u);
+    const Services& now = d.engine().services;
+    EXPECT_EQ(now.host, hosts[1]);
+    EXPECT_TRUE(now.host->calls().empty());
+    EXPECT_EQ(now.store.get(), &d.overlay());
+    EXPECT_EQ(now.persistentDataPath, "/data");
+    EXPECT_EQ(now.temporaryCachePath, "/cache");
+
+    // A service in what is kept could not start anew.
+    kept.host = hosts[0];
+    EXPECT_THROW(Driver(RunnerGame(), kept), std::invalid_argument);
+}
+
+TEST_F(DriverTest, AfterAQuitNoFrameRunsAndTheRestOfTheScriptIsReported) {
+    int code =
+        Run("message \"Main Camera\" Quit\n"
+            "frames 5\n"
+            "dump\n"
+            "tap Target\n"
+            "store extra int 1\n");
+    EXPECT_EQ(code, 0) << err.str();
+    // The quit came with the first frame of its line; none ran after it.
+    json snap = json::parse(out.str());
+    EXPECT_EQ(snap["quitRequested"], true);
+    EXPECT_EQ(snap["frame"], 2);
+    EXPECT_EQ(err.str(),
+              "line 4: tap Target: not run, the game has quit\n"
+              "line 5: store extra int 1: not run, the game has quit\n");
+    // A quit ends the run as a normal end: the game's writes are kept, the skipped ones not.
+    EXPECT_EQ(real->GetString("closed"), "yes");
+    EXPECT_FALSE(real->HasKey("extra"));
 }
 
 TEST_F(DriverTest, AFailingLineStopsTheRunAndLeavesTheRealStoreAlone) {

@@ -59,11 +59,13 @@ class Probe : public BehaviourBase<Probe>, public Inspectable {
     void DeclareMethods(MethodTable& t) override {
         t.Method("Ping", &Probe::Ping);
         t.Method("Say", &Probe::Say);
+        t.Method("Quit", &Probe::Quit);
     }
 
   private:
     void Ping() { messages.push_back("Ping"); }
     void Say(std::string text) { messages.push_back("Say " + text); }
+    void Quit() { Engine::current().services.shell->Quit(); }
 };
 
 // A box with a collider of its own size at a world point; nearer the camera means lower z.

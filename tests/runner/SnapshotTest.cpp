@@ -32,9 +32,10 @@ TEST_F(SnapshotTest, HasEveryTopLevelKey) {
     e.log.Write("hello log");
     json s = driver.dump();
     for (const char* key : {"frame", "time", "scene", "controller", "objects", "store", "host",
-                            "urls", "sounds", "log"})
+                            "quitRequested", "urls", "sounds", "log"})
         EXPECT_TRUE(s.contains(key)) << key;
-    EXPECT_EQ(s.size(), 10u);
+    EXPECT_EQ(s.size(), 11u);
+    EXPECT_EQ(s["quitRequested"], false);
     EXPECT_EQ(s["frame"], 4);
     EXPECT_FLOAT_EQ(s["time"].get<float>(), 4 * Driver::kFrameSeconds);
     EXPECT_EQ(s["scene"], "Runner");

@@ -191,11 +191,16 @@ TEST_F(ScreenPanelsTest, ListsStayInTheirAreaAboveTheBottomBar) {
     EXPECT_GE(inArea(c().colorHolderTop), 4);
     DragUp(Entry(c().hairScrollerHolder, 3), 120);
     EXPECT_GE(inArea(c().hairScrollerHolder), 5);
-    // The bar's button under the list shows whole.
+    // No entry shows over the bar's button under the list.
     const engine::Visibility seen = Look();
     const engine::ObjectPixels* next = seen.Find("Button__Next");
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->visible, next->drawn);
+    for (int y = next->y0; y < next->y1; ++y)
+        for (int x = next->x0; x < next->x1; ++x) {
+            const engine::ObjectPixels* shown = seen.At(x, y);
+            ASSERT_FALSE(shown && shown->object->layer == game::scenes::kListLayer)
+                << shown->path << " at " << x << ", " << y;
+        }
     // The background list of the pose stage as well.
     TapAndSettle("Button__Next");
     EXPECT_GE(inArea(c().bgScrollerHolder), 5);

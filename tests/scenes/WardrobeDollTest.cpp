@@ -213,3 +213,57 @@ TEST_F(WardrobeDollTest, GarmentPanelNamesTellTheirKind) {
         EXPECT_EQ(name, kind);
     }
 }
+
+TEST_F(WardrobeDollTest, EveryModelHasAShapeOfItsOwnWhereItsKindIsWorn) {
+    // Doll space: soles at -7.5, top of the head at 7.5; the right side at -x.
+    struct Region {
+        const char* prefix;
+        float minY, maxY;    // the shape lies within
+        float reachesBelow;  // and comes down at least this low
+        float maxX;          // and no further from the middle
+    };
+    const Region regions[] = {
+        {"frizura", 0, 8.8f, 6.8f, 1.8f},    {"majica", 0, 6, 3.4f, 2.2f},
+        {"haljina", -7.6f, 6, -0.2f, 3.2f},  {"pantalone", -7.8f, 2.9f, -0.6f, 1.8f},
+        {"obuca", -8.5f, 0, -7.5f, 1.0f},    {"Naocare", 6, 7, 6.6f, 0.9f},
+        {"Ogrlica", 3.5f, 5.6f, 5.3f, 0.9f}, {"Narukvica", 0.5f, 1.8f, 1.6f, 2.1f},
+        {"Torbica", -1.5f, 5, 0.2f, 2.6f},
+    };
+    std::map<std::string, std::set<std::vector<float>>> looks;
+    for (Transform* c : doll().transform().children()) {
+        const Region* region = nullptr;
+        for (const Region& r : regions)
+            if (c->name().starts_with(r.prefix))
+                region = &r;
+        if (!region)
+            continue;
+        SCOPED_TRACE(c->name());
+        auto r = c->gameObject().GetComponent<Renderer>();
+        ASSERT_TRUE(r && r->mesh);
+        const engine::Mesh& mesh = *r->mesh;
+        ASSERT_FALSE(mesh.subMeshes.empty());
+        // A two-material model shows its trim and its coloured part each with its own
+        // material; a one-material model is one part.
+        EXPECT_EQ(mesh.subMeshes.size(), r->sharedMaterials.size());
+        EXPECT_GE(mesh.boundsMin.y, region->minY);
+        EXPECT_LE(mesh.boundsMax.y, region->maxY);
+        EXPECT_LE(mesh.boundsMin.y, region->reachesBelow);
+        EXPECT_LE(std::max(-mesh.boundsMin.x, mesh.boundsMax.x), region->maxX);
+        EXPECT_EQ(c->localPosition(), Vector3{});
+        if (c->name().find("_L_") != std::string::npos) {
+            EXPECT_EQ(c->localScale(), (Vector3{-1, 1, 1})) << "a left twin mirrors its right one";
+            continue;
+        }
+        // No two models of a kind share a shape.
+        std::vector<float> look{static_cast<float>(mesh.vertices.size()),
+                                mesh.boundsMin.x,
+                                mesh.boundsMin.y,
+                                mesh.boundsMin.z,
+                                mesh.boundsMax.x,
+                                mesh.boundsMax.y,
+                                mesh.boundsMax.z};
+        EXPECT_TRUE(looks[region->prefix].insert(look).second) << "shaped like another";
+    }
+    EXPECT_EQ(looks["frizura"].size(), 15u);
+    EXPECT_EQ(looks["obuca"].size(), 15u);
+}

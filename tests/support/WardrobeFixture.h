@@ -25,7 +25,6 @@ class WardrobeFixture : public EngineFixture {
 
     void SetUp() override {
         EngineFixture::SetUp();
-        game::Input::ResetState();
         Make("InputGate").AddComponent<game::Input>();
         // Looked up by the controller when it is created.
         Make("CoinsText").AddComponent<engine::TextMesh>();
@@ -79,7 +78,6 @@ class WardrobeFixture : public EngineFixture {
         s.curCamPos = slots[6];
         Frames(1);
     }
-    void TearDown() override { game::Input::ResetState(); }
 
     // Lets the controller's main loop run from the next frame. Its start-up stops early for
     // want of the rest of the scene, after resetting the state these tests rely on.

@@ -31,7 +31,6 @@ class WardrobeRun : public ::testing::Test {
     // Starts the game's scene (the wardrobe unless told) in an engine and runs its first frame.
     static void Launch(engine::Engine& e, const std::function<void(engine::Engine&)>& before = {},
                        int buildIndex = game::kWardrobeBuildIndex) {
-        game::Input::ResetState();
         e.resources.setRoot(kAssets);
         game::RegisterGameScenes(e);
         if (before)
@@ -40,7 +39,6 @@ class WardrobeRun : public ::testing::Test {
         e.Step(kFrame);
     }
     void Start(const std::function<void(engine::Engine&)>& before = {}) { Launch(engine, before); }
-    void TearDown() override { game::Input::ResetState(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i)

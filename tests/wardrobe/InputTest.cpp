@@ -10,13 +10,11 @@ class InputTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Input::ResetState();
         GameObject& es = Make("EventSystem");
         events = &es.AddComponent<ui::EventSystem>();
         Make("gate").AddComponent<Input>();
         Frames(1);
     }
-    void TearDown() override { Input::ResetState(); }
 
     // One frame in which the Back key goes down and up.
     bool ReleaseBack() {
@@ -38,10 +36,10 @@ TEST_F(InputTest, BlockedQueriesReportNothing) {
     engine.input.acceleration = {0, -1, 0};
     Input::TurnOffUserInteraction();
     Frames(1);
-    EXPECT_EQ(Input::mousePosition, Input::outsite);
-    EXPECT_EQ(Input::touchCount, 0);
-    EXPECT_EQ(Input::touches, nullptr);
-    EXPECT_EQ(Input::acceleration, Vector3(0, -1, 0));
+    EXPECT_EQ(Input::state().mousePosition, Input::outsite);
+    EXPECT_EQ(Input::state().touchCount, 0);
+    EXPECT_EQ(Input::state().touches, nullptr);
+    EXPECT_EQ(Input::state().acceleration, Vector3(0, -1, 0));
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
     // Any index, even with no finger there.
@@ -52,8 +50,8 @@ TEST_F(InputTest, BlockedQueriesReportNothing) {
 
     Input::TurnOnUserInteraction();
     Frames(1);
-    EXPECT_EQ(Input::mousePosition, Vector3(100, 200, 0));
-    EXPECT_EQ(Input::touchCount, 1);
+    EXPECT_EQ(Input::state().mousePosition, Vector3(100, 200, 0));
+    EXPECT_EQ(Input::state().touchCount, 1);
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_TRUE(events->enabled());
     EXPECT_EQ(ui::EventSystem::current().get(), events);
@@ -63,10 +61,10 @@ TEST_F(InputTest, TheFifthReleaseOfBackUnblocks) {
     Input::TurnOffUserInteraction();
     for (int i = 1; i <= 4; ++i) {
         EXPECT_FALSE(ReleaseBack()) << i;
-        EXPECT_TRUE(Input::overRideNeeded) << i;
+        EXPECT_TRUE(Input::state().overRideNeeded) << i;
     }
     EXPECT_FALSE(ReleaseBack());
-    EXPECT_FALSE(Input::overRideNeeded);
+    EXPECT_FALSE(Input::state().overRideNeeded);
     EXPECT_TRUE(ReleaseBack());
 }
 
@@ -74,12 +72,12 @@ TEST_F(InputTest, AStaleCountOfFiveUnblocksAtOnce) {
     Input::TurnOffUserInteraction();
     for (int i = 0; i < 5; ++i)
         ReleaseBack();
-    ASSERT_FALSE(Input::overRideNeeded);
+    ASSERT_FALSE(Input::state().overRideNeeded);
     // Blocked again before any open query cleared the count.
     Input::TurnOffUserInteraction();
     Frames(1);
     EXPECT_FALSE(Input::GetKeyUp(27));
-    EXPECT_FALSE(Input::overRideNeeded);
+    EXPECT_FALSE(Input::state().overRideNeeded);
 }
 
 TEST_F(InputTest, AStaleCountOfFivePlusAReleaseStillUnblocks) {
@@ -89,7 +87,7 @@ TEST_F(InputTest, AStaleCountOfFivePlusAReleaseStillUnblocks) {
     Input::TurnOffUserInteraction();
     // The first blocked call counts a release and finds six.
     EXPECT_FALSE(ReleaseBack());
-    EXPECT_FALSE(Input::overRideNeeded);
+    EXPECT_FALSE(Input::state().overRideNeeded);
 }
 
 TEST_F(InputTest, BlockAndUnblockTrackTheCurrentEventSystem) {
@@ -113,8 +111,8 @@ TEST_F(InputTest, WithNoEventSystemUnblockingOnlyClearsTheFlag) {
     Frames(1);
     ui::EventSystem::setCurrent(nullptr);
     Input::TurnOffUserInteraction();
-    EXPECT_FALSE(Input::last);
+    EXPECT_FALSE(Input::state().last);
     Input::TurnOnUserInteraction();
-    EXPECT_FALSE(Input::overRideNeeded);
+    EXPECT_FALSE(Input::state().overRideNeeded);
     EXPECT_FALSE(ui::EventSystem::current());
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/lib/AppServices.h"
+#include "app/lib/GameFactory.h"
+#include "engine/platform/TempDir.h"
+#include "engine/platform/standin/MemoryStore.h"
+#include "engine/runner/Driver.h"
+#include "game/scenes/WardrobeScene.h"
+#include "game/wardrobe/Scrolling.h"
+
+namespace testing_support {
+
+// The whole game as the headless runner plays it: the driver over the game's own factory and
+// devices, with a store and data and cache folders of its own. Tests set `options` before
+// Begin.
+class GameRun : public ::testing::Test {
+  protected:
+    // Starts the game on options.scene (the wardrobe unless set) and plays on until the
+    // wardrobe has started.
+    void Begin() {
+        engine::Services kept;
+        kept.store = store;
+        kept.persistentDataPath = data / "data";
+        kept.temporaryCachePath = cache / "cache";
+        auto devices = [o = options] { return dressup::AppDevices(o, {}, {}); };
+        driver = std::make_unique<engine::Driver>(dressup::GameFactory(options, {}), kept, devices);
+        Arrive();
+    }
+    void Restart() {
+        driver->restart();
+        Arrive();
+    }
+    void Arrive() {
+        for (int i = 0; i < 300 && !Controller(); ++i)
+            driver->frames(1);
+        ASSERT_TRUE(Controller());
+        driver->frames(30);
+    }
+    // Taps the object and lets the game settle for some frames.
+    void Tap(const std::string& name, int settle = 15) {
+        driver->tap(name);
+        driver->frames(settle);
+    }
+    game::Scrolling* Controller() {
+        engine::Ref<engine::GameObject> cam = driver->engine().Find("Main Camera");
+        return cam ? cam->GetComponent<game::Scrolling>().get() : nullptr;
+    }
+    game::Scrolling& s() { return *Controller(); }
+    // Reports every error line of the game's log as a failure.
+    bool Errors() {
+        bool any = false;
+        for (const auto& l : driver->engine().log.lines())
+            if (l.rfind("Error", 0) == 0) {
+                ADD_FAILURE() << l;
+                any = true;
+            }
+        return any;
+    }
+
+    dressup::AppOptions options = [] {
+        dressup::AppOptions o;
+        o.headless = true;
+        o.scene = game::kWardrobeBuildIndex;
+        // The size the play-through scripts are written for.
+        o.screenWidth = 540;
+        o.screenHeight = 960;
+        return o;
+    }();
+    std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>();
+    engine::test::TempDir data, cache;
+    std::unique_ptr<engine::Driver> driver;
+};
+
+}  // namespace testing_support
