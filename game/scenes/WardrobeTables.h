@@ -20,7 +20,7 @@ inline constexpr int kListLayer = 8;
 inline constexpr int kDollLayer = 9;
 // The lists' area, as fractions of the screen's height: from the bottom bar's top (the layout
 // gives the bar the lowest fifth) to the list panel's top.
-inline constexpr float kListViewBottom = 0.2f, kListViewTop = 0.92f;
+inline constexpr float kListViewBottom = 0.2f, kListViewTop = 0.93f;
 
 // The doll objects worn when the scene starts; every other garment is hidden.
 inline constexpr std::string_view kDefaultOutfit[] = {"frizura07_fin_sk", "majica12_fin_sk",
