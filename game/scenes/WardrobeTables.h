@@ -19,8 +19,9 @@ std::vector<ObjectRow> WardrobeDollRows();
 inline constexpr int kListLayer = 8;
 inline constexpr int kDollLayer = 9;
 // The lists' area, as fractions of the screen's height: from the bottom bar's top (the layout
-// gives the bar the lowest fifth) to the list panel's top.
-inline constexpr float kListViewBottom = 0.2f, kListViewTop = 0.93f;
+// gives the bar the lowest fifth) to just above the list panel's top, so the first entry shows
+// whole.
+inline constexpr float kListViewBottom = 0.2f, kListViewTop = 0.922f;
 
 // The doll objects worn when the scene starts; every other garment is hidden.
 inline constexpr std::string_view kDefaultOutfit[] = {"frizura07_fin_sk", "majica12_fin_sk",

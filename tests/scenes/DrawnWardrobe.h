@@ -76,6 +76,11 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
     }
 
     Camera& ui() { return *c().thisCamera; }
+    // The pixels the lists' camera draws into.
+    PixelRect ListArea() {
+        const Camera::PixelRect r = Active("ListCamera").GetComponent<Camera>()->pixelRect();
+        return {r.x0, r.y0, r.x1, r.y1};
+    }
 
     // Where the interface camera (or another) shows what the object draws (its text's or
     // renderer's box), cut to the screen.

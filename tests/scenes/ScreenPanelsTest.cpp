@@ -169,8 +169,11 @@ TEST_F(ScreenPanelsTest, TheBackgroundFillsTheWholePoseView) {
 
 TEST_F(ScreenPanelsTest, ListsStayInTheirAreaAboveTheBottomBar) {
     StartDrawn();
-    const int barTop = static_cast<int>(960 * game::scenes::kListViewBottom),
-              panelTop = static_cast<int>(960 * game::scenes::kListViewTop);
+    // Above the bottom bar's fifth of the screen, up to the list panel's top.
+    const PixelRect area = ListArea();
+    ASSERT_EQ(area.y0, 960 / 5);
+    ASSERT_NEAR(area.y1, 960 * 0.92f, 4);
+    const int barTop = area.y0, panelTop = area.y1;
     auto inArea = [&](engine::Ref<GameObject> holder) {
         const engine::Visibility seen = Look();
         int shown = 0;

@@ -8,7 +8,6 @@
 
 #include "engine/components/TextMesh.h"
 #include "engine/components/ui/Text.h"
-#include "game/scenes/WardrobeTables.h"
 #include "tests/scenes/DrawnWardrobe.h"
 
 using namespace scene_test;
@@ -102,10 +101,7 @@ class ScreenWalkTest : public DrawnWardrobe {
             return difference < 4L * static_cast<long>(rgb.size());
         }
     };
-    PixelRect Area() const {
-        return {0, static_cast<int>(960 * game::scenes::kListViewBottom), 540,
-                static_cast<int>(960 * game::scenes::kListViewTop)};
-    }
+    PixelRect Area() { return ListArea(); }
     void Look(std::map<std::string, Crop>& crops, engine::Transform& list) {
         const engine::Visibility frame = DrawnWardrobe::Look();
         const engine::Texture& pixels = renderer.framebuffer();
