@@ -199,16 +199,19 @@ void AddBars(std::vector<ObjectRow>& rows) {
                     .position = {-0.16875f, 1.5f, -1},
                     .scale = {0.5f, 0.5f, 1}});
     rows.push_back(Button("MoneyPlace", "moneyPlaceHolder", {}, {1.2f, 1.2f, 1}, Art("Coin")));
-    // The balance grows to the right of the coin.
-    rows.push_back(Text("CoinsText", "moneyPlaceHolder", {0.8f, 0, 0}, "500", kCoinText,
-                        engine::Color::white()));
+    // The balance grows to the right of the coin, on a plate of the bar's look that keeps it
+    // legible over any background; the spent amount flies off above it.
+    rows.push_back(Quad("CoinsPlate", "moneyPlaceHolder", {2.1f, 0, 0.05f}, {2.9f, 0.95f, 1},
+                        Art("BottomMenu")));
+    rows.push_back(Text("CoinsText", "moneyPlaceHolder", {0.8f, 0, 0}, "500", kCoinText));
     rows.back().anchor = engine::TextMesh::Anchor::MiddleLeft;
     // No size until its clip plays after a purchase.
     rows.push_back(Text("Money-200", "moneyPlaceHolder", {0.8f, 0.8f, 0}, "-30", {0, 0, 0},
                         engine::Color::white()));
     rows.back().anchor = engine::TextMesh::Anchor::MiddleLeft;
-    rows.push_back(Quad("CoinGainEffectsHolderNew", "moneyPlaceHolder", {0, 0, -0.1f}, {2, 2, 1},
-                        Art("CoinGain")));
+    // The effect shines round the coin, clear of the balance.
+    rows.push_back(Quad("CoinGainEffectsHolderNew", "moneyPlaceHolder", {0, 0, -0.1f},
+                        {1.6f, 1.6f, 1}, Art("CoinGain")));
 }
 
 void AddCategoryButtons(std::vector<ObjectRow>& rows) {

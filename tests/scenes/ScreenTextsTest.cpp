@@ -173,3 +173,17 @@ TEST_F(ScreenTextsTest, TheNoticeAndTheRewardCardsHoldTheirTexts) {
         }
     }
 }
+
+TEST_F(ScreenTextsTest, TheBalanceReadsOnItsPlateOverAnyBackground) {
+    StartDrawn(540, 960, [](engine::Engine& e) { e.services.store->SetFloat("money", 99999); });
+    EXPECT_EQ(Active("CoinsText").GetComponent<engine::TextMesh>()->text, "99999");
+    EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
+    Tap("Button__Next");
+    Frames(20);
+    for (const char* picture : {"Bg01", "Bg2-1", "Bg06"}) {
+        SCOPED_TRACE(picture);
+        Tap(picture);
+        Frames(5);
+        EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
+    }
+}
