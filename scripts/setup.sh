@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libstb-dev libsdl2-dev libx11-dev nlohmann-json3-dev
+  libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libstb-dev libpng-dev libsdl2-dev libx11-dev
+  nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool
 )

@@ -178,6 +178,30 @@ bool InterfacePicture(const std::string& name, int size, engine::Texture& out) {
                 size);
             return true;
         }
+    if (name == "NextFrame") {
+        // A ring round the Next button, the button showing through.
+        out = Smooth(
+            [](float x, float y) {
+                float d = std::sqrt(x * x + y * y);
+                return d < 0.98f && d > 0.84f ? Color(1, 1, 1, 0.9f) : Color::clear();
+            },
+            size);
+        return true;
+    }
+    if (name == "MoreGamesLabel") {
+        // A pill with three dots: more to come.
+        out = Smooth(
+            [](float x, float y) {
+                if (!Rect(x, y, 0, 0, 0.95f, 0.6f, 0.55f))
+                    return Color::clear();
+                for (float cx : {-0.45f, 0.0f, 0.45f})
+                    if (Disc(x, y, cx, 0, 0.16f))
+                        return kWhite;
+                return Color(0.35f, 0.75f, 0.45f, 1);
+            },
+            size);
+        return true;
+    }
     if (name == "Selector") {
         out = Smooth(Glow, size);
         return true;

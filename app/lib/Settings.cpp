@@ -1,7 +1,12 @@
 #include "app/lib/Settings.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string_view>
 
 namespace dressup {
 
@@ -13,9 +18,28 @@ engine::FakeWeb::Reply ReplyFrom(const std::string& url, const nlohmann::json& j
     engine::FakeWeb::Reply r;
     r.body = j.value("body", "");
     r.error = j.value("error", "");
-    r.delayFrames = j.value("delayFrames", 0);
+    if (j.contains("delayFrames")) {
+        // Only a whole number of frames that fits; a float such as 1e20 has no int value.
+        const nlohmann::json& delay = j["delayFrames"];
+        if (!delay.is_number_integer() || delay < 0 || delay > std::numeric_limits<int>::max())
+            throw std::runtime_error("the delayFrames of \"" + url +
+                                     "\" is not a whole number from 0 to " +
+                                     std::to_string(std::numeric_limits<int>::max()));
+        r.delayFrames = delay.get<int>();
+    }
     r.never = j.value("never", false);
     return r;
+}
+
+// The line and column of the character where the parser stopped (byte counts from 1). Its
+// own message quotes the text it read last, which may be an offer-wall id or key.
+std::string Position(const std::string& text, size_t byte) {
+    const size_t at = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    const std::string_view before(text.data(), at);
+    const size_t lastBreak = before.rfind('\n');
+    const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    const size_t column = at - (lastBreak == std::string_view::npos ? 0 : lastBreak + 1) + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 }  // namespace
@@ -23,12 +47,21 @@ engine::FakeWeb::Reply ReplyFrom(const std::string& url, const nlohmann::json& j
 Settings Settings::Load(const std::string& path) {
     if (path.empty())
         return {};
-    std::ifstream in(path);
-    if (!in)
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buf;
+    if (in)
+        buf << in.rdbuf();
+    if (!in || std::filesystem::is_directory(path))
         throw std::runtime_error("cannot read the settings \"" + path + "\"");
+    const std::string text = buf.str();
     Settings s;
     try {
-        nlohmann::json j = nlohmann::json::parse(in);
+        nlohmann::json j;
+        try {
+            j = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::parse_error& e) {
+            throw std::runtime_error("not valid JSON at " + Position(text, e.byte));
+        }
         if (!j.is_object())
             throw std::runtime_error("not a JSON object");
         for (const auto& [key, v] : j.items()) {

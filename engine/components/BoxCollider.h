@@ -6,7 +6,7 @@
 namespace engine {
 
 // A box that ray casts hit, given in the object's local space.
-class BoxCollider : public ClonedComponent<BoxCollider> {
+class BoxCollider final : public ClonedComponent<BoxCollider> {
   public:
     // Centre of the box in local space.
     Vector3 center{0, 0, 0};

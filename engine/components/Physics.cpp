@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -41,6 +42,36 @@ std::optional<float> EntryDistance(const BoxCollider& box, const Vector3& origin
     return enter;
 }
 
+// Every enabled collider on an object active in the hierarchy, with its entry distance, in the
+// order Engine::ForEachObject visits the objects. An inactive object hides its whole subtree,
+// so the walk skips it instead of asking each descendant; nothing is copied on the way, as a
+// ray cast changes nothing.
+template <class Fn>
+void ForEachEntry(const Transform& t, const Vector3& origin, const Vector3& dir, Fn& fn) {
+    const GameObject& go = t.gameObject();
+    if (!go.activeSelf())
+        return;
+    for (const auto& c : go.components())
+        if (auto* box = GameObject::As<BoxCollider>(*c); box && box->enabled)
+            if (auto d = EntryDistance(*box, origin, dir))
+                fn(*box, *d);
+    for (const Transform* child : t.children())
+        ForEachEntry(*child, origin, dir, fn);
+}
+
+template <class Fn>
+void ForEachEntry(const Ray& ray, const Vector3& dir, Fn&& fn) {
+    const Engine& e = Engine::current();
+    for (const Scene* s : {e.activeScene(), &e.persistentScene()})
+        if (s)
+            for (const Transform* root : s->roots())
+                ForEachEntry(*root, ray.origin, dir, fn);
+}
+
+RaycastHit HitOf(BoxCollider& box, const Ray& ray, const Vector3& dir, float t) {
+    return {RefTo(box), RefTo(box.transform()), ray.origin + dir * t, t};
+}
+
 }  // namespace
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray) {
@@ -48,16 +79,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray) {
     Vector3 dir = ray.direction.normalized();
     if (dir == Vector3::zero())
         return hits;
-    Engine::current().ForEachObject([&](GameObject& go) {
-        if (!go.activeInHierarchy())
-            return;
-        for (const Ref<BoxCollider>& c : go.GetComponents<BoxCollider>()) {
-            if (!c->enabled)
-                continue;
-            if (auto t = EntryDistance(*c, ray.origin, dir))
-                hits.push_back({c, RefTo(go.transform()), ray.origin + dir * *t, *t});
-        }
-    });
+    ForEachEntry(ray, dir,
+                 [&](BoxCollider& box, float t) { hits.push_back(HitOf(box, ray, dir, t)); });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance;
     });
@@ -65,10 +88,21 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray) {
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit) {
-    std::vector<RaycastHit> hits = RaycastAll(ray);
-    if (hits.empty())
+    Vector3 dir = ray.direction.normalized();
+    if (dir == Vector3::zero())
         return false;
-    hit = hits.front();
+    // The first of the nearest, as the stable sort of RaycastAll puts it in front.
+    BoxCollider* nearest = nullptr;
+    float best = 0;
+    ForEachEntry(ray, dir, [&](BoxCollider& box, float t) {
+        if (!nearest || t < best) {
+            nearest = &box;
+            best = t;
+        }
+    });
+    if (!nearest)
+        return false;
+    hit = HitOf(*nearest, ray, dir, best);
     return true;
 }
 

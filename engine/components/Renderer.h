@@ -11,7 +11,7 @@
 namespace engine {
 
 // Draws a mesh of its object with a list of materials.
-class Renderer : public ClonedComponent<Renderer> {
+class Renderer final : public ClonedComponent<Renderer> {
   public:
     Renderer() = default;
     // A clone shares the materials but owns none of them, so its first material() copies.

@@ -119,6 +119,15 @@ bool ForEachIn(Transform* t, const std::function<bool(GameObject&)>& fn) {
     return true;
 }
 
+// The behaviours of the object and its descendants, depth-first; nothing changes on the way.
+void CollectBehaviours(const Transform& t, std::vector<Behaviour*>& out) {
+    for (const auto& c : t.gameObject().components())
+        if (Behaviour* b = c->asBehaviour())
+            out.push_back(b);
+    for (const Transform* child : t.children())
+        CollectBehaviours(*child, out);
+}
+
 GameObject* FindPath(Transform* from, const std::string& rest) {
     Transform* cur = from;
     size_t start = 0;
@@ -197,7 +206,7 @@ GameObject& CloneInto(const GameObject& src, Scene& scene, Transform* parent) {
     dst.transform().setLocalScale(src.transform().localScale());
     dst.SetActive(src.activeSelf());
     for (const auto& c : src.components()) {
-        if (dynamic_cast<const Transform*>(c.get()))
+        if (GameObject::As<Transform>(*c))
             continue;
         dst.Attach(c->Clone());
     }
@@ -270,13 +279,12 @@ void Engine::CarryOutDestroys() {
 // ---------------------------------------------------------------- behaviours
 
 void Engine::OnComponentAdded(GameObject& go, Component& c) {
-    auto* b = dynamic_cast<Behaviour*>(&c);
-    if (!b) {
-        if (dynamic_cast<Ticked*>(&c))
-            behaviours_.push_back(c.weak_from_this());
+    Behaviour* b = c.asBehaviour();
+    Ticked* t = c.asTicked();
+    if (b || t)
+        behaviours_.push_back({c.weak_from_this(), b, t, &c});
+    if (!b)
         return;
-    }
-    behaviours_.push_back(c.weak_from_this());
     if (building_) {
         awaitingAwake_.push_back(b);
         return;
@@ -305,12 +313,7 @@ void Engine::OnActiveChanged(GameObject& go) {
     if (building_)
         return;
     std::vector<Behaviour*> list;
-    ForEachIn(&go.transform(), [&](GameObject& g) {
-        for (const auto& c : g.components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-                list.push_back(b);
-        return true;
-    });
+    CollectBehaviours(go.transform(), list);
     for (Behaviour* b : list) {
         bool active = b->gameObject().activeInHierarchy();
         if (active)
@@ -324,7 +327,7 @@ void Engine::OnActiveChanged(GameObject& go) {
 
 void Engine::ReleaseObject(GameObject& go) {
     for (const auto& c : go.components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        Behaviour* b = c->asBehaviour();
         if (!b)
             continue;
         if (b->enabledNotified_) {
@@ -350,24 +353,22 @@ bool Engine::Guard(const Behaviour* b, const char* method, const std::function<v
 }
 
 void Engine::ForEachBehaviour(const std::function<void(Behaviour&)>& fn, bool onlyEnabled) {
-    std::vector<std::weak_ptr<Object>> snapshot;
+    std::vector<BehaviourRecord> snapshot;
     snapshot.reserve(behaviours_.size());
     std::vector<std::pair<int, size_t>> order;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        auto s = behaviours_[i].lock();
-        auto* b = dynamic_cast<Behaviour*>(s.get());
-        if (!b)
+    for (const BehaviourRecord& r : behaviours_) {
+        if (!r.behaviour || r.object.expired())
             continue;
-        order.emplace_back(b->executionOrder, snapshot.size());
-        snapshot.push_back(behaviours_[i]);
+        order.emplace_back(r.behaviour->executionOrder, snapshot.size());
+        snapshot.push_back(r);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [ord, idx] : order) {
-        auto s = snapshot[idx].lock();
-        auto* b = static_cast<Behaviour*>(s.get());
-        if (!b)
+        auto s = snapshot[idx].object.lock();
+        if (!s)
             continue;
+        Behaviour* b = snapshot[idx].behaviour;
         if (onlyEnabled && !(b->enabledNotified_))
             continue;
         fn(*b);
@@ -376,7 +377,7 @@ void Engine::ForEachBehaviour(const std::function<void(Behaviour&)>& fn, bool on
 
 void Engine::CompactBehaviours() {
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                     [](const auto& w) { return w.expired(); }),
+                                     [](const auto& r) { return r.object.expired(); }),
                       behaviours_.end());
 }
 
@@ -415,11 +416,10 @@ void Engine::Step(float dt) {
     ResumeRoutines(RoutineWait::Phase::AfterUpdate);
 
     for (size_t i = 0; i < behaviours_.size(); ++i) {
-        auto s = behaviours_[i].lock();
-        auto* c = dynamic_cast<Component*>(s.get());
-        auto* t = dynamic_cast<Ticked*>(s.get());
-        if (t && c && c->gameObject().activeInHierarchy())
-            Guard(nullptr, "Tick", [&] { t->Tick(dt); });
+        const BehaviourRecord r = behaviours_[i];
+        auto s = r.object.lock();
+        if (s && r.ticked && r.component->gameObject().activeInHierarchy())
+            Guard(nullptr, "Tick", [&] { r.ticked->Tick(dt); });
     }
     ForEachBehaviour([&](Behaviour& b) {
         if (b.started_)
@@ -453,7 +453,7 @@ bool Engine::SendMessage(GameObject& go, const std::string& method, const Arg& a
     bool any = false;
     std::vector<std::weak_ptr<Object>> targets;
     for (const auto& c : go.components())
-        if (dynamic_cast<Behaviour*>(c.get()))
+        if (c->asBehaviour())
             targets.push_back(c);
     for (auto& w : targets) {
         auto s = w.lock();
@@ -466,6 +466,13 @@ bool Engine::SendMessage(GameObject& go, const std::string& method, const Arg& a
     if (!any)
         log.Error("SendMessage " + method + " has no receiver on \"" + go.name() + "\"");
     return any;
+}
+
+bool Engine::HasReceiver(GameObject& go, const std::string& method) {
+    for (const auto& c : go.components())
+        if (Behaviour* b = c->asBehaviour(); b && b->HasMethod(method))
+            return true;
+    return false;
 }
 
 void Engine::QueueMessage(const std::string& objectName, const std::string& method,

@@ -17,6 +17,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Ticked.h"
 
 namespace engine {
 
@@ -89,6 +90,8 @@ class Engine {
     bool IsRoutineRunning(const Behaviour& owner, const std::string& name) const;
     // Calls the method on every behaviour of the object that has it; false when none had it.
     bool SendMessage(GameObject& go, const std::string& method, const Arg& arg = {});
+    // A behaviour of the object has the method, so SendMessage would reach it.
+    static bool HasReceiver(GameObject& go, const std::string& method);
     // A message from the native side to a named object, delivered at the start of the next
     // frame.
     void QueueMessage(const std::string& objectName, const std::string& method,
@@ -177,7 +180,15 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::vector<std::pair<int, AsyncOperationPtr>> pendingLoads_;
     bool building_ = false;
-    std::vector<std::weak_ptr<Object>> behaviours_;
+    // A behaviour or ticked component; the pointers are the object seen through each of its
+    // types, cast once when it is added and valid while the object lives.
+    struct BehaviourRecord {
+        std::weak_ptr<Object> object;
+        Behaviour* behaviour = nullptr;
+        Ticked* ticked = nullptr;
+        Component* component = nullptr;
+    };
+    std::vector<BehaviourRecord> behaviours_;
     std::vector<Behaviour*> awaitingAwake_;
     std::vector<RoutineRecord> routines_;
     long long nextRoutineId_ = 0;

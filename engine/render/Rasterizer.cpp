@@ -425,7 +425,8 @@ void Rasterizer::FillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
                 g = Times(g, Scale((gwRow + fk * gwStep) * w));
                 b = Times(b, Scale((bwRow + fk * bwStep) * w));
             }
-            a = Times(a, fade);
+            if (fade != 256)
+                a = Times(a, fade);
             // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
             if (a == 0)
                 continue;

@@ -1,9 +1,14 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/resources/ImageCodec.h"
 #include "engine/resources/Material.h"
@@ -70,25 +75,82 @@ Color ColorFrom(const nlohmann::json& j) {
             j.size() > 3 ? j[3].get<float>() : 1.0f};
 }
 
+// The picture file a resource path names, the PNG before the JPEG.
+std::optional<fs::path> PictureFile(const fs::path& base) {
+    for (const char* ext : {".png", ".jpg"}) {
+        fs::path p = base;
+        p += ext;
+        if (fs::is_regular_file(p))
+            return p;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<Texture> TextureFrom(std::optional<Texture> picture, const std::string& name) {
+    if (!picture)
+        return nullptr;
+    auto t = std::make_shared<Texture>(std::move(*picture));
+    t->name = name;
+    return t;
+}
+
 }  // namespace
+
+std::vector<std::shared_ptr<Texture>> ResourceCache::LoadTextures(const std::string& prefix) {
+    std::vector<std::shared_ptr<Texture>> out;
+    if (root_.empty() || prefix.find("..") != std::string::npos)
+        return out;
+    const size_t slash = prefix.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : prefix.substr(0, slash + 1);
+    const std::string start = prefix.substr(folder.size());
+    std::error_code error;
+    std::set<std::string> paths;
+    for (const auto& entry : fs::directory_iterator(fs::path(root_) / folder, error)) {
+        const fs::path& file = entry.path();
+        const std::string stem = file.stem().string();
+        if ((file.extension() == ".png" || file.extension() == ".jpg") &&
+            stem.compare(0, start.size(), start) == 0)
+            paths.insert(folder + stem);
+    }
+    // Those that Load would decode from a file now are decoded side by side first.
+    std::vector<std::string> fresh;
+    std::vector<fs::path> files;
+    for (const std::string& path : paths)
+        if (!cache_.count(path) && !factories_.count(path))
+            if (auto picture = PictureFile(fs::path(root_) / path)) {
+                fresh.push_back(path);
+                files.push_back(*picture);
+            }
+    std::vector<std::optional<Texture>> decoded(files.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < files.size(); i = next++)
+            decoded[i] = DecodeImageFile(files[i].string());
+    };
+    const size_t helpers =
+        std::min<size_t>(files.size() / 8, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < std::min<size_t>(helpers, 7); ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    for (size_t i = 0; i < fresh.size(); ++i)
+        if (auto t = TextureFrom(std::move(decoded[i]), fs::path(fresh[i]).filename().string()))
+            cache_[fresh[i]] = t;
+    for (const std::string& path : paths)
+        if (auto t = Load<Texture>(path))
+            out.push_back(t);
+    return out;
+}
 
 std::shared_ptr<Asset> ResourceCache::LoadFromFolder(const std::string& path) {
     if (root_.empty())
         return nullptr;
     fs::path base = fs::path(root_) / path;
     std::string name = base.filename().string();
-    for (const char* ext : {".png", ".jpg"}) {
-        fs::path p = base;
-        p += ext;
-        if (!fs::is_regular_file(p))
-            continue;
-        auto img = DecodeImageFile(p.string());
-        if (!img)
-            return nullptr;
-        auto t = std::make_shared<Texture>(std::move(*img));
-        t->name = name;
-        return t;
-    }
+    if (auto picture = PictureFile(base))
+        return TextureFrom(DecodeImageFile(picture->string()), name);
     fs::path matPath = base;
     matPath += ".mat";
     if (fs::is_regular_file(matPath)) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/resources/Asset.h"
+#include "engine/resources/Texture.h"
 
 namespace engine {
 
@@ -44,6 +45,10 @@ class ResourceCache {
     }
     // Loads at the start of the next frame.
     ResourceRequestPtr LoadAsync(const std::string& path);
+    // Every picture of the resources folder whose path begins with the prefix ("Folder/" or
+    // "Folder/name"), loaded as Load would, those not cached yet decoded on several threads;
+    // in path order. The caller holds them so that UnloadUnused keeps them.
+    std::vector<std::shared_ptr<Texture>> LoadTextures(const std::string& prefix);
     // Finishes the loads asked for so far; the engine calls it once a frame.
     void CompletePending();
     // Drops every cached asset nobody else holds.

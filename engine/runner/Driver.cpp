@@ -125,8 +125,10 @@ void Driver::frames(int n) {
 }
 
 void Driver::seconds(float s) {
-    // Whole frames, so the count does not hang on float rounding of the running time.
-    frames(static_cast<int>(std::ceil(static_cast<double>(s) / kFrameSeconds - 1e-4)));
+    const std::optional<int> n = FramesForSeconds(s);
+    if (!n)
+        throw DriverError(std::to_string(s) + " seconds are not a time a run can count in frames");
+    frames(*n);
 }
 
 Vector3 Driver::tapPoint(const std::string& name) const {
@@ -321,7 +323,8 @@ int Driver::run(const Script& script, std::ostream& out, std::ostream& err) {
     using Op = ScriptCommand::Op;
     for (const ScriptCommand& c : script.commands()) {
         // A game that has quit can still be looked at, but nothing more happens in it.
-        if (quitRequested() && c.op != Op::Dump && c.op != Op::Screenshot) {
+        if (quitRequested() && c.op != Op::Dump && c.op != Op::Screenshot &&
+            c.op != Op::Visibility) {
             err << ScriptError(c.line, c.source, "not run, the game has quit").what() << std::endl;
             continue;
         }

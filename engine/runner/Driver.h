@@ -38,7 +38,7 @@ class Driver {
     using ScreenCapture = std::function<Texture(const Engine&)>;
 
     // Seconds of one headless frame.
-    static constexpr float kFrameSeconds = 1.0f / 30;
+    static constexpr float kFrameSeconds = kScriptFrameSeconds;
     // The grid of points tried over an object's collider, after its centre.
     static constexpr int kTapGrid = 16;
 

@@ -1,7 +1,9 @@
 #include "engine/runner/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -95,6 +97,8 @@ const Syntax kSyntax[] = {
          c.seconds = Number(a[0]);
          if (c.seconds < 0)
              throw Problem{"the time is negative"};
+         if (!FramesForSeconds(c.seconds))
+             throw Problem{"\"" + a[0].text + "\" seconds are more frames than a run can count"};
      }},
     {"tap", "tap NAME", 1, 1,
      [](ScriptCommand& c, const Args& a) {
@@ -204,6 +208,16 @@ ScriptCommand ParseLine(const std::vector<Word>& words) {
 
 }  // namespace
 
+std::optional<int> FramesForSeconds(float seconds) {
+    if (!(seconds >= 0) || !std::isfinite(seconds))
+        return std::nullopt;
+    // Whole frames, so the count does not hang on float rounding of the running time.
+    const double frames = std::ceil(static_cast<double>(seconds) / kScriptFrameSeconds - 1e-4);
+    if (frames > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(std::max(frames, 0.0));
+}
+
 ScriptError::ScriptError(int l, const std::string& source, const std::string& problem)
     : std::runtime_error("line " + std::to_string(l) + ": " + source + ": " + problem), line(l) {}
 
@@ -240,11 +254,17 @@ Script Script::Parse(std::string_view source) {
 }
 
 Script Script::Load(const std::string& path) {
+    // A folder opens as a file here but reads as nothing, which would run as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw std::runtime_error("cannot read the script \"" + path + "\": it is a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read the script \"" + path + "\"");
     std::stringstream buf;
     buf << in.rdbuf();
+    if (in.bad())
+        throw std::runtime_error("cannot read the script \"" + path + "\"");
     return Parse(buf.str());
 }
 

@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// Game time of one frame of a scripted run.
+inline constexpr float kScriptFrameSeconds = 1.0f / 30;
+
+// The frames "seconds S" runs: whole frames until S seconds of game time have passed; none
+// when S is negative, not finite, or more frames than a run can count.
+std::optional<int> FramesForSeconds(float seconds);
+
 // A script line that cannot run: an unknown command, a missing or extra argument, a bad
 // number or an unterminated quote. The message names the line and its text.
 class ScriptError : public std::runtime_error {
@@ -70,7 +77,8 @@ class Script {
   public:
     // Throws ScriptError on the first bad line.
     static Script Parse(std::string_view source);
-    // Reads and parses a file; throws std::runtime_error when it cannot be read.
+    // Reads and parses a file; throws std::runtime_error when it cannot be read, a folder
+    // included.
     static Script Load(const std::string& path);
 
     // The commands in order, comments and blank lines left out.

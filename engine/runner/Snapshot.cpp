@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/runner/Inspectable.h"
 #include "engine/runner/JsonValues.h"
+#include "engine/runner/ValidText.h"
 
 namespace engine {
 
@@ -85,17 +86,21 @@ json TakeSnapshot(const Engine& engine) {
     for (const auto& call : s.host->calls())
         host.push_back({{"method", call.method}, {"args", call.args}});
     const Scene* scene = engine.activeScene();
-    return {{"frame", engine.frameCount()},
-            {"time", ToJson(engine.time())},
-            {"scene", scene ? json(scene->name()) : json()},
-            {"controller", ControllerJson(engine)},
-            {"objects", objects},
-            {"store", StoreJson(*s.store)},
-            {"host", host},
-            {"quitRequested", s.shell->quitRequested()},
-            {"urls", s.shell->urls()},
-            {"sounds", s.shell->sounds()},
-            {"log", engine.log.lines()}};
+    json snapshot = {{"frame", engine.frameCount()},
+                     {"time", ToJson(engine.time())},
+                     {"scene", scene ? json(scene->name()) : json()},
+                     {"controller", ControllerJson(engine)},
+                     {"objects", objects},
+                     {"store", StoreJson(*s.store)},
+                     {"host", host},
+                     {"quitRequested", s.shell->quitRequested()},
+                     {"urls", s.shell->urls()},
+                     {"sounds", s.shell->sounds()},
+                     {"log", engine.log.lines()}};
+    // Any text may hold bytes that are not UTF-8; written escaped, the snapshot can always be
+    // written out.
+    MakeTextsValid(snapshot);
+    return snapshot;
 }
 
 }  // namespace engine

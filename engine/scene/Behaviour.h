@@ -81,6 +81,8 @@ class Behaviour : public Component {
     Behaviour(const Behaviour& o)
         : Component(o), executionOrder(o.executionOrder), enabled_(o.enabled_) {}
 
+    Behaviour* asBehaviour() override { return this; }
+
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
     bool isActiveAndEnabled() const;

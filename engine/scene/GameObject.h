@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -45,20 +46,31 @@ class GameObject final : public Object {
         Attach(std::move(c));
         return ref;
     }
+    // The component as a T, or null. A final type needs no walk of the class tree: the
+    // component is a T exactly when it has T's type key.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T>) {
+            static_assert(std::is_same_v<typename T::ClonedType, T>);
+            return c.typeKey() == T::TypeKey() ? static_cast<T*>(&c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&c);
+        }
+    }
     // First component of type T on this object, or null.
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& c : components_)
-            if (auto t = std::dynamic_pointer_cast<T>(c))
-                return Ref<T>(t);
+            if (T* t = As<T>(*c))
+                return Ref<T>(std::shared_ptr<T>(c, t));
         return {};
     }
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> out;
         for (const auto& c : components_)
-            if (auto t = std::dynamic_pointer_cast<T>(c))
-                out.emplace_back(t);
+            if (T* t = As<T>(*c))
+                out.emplace_back(std::shared_ptr<T>(c, t));
         return out;
     }
     // This object first, then its descendants depth-first.

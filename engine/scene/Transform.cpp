@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 
@@ -14,11 +15,65 @@ const std::string& Component::name() const {
     return gameObject_->name();
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+namespace {
+
+bool SameBits(const void* a, const void* b, size_t size) {
+    return std::memcmp(a, b, size) == 0;
+}
+
+Matrix4x4 LinearPart(Matrix4x4 m) {
+    m.m[0][3] = m.m[1][3] = m.m[2][3] = 0;
+    return m;
+}
+
+}  // namespace
+
+const Transform::WorldMemo& Transform::World() const {
+    // Compared bit for bit: a zero's sign or a NaN would not survive an ordinary comparison.
+    int depth = 0;
+    bool same = memo_.depth > 0;
+    for (const Transform* t = this; t && same; t = t->parent_, ++depth) {
+        const Placement& p = memo_.chain[depth];
+        same = depth < memo_.depth && SameBits(&p.position, &t->localPosition_, sizeof(Vector3)) &&
+               SameBits(&p.rotation, &t->localRotation_, sizeof(Quaternion)) &&
+               SameBits(&p.scale, &t->localScale_, sizeof(Vector3));
+    }
+    if (same && depth == memo_.depth)
+        return memo_;
+    memo_.depth = 0;
+    for (const Transform* t = this; t; t = t->parent_)
+        if (++memo_.depth <= kMemoDepth)
+            memo_.chain[memo_.depth - 1] = {t->localPosition_, t->localRotation_, t->localScale_};
+    if (memo_.depth > kMemoDepth)
+        memo_.depth = 0;
     Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     for (const Transform* p = parent_; p; p = p->parent_)
         m = Matrix4x4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
-    return m;
+    memo_.world = m;
+    memo_.hasInverse = memo_.hasLinearInverse = false;
+    return memo_;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    return World().world;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const WorldMemo& memo = World();
+    if (!memo.hasInverse) {
+        memo_.inverse = memo.world.inverse();
+        memo_.hasInverse = true;
+    }
+    return memo_.inverse;
+}
+
+Matrix4x4 Transform::worldToLocalLinear() const {
+    const WorldMemo& memo = World();
+    if (!memo.hasLinearInverse) {
+        memo_.linearInverse = LinearPart(memo.world).inverse();
+        memo_.hasLinearInverse = true;
+    }
+    return memo_.linearInverse;
 }
 
 Vector3 Transform::position() const {
@@ -49,11 +104,6 @@ Vector3 ScaleUnder(const Quaternion& r, const Matrix4x4& m) {
     Matrix4x4 inv = Matrix4x4::Rotation(Quaternion::Inverse(r));
     Matrix4x4 s = inv * m;
     return {s.m[0][0], s.m[1][1], s.m[2][2]};
-}
-
-Matrix4x4 LinearPart(Matrix4x4 m) {
-    m.m[0][3] = m.m[1][3] = m.m[2][3] = 0;
-    return m;
 }
 
 Quaternion FromRotationMatrix(const Matrix4x4& r) {
@@ -174,8 +224,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     setRotation(worldRot);
     setPosition(worldPos);
-    Matrix4x4 local =
-        parent_ ? LinearPart(parent_->localToWorldMatrix()).inverse() * worldLinear : worldLinear;
+    Matrix4x4 local = parent_ ? parent_->worldToLocalLinear() * worldLinear : worldLinear;
     Decompose(local, localRotation_, localRotation_, localScale_);
 }
 

@@ -37,7 +37,7 @@ class Transform final : public ClonedComponent<Transform> {
     Vector3 lossyScale() const;
 
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vector3 InverseTransformPoint(const Vector3& p) const {
         return worldToLocalMatrix().MultiplyPoint(p);
@@ -84,6 +84,29 @@ class Transform final : public ClonedComponent<Transform> {
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The world matrices are a pure function of the local placements up the chain: the last
+    // ones are kept with the placements they came from and reused, bit for bit, while those
+    // are unchanged, so nothing has to tell a transform that an ancestor moved. Main thread
+    // only, like the rest of the scene.
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // Chains deeper than this are not kept.
+    static constexpr int kMemoDepth = 8;
+    struct WorldMemo {
+        Placement chain[kMemoDepth];
+        int depth = 0;  // 0: nothing kept
+        Matrix4x4 world, inverse, linearInverse;
+        bool hasInverse = false, hasLinearInverse = false;
+    };
+    // Brings the memo up to date and returns it.
+    const WorldMemo& World() const;
+    // The inverse of the world matrix without its translation.
+    Matrix4x4 worldToLocalLinear() const;
+    mutable WorldMemo memo_;
 };
 
 }  // namespace engine

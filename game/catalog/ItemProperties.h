@@ -10,7 +10,7 @@ namespace game {
 
 // Data every list entry, colour cube, texture thumbnail and accessory tile carries: its lock
 // state, purchase data and what a hair cube needs for its highlight.
-class ItemProperties : public engine::ClonedComponent<ItemProperties> {
+class ItemProperties final : public engine::ClonedComponent<ItemProperties> {
   public:
     // "unlocked", "locked" or "locked99"; empty is free.
     std::string condition;

@@ -1,5 +1,6 @@
 // The coin shop's slide, the credits the native side reports, and the count-up every credit
 // ends with.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,20 +8,13 @@
 #include "engine/components/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
+#include "game/economy/Credits.h"
 #include "game/economy/WholeNumber.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
 
 namespace {
-
-// Product keys as purchases report them, with their coins; prices arrive under the key
-// followed by "Cena", and address the shop's packs in this order.
-struct Pack {
-    const char* product;
-    int coins;
-};
-constexpr Pack kPacks[] = {{"small", 300}, {"medium", 700}, {"large", 1500}, {"mega", 3200}};
 
 // Both labels of a pack button show its price.
 void ShowPackPrice(Transform& button, const std::string& price) {
@@ -29,12 +23,6 @@ void ShowPackPrice(Transform& button, const std::string& price) {
 }
 
 }  // namespace
-
-void Scrolling::SaveMoney() {
-    engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    store.SetFloat("money", money);
-    store.Save();
-}
 
 void Scrolling::ToggleCoinShop() {
     const bool up = buyCoinsScreen->transform().localPosition().y > 0;
@@ -67,20 +55,24 @@ engine::Routine Scrolling::scrollBuyMoney(float time, float speed) {
 }
 
 void Scrolling::AnimInApp(const std::string& obj) {
+    // Reported is owed: the credit is in the store before the delay, so a game that ends
+    // meanwhile pays it at the next start.
+    try {
+        KeepReportedCredit(engine::PlayerPrefs::store(), obj);
+    } catch (const std::exception& e) {
+        engine::Debug::Log("the credit \"" + obj + "\" could not be kept: " + e.what());
+    }
     StartCoroutine(smallDelayMoneyAnim(obj), "smallDelayMoneyAnim");
 }
 
 engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
+    // The credit is this routine's to pay; the payment at start leaves its kept coins alone.
+    const std::optional<long long> coins = CreditCoins(obj);
+    if (coins)
+        creditsOnTheWay.push_back(*coins);
     co_await engine::WaitSeconds{0.75f};
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    for (const Pack& p : kPacks)
-        if (obj == p.product) {
-            money += static_cast<float>(p.coins);
-            SaveMoney();
-            StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
-            co_return;
-        }
-    if (obj == "Removeads") {
+    if (obj == kRemoveAdsReport) {
         store.SetInt("skloniRemoveads", 1);
         store.Save();
         skloniRemoveads = true;
@@ -90,9 +82,14 @@ engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
         co_return;
     }
     // Any other text costs nothing: the balance is saved and shown again.
-    if (std::optional<long long> coins = ReadWholeNumber(obj))
-        money += static_cast<float>(*coins);
-    SaveMoney();
+    if (coins) {
+        if (auto mine = std::find(creditsOnTheWay.begin(), creditsOnTheWay.end(), *coins);
+            mine != creditsOnTheWay.end())
+            creditsOnTheWay.erase(mine);
+        AddCredit(*coins);
+    } else {
+        SaveMoney();
+    }
     StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }
 
@@ -112,7 +109,7 @@ void Scrolling::CoinsPrices(const std::string& prices) {
         const size_t end = prices.find('#', hash + 1);
         const std::string price = prices.substr(hash + 1, end - hash - 1);
         for (int i = 0; i < 4; ++i)
-            if (word == std::string(kPacks[i].product) + "Cena")
+            if (word == std::string(kCoinPacks[i].product) + "Cena")
                 ShowPackPrice(buyCoinsScreen->transform().GetChild(i), price);
     }
     pokupioVrednostiZaCene = true;
@@ -121,15 +118,15 @@ void Scrolling::CoinsPrices(const std::string& prices) {
 engine::Routine Scrolling::animatePrilivNovca() {
     coinGainEffect->SetActive(true);
     co_await engine::WaitSeconds{1};
-    std::optional<long long> shown = ReadWholeNumber(money_text->text);
+    std::optional<double> shown = ReadWholeAmount(money_text->text);
     if (!shown)
         throw engine::ParseError("the coin label \"" + money_text->text + "\" is not a number");
     // Doubles, so a step never vanishes against a large count.
-    double c = static_cast<double>(*shown);
+    double c = *shown;
     const double step = std::trunc((money - c) / 10);
     if (step != 0) {
         while (!(c > money)) {
-            money_text->text = std::to_string(std::llround(c));
+            money_text->text = RoundedText(c);
             co_await engine::WaitSeconds{0.05f};
             c += step;
         }

@@ -1,12 +1,12 @@
 // Once a visit: is the device online, which day does the content server say it is, and the
 // five-day streak of daily rewards that day number drives.
-#include <cstdlib>
 #include <string>
 
 #include "engine/components/Animator.h"
 #include "engine/components/Camera.h"
 #include "engine/core/Engine.h"
 #include "game/economy/Addresses.h"
+#include "game/economy/Credits.h"
 #include "game/economy/DailyRecord.h"
 #include "game/economy/WholeNumber.h"
 #include "game/wardrobe/Scrolling.h"
@@ -85,7 +85,18 @@ void Scrolling::ResetDailyStreak() {
     ShowDailyCards(1, 4, true);
     ShowDailyCards(6, 9, false);
     svotaZaDodavanje = DailyCardCoins(1);
-    SaveMoney();
+}
+
+void Scrolling::RecordDailyReward(long long today) {
+    engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    // The record names today, so the day's coins are owed from this commit on: they are kept
+    // with it, and "DayOK", or else the next start, pays them.
+    store.Transaction([&] {
+        store.SetFloat("money", money);
+        AddPendingCoins(store, svotaZaDodavanje);
+        store.SetString(kDailyKey, DailyRecordText(dayInRow, today));
+    });
+    store.Save();
 }
 
 engine::Routine Scrolling::checkDailyRewards() {
@@ -108,10 +119,9 @@ engine::Routine Scrolling::checkDailyRewards() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     if (!store.HasKey(kDailyKey)) {
         engine::Debug::Log("najpre sam usao ovde");
-        store.SetString(kDailyKey, DailyRecordText(dayInRow, *today));
-        ShowDailyPanel();
         svotaZaDodavanje = DailyCardCoins(1);
-        SaveMoney();
+        RecordDailyReward(*today);
+        ShowDailyPanel();
         ShowDailyCards(1, 5, true);
     } else {
         const std::string saved = store.GetString(kDailyKey);
@@ -122,7 +132,8 @@ engine::Routine Scrolling::checkDailyRewards() {
         dayInRow = record->streak;
         engine::Debug::Log("curDate: " + std::to_string(*today) + ", prevDate: " +
                            std::to_string(record->day) + ", dayInRow: " + std::to_string(dayInRow));
-        const long long apart = std::llabs(record->day - *today);
+        // Both are within range, so they are never too far apart to count.
+        const long long apart = DaysApart(record->day, *today).value_or(2);
         if (apart == 0)
             co_return;
         ShowDailyPanel();
@@ -140,11 +151,10 @@ engine::Routine Scrolling::checkDailyRewards() {
                 ShowDailyCards(1, r, false);
                 ShowDailyCards(6, r + 5, true);
                 svotaZaDodavanje = DailyCardCoins(r + 1);
-                SaveMoney();
                 dayInRow = r + 1;
             }
         }
-        store.SetString(kDailyKey, DailyRecordText(dayInRow, *today));
+        RecordDailyReward(*today);
     }
     alreadyShowedDaily = true;
     PosaljiNotifikacijuZaSutra();
@@ -157,8 +167,7 @@ void Scrolling::CollectDailyReward() {
     DailyAnimator(*dailyRewardsScreen).Play("DailyOut");
     // Our animator only records the state, so the slide out also takes the panel away.
     dailyRewards->SetActive(false);
-    money += static_cast<float>(svotaZaDodavanje);
-    SaveMoney();
+    AddCredit(svotaZaDodavanje);
     StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }
 

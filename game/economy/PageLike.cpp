@@ -2,6 +2,7 @@
 
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
+#include "game/economy/Credits.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -11,11 +12,15 @@ constexpr int kLikeReward = 500;
 }
 
 void Scrolling::Liked() {
-    // Each message pays: the manager sends it once per page.
-    StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    store.SetInt("Liked", 1);
+    // Each message pays: the manager sends it once per page. The reward is kept in the commit
+    // that marks the like done, so neither comes without the other.
+    store.Transaction([&] {
+        store.SetInt("Liked", 1);
+        AddPendingCoins(store, kLikeReward);
+    });
     store.Save();
+    StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
     RetireLikeOffer();
 }
 

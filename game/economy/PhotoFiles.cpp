@@ -1,11 +1,14 @@
+// Photo files: numbered names in a folder, each written once as a new file of its own.
 #include "game/economy/PhotoFiles.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/Errors.h"
@@ -13,6 +16,24 @@
 namespace game {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Writes every byte to the open file; the error number when that fails, else 0.
+int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::string PhotoPath(const std::string& folder, int number) {
     return folder + "/Screenshot" + std::to_string(number) + ".png";
@@ -28,19 +49,27 @@ std::string PhotoFolder(const std::string& folder) {
 
 int NextFreePhoto(const std::string& folder, int from) {
     int n = from;
-    while (fs::exists(PhotoPath(folder, n)))
+    // A link at a name takes the name too, wherever it leads or whether it leads anywhere.
+    std::error_code ec;
+    while (fs::exists(fs::symlink_status(PhotoPath(folder, n), ec)))
         ++n;
     return n;
 }
 
 void WritePhoto(const std::string& path, const std::vector<std::uint8_t>& png) {
-    if (fs::exists(path))
-        throw std::runtime_error("photo already there: " + path);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
+    // Created here or not at all: never a file already there, never through a link planted at
+    // the name, so nothing outside the folder is written.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
+    int error = WriteAll(fd, png);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        // Only what this call created is taken away again.
+        ::unlink(path.c_str());
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+    }
 }
 
 void ReplacePhoto(const std::string& path, const std::vector<std::uint8_t>& png) {
@@ -49,15 +78,9 @@ void ReplacePhoto(const std::string& path, const std::vector<std::uint8_t>& png)
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         throw std::runtime_error("cannot write " + path);
-    size_t done = 0;
-    while (done < png.size()) {
-        const ssize_t n = ::write(fd, png.data() + done, png.size() - done);
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
+    const bool written = WriteAll(fd, png) == 0;
     const bool closed = ::close(fd) == 0;
-    if (done < png.size() || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         throw std::runtime_error("cannot write " + path);
     }

@@ -32,13 +32,16 @@ void PlayDialogClip(GameObject& dialog, float time, float speed) {
     anim.Play(kDialogClip);
 }
 
-// Appends the id and "#" to an unlock list; the first purchase creates it.
-void AppendToUnlockList(const std::string& key, const std::string& id) {
-    engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    store.SetString(key, (store.HasKey(key) ? store.GetString(key) : "") + id + "#");
+// Locked hair colours have two-digit running numbers and 16-character hairstyle names, which
+// puts their id at characters 28 and 29 of the cube's name.
+std::string HairColorId(const std::string& name) {
+    const std::optional<std::string_view> id = FixedRead(name, 28, 2);
+    if (!id)
+        throw engine::ParseError("no hair colour id in \"" + name + "\"");
+    return std::string(*id);
 }
 
-enum class IdFrom { None, RegIndex, AccNumber, HairColorName };
+enum class IdFrom { RegIndex, AccNumber, HairColorName, TextureFlag };
 
 }  // namespace
 
@@ -75,15 +78,6 @@ void Scrolling::BuyLockedItem() {
         StartCoroutine(scrollBuyMoney(0, 1), "scrollBuyMoney");
         return;
     }
-    DialogCollider(*zzBuyItem, false);
-    entry.transform().GetChild(0).gameObject().SetActive(false);
-    money -= kPrice;
-    loseMoney->GetComponent<engine::Animation>()->Play();
-    SaveMoney();
-    ShowMoney();
-    PlayDialogClip(*zzBuyItem, 0.25f, -1);
-    ItemProperties& props = EntryProperties(entry);
-    props.condition = "unlocked";
 
     using Wear = void (Scrolling::*)(GameObject&, int);
     struct Kind {
@@ -101,8 +95,8 @@ void Scrolling::BuyLockedItem() {
         {"haljina", "Tekstura", "haljine", IdFrom::RegIndex, &Scrolling::WearBoughtGarment, 4},
         {"obuca", "Tekstura", "obuca", IdFrom::RegIndex, &Scrolling::WearBoughtGarment, 5},
         {"Carapa", nullptr, "carape", IdFrom::RegIndex, &Scrolling::WearBoughtTights, 0},
-        {"TeksturaA", nullptr, nullptr, IdFrom::None, &Scrolling::BuyTexture, 1},
-        {"Tekstura", nullptr, nullptr, IdFrom::None, &Scrolling::BuyTexture, 0},
+        {"TeksturaA", nullptr, nullptr, IdFrom::TextureFlag, &Scrolling::BuyTexture, 1},
+        {"Tekstura", nullptr, nullptr, IdFrom::TextureFlag, &Scrolling::BuyTexture, 0},
         {"Colorfrizura", nullptr, "bojakose", IdFrom::HairColorName,
          &Scrolling::WearBoughtHairColor, 0},
         {"Naocare", nullptr, "naocare", IdFrom::AccNumber, nullptr, 0},
@@ -110,6 +104,49 @@ void Scrolling::BuyLockedItem() {
         {"Ogrlica", nullptr, "ogrlice", IdFrom::AccNumber, nullptr, 0},
         {"Torbica", nullptr, "tasne", IdFrom::AccNumber, nullptr, 0},
     };
+    const Kind* kind = nullptr;
+    for (const Kind& k : kKinds)
+        if (Contains(name, k.word) && !(k.unless && Contains(name, k.unless))) {
+            kind = &k;
+            break;
+        }
+
+    // What is bought is worked out first and stored with the coins in one commit, before any
+    // step that can fail: coins are never spent without their unlock, nor the other way.
+    ItemProperties& props = EntryProperties(entry);
+    std::string id;
+    if (kind && kind->id == IdFrom::RegIndex) {
+        id = props.regIndex;
+    } else if (kind && kind->id == IdFrom::AccNumber) {
+        id = props.AccNumber;
+        engine::Debug::Log("Kupio sam: " + id);
+    } else if (kind && kind->id == IdFrom::HairColorName) {
+        id = HairColorId(name);
+        engine::Debug::Log("boja kose: " + id);
+    } else if (kind && kind->id == IdFrom::TextureFlag) {
+        id = BoughtTextureKey(kind->code == 1);
+    }
+    const float balance = money - kPrice;
+    engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    try {
+        store.Transaction([&] {
+            store.SetFloat("money", balance);
+            if (kind && kind->list)
+                // The first purchase of a category creates its list.
+                store.SetString(
+                    kind->list,
+                    (store.HasKey(kind->list) ? store.GetString(kind->list) : "") + id + "#");
+            else if (kind && kind->id == IdFrom::TextureFlag)
+                store.SetInt(id, 1);
+        });
+        store.Save();
+    } catch (const std::exception& e) {
+        // Nothing changes: the coins, the lock and the open dialog tell the player so.
+        engine::Debug::Log("the purchase of \"" + name + "\" could not be saved: " + e.what());
+        return;
+    }
+    money = balance;
+    props.condition = "unlocked";
     // The dialog is parked again even when what was bought fails to apply; its collider would
     // stay off for good otherwise.
     struct Parks {
@@ -117,27 +154,13 @@ void Scrolling::BuyLockedItem() {
         const std::string& name;
         ~Parks() { s.StartCoroutine(s.FinishBuy(name), "FinishBuy"); }
     } parks{*this, name};
-    for (const Kind& k : kKinds) {
-        if (!Contains(name, k.word) || (k.unless && Contains(name, k.unless)))
-            continue;
-        if (k.wear)
-            (this->*k.wear)(entry, k.code);
-        if (k.id == IdFrom::RegIndex) {
-            AppendToUnlockList(k.list, props.regIndex);
-        } else if (k.id == IdFrom::AccNumber) {
-            engine::Debug::Log("Kupio sam: " + props.AccNumber);
-            AppendToUnlockList(k.list, props.AccNumber);
-        } else if (k.id == IdFrom::HairColorName) {
-            // Locked hair colours have two-digit running numbers and 16-character hairstyle
-            // names, which puts their id at characters 28 and 29.
-            auto id = FixedRead(name, 28, 2);
-            if (!id)
-                throw engine::ParseError("no hair colour id in \"" + name + "\"");
-            engine::Debug::Log("boja kose: " + std::string(*id));
-            AppendToUnlockList(k.list, std::string(*id));
-        }
-        break;
-    }
+    DialogCollider(*zzBuyItem, false);
+    entry.transform().GetChild(0).gameObject().SetActive(false);
+    ShowMoney();
+    loseMoney->GetComponent<engine::Animation>()->Play();
+    PlayDialogClip(*zzBuyItem, 0.25f, -1);
+    if (kind && kind->wear)
+        (this->*kind->wear)(entry, kind->code);
 }
 
 void Scrolling::WearBoughtGarment(GameObject& entry, int code) {
@@ -175,8 +198,8 @@ void Scrolling::WearBoughtHairColor(GameObject& entry, int) {
 }
 
 void Scrolling::BuyTexture(GameObject&, int shared) {
+    // The flag named by TextureKey is already stored with the coins.
     shared ? BuyItemZaTeksture() : BuyItemZaUnikatneTeksture();
-    engine::PlayerPrefs::store().SetInt(TextureKey, 1);
     TextureKey.clear();
 }
 

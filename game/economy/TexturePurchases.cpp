@@ -24,6 +24,17 @@ std::string Read(const std::string& s, size_t pos, size_t count) {
     return std::string(*part);
 }
 
+// "TeksturaA" and the index of a shared texture (two characters longer for indices such as
+// "05-1"), or "Tekstura" and the index of a garment's own.
+std::string IndexPart(const std::string& name, bool shared) {
+    return Read(name, 0, !shared ? 10 : CharAt(name, 11) == '-' ? 13 : 11);
+}
+
+// The builder gave the thumbnail a tint other than white.
+bool Tinted(const Color& tint) {
+    return tint != Color::white() && tint != Color();
+}
+
 // The tint as the thumbnail's name writes it: the pieces between "(", "," and ")".
 Color TintInName(const std::string& name) {
     std::vector<std::string> parts(1);
@@ -55,24 +66,35 @@ Ref<GameObject>* Scrolling::TexcatGarment() {
     return nullptr;
 }
 
+std::string Scrolling::BoughtTextureKey(bool shared) {
+    GameObject& thumbnail = zzBuyItem->transform().parent()->gameObject();
+    const std::string& name = thumbnail.name();
+    std::string key = IndexPart(name, shared);
+    // A tint names itself in the key, unless no garment kind takes the texture.
+    const Color tint = EntryProperties(thumbnail).texColor;
+    if (TexcatGarment() && Tinted(tint))
+        key += "," + ColorText(tint);
+    return key;
+}
+
 void Scrolling::BuyItemZaTeksture() {
     const std::string name = zzBuyItem->transform().parent()->gameObject().name();
-    // Indices such as "05-1" are two characters longer.
-    TextureKey = Read(name, 0, CharAt(name, 11) == '-' ? 13 : 11);
+    TextureKey = BoughtTextureKey(true);
     if (Ref<GameObject>* garment = TexcatGarment())
         ApplyBoughtTexture(
-            *garment, engine::Resources::Load<engine::Texture>("GenTextures/" + TextureKey), name);
+            *garment,
+            engine::Resources::Load<engine::Texture>("GenTextures/" + IndexPart(name, true)), name);
 }
 
 void Scrolling::BuyItemZaUnikatneTeksture() {
     const std::string name = zzBuyItem->transform().parent()->gameObject().name();
-    TextureKey = Read(name, 0, 10);
+    TextureKey = BoughtTextureKey(false);
     Ref<GameObject>* garment = TexcatGarment();
     if (!garment)
         return;
     // The picture's name joins the texture with the start of the garment's own name.
     std::optional<std::string_view> model;
-    std::string picture = TextureKey;
+    std::string picture = IndexPart(name, false);
     if (*garment) {
         const std::string& worn = (*garment)->name();
         const std::pair<const char*, size_t> lengths[] = {
@@ -91,8 +113,8 @@ void Scrolling::BuyItemZaUnikatneTeksture() {
 void Scrolling::ApplyBoughtTexture(const Ref<GameObject>& garment,
                                    const engine::TexturePtr& picture,
                                    const std::string& thumbnail) {
-    const Color tint = EntryProperties(zzBuyItem->transform().parent()->gameObject()).texColor;
-    const bool tinted = tint != Color::white() && tint != Color();
+    const bool tinted =
+        Tinted(EntryProperties(zzBuyItem->transform().parent()->gameObject()).texColor);
     // The flag is written even when nothing is worn to show the texture on.
     if (!garment) {
         engine::Debug::Log("no worn " + texcat + " for \"" + thumbnail + "\"");
@@ -111,8 +133,6 @@ void Scrolling::ApplyBoughtTexture(const Ref<GameObject>& garment,
                 m->setColor(written);
         }
     }
-    if (tinted)
-        TextureKey += "," + ColorText(tint);
 }
 
 }  // namespace game

@@ -1,24 +1,61 @@
+// Whole numbers as the game reads and shows them: credits, card coins, the coin label.
 #include "game/economy/WholeNumber.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 #include "game/catalog/NameText.h"
 
 namespace game {
 
-std::optional<long long> ReadWholeNumber(std::string_view text) {
+namespace {
+
+// The text without blanks around it and without a leading "+", which from_chars does not
+// take; none when what is left is not an optional "-" and digits.
+std::optional<std::string_view> Digits(std::string_view text) {
     std::string_view s = Trim(text);
-    // from_chars takes a minus sign but not a plus sign.
     if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
         if (!s.empty() && s.front() == '-')
             return std::nullopt;
     }
+    const std::string_view digits = !s.empty() && s.front() == '-' ? s.substr(1) : s;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return s;
+}
+
+}  // namespace
+
+std::optional<long long> ReadWholeNumber(std::string_view text) {
+    std::optional<std::string_view> s = Digits(text);
+    if (!s)
+        return std::nullopt;
     long long v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size())
+    auto res = std::from_chars(s->data(), s->data() + s->size(), v);
+    if (res.ec != std::errc() || res.ptr != s->data() + s->size())
         return std::nullopt;
     return v;
+}
+
+std::optional<double> ReadWholeAmount(std::string_view text) {
+    std::optional<std::string_view> s = Digits(text);
+    if (!s)
+        return std::nullopt;
+    double v = 0;
+    auto res = std::from_chars(s->data(), s->data() + s->size(), v);
+    if (res.ec != std::errc() || res.ptr != s->data() + s->size())
+        return std::nullopt;
+    return v;
+}
+
+std::string RoundedText(double value) {
+    // Adding zero turns a negative zero into zero.
+    const double rounded = std::nearbyint(value) + 0.0;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", rounded);
+    return buf;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "game/economy/Credits.h"
 #include "game/native/KorvantaCMS.h"
 #include "game/wardrobe/Input.h"
 
@@ -33,9 +34,18 @@ const std::string& Field(const std::vector<std::string>& fields, size_t i) {
     return fields[i];
 }
 
-// The wardrobe controller credits a product key or an amount of coins.
+// The wardrobe controller credits a product key or an amount of coins. A host may report
+// purchases right at start: with no wardrobe loaded yet the credit waits in the store, and
+// the wardrobe pays it when it starts.
 void ForwardPurchase(const std::string& text) {
-    engine::Engine::current().SendMessage(*engine::Find("Main Camera"), "AnimInApp", text);
+    engine::Engine& engine = engine::Engine::current();
+    engine::Ref<engine::GameObject> camera = engine::Find("Main Camera");
+    if (camera && engine::Engine::HasReceiver(*camera, "AnimInApp")) {
+        engine.SendMessage(*camera, "AnimInApp", text);
+        return;
+    }
+    KeepReportedCredit(*engine.services.store, text);
+    engine::Debug::Log("no wardrobe for the credit \"" + text + "\" yet; kept for its start");
 }
 
 void SetCmsReady() {

@@ -9,14 +9,23 @@ namespace game {
 
 namespace {
 
-// All text inside the element, nested elements included, in document order.
+// All text inside the element, nested elements included, in document order. Walked without
+// recursion: the resource may nest elements as deep as it likes.
 std::string WholeText(const pugi::xml_node& node) {
     std::string out;
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            out += WholeText(child);
+    pugi::xml_node cur = node.first_child();
+    while (cur) {
+        if (cur.type() == pugi::node_pcdata || cur.type() == pugi::node_cdata)
+            out += cur.value();
+        if (cur.type() == pugi::node_element && cur.first_child()) {
+            cur = cur.first_child();
+            continue;
+        }
+        while (cur != node && !cur.next_sibling())
+            cur = cur.parent();
+        if (cur == node)
+            break;
+        cur = cur.next_sibling();
     }
     return out;
 }

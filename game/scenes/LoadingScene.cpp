@@ -2,6 +2,7 @@
 
 #include "engine/components/Camera.h"
 #include "game/loading/Loading.h"
+#include "game/scenes/BridgeObject.h"
 #include "game/scenes/SceneRows.h"
 
 namespace game {
@@ -51,6 +52,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     loading.background = engine::RefTo(index["Background"]);
     loading.messages = engine::RefTo(index["Messages"]);
     loading.obj = engine::RefTo(index["Decoration"]);
+    scenes::AddBridgeObject(scene);
 }
 
 }  // namespace game

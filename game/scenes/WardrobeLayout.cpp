@@ -146,8 +146,8 @@ void AddCameras(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("BgCamera", "", {58, 3.5f, 9.6f}));
     rows.push_back(Group("Input", "", {}));
     rows.push_back(Group("EventSystem", "", {}));
-    // The native bridge and the social-network manager, both kept across scene loads.
-    rows.push_back(Group("KorvantaCMS", "", {}));
+    // The social-network manager, kept across scene loads (the bridge comes with the first
+    // scene).
     rows.push_back(Group("FacebookManager", "", {}));
     rows.push_back(
         {.name = "SpaceForUnzoom", .position = {0, 0, 50}, .collider = Box{{11.25f, 20, 0.1f}}});

@@ -6,14 +6,12 @@
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/Text.h"
 #include "game/native/FacebookManager.h"
-#include "game/native/KorvantaCMS.h"
 #include "game/native/OfferWallCoins.h"
 #include "game/native/PrivacyPolicyLoader.h"
 
 namespace game::scenes {
 
 void AddNativeBehaviours(const SceneIndex& index) {
-    index["KorvantaCMS"].AddComponent<KorvantaCMS>();
     index["FacebookManager"].AddComponent<FacebookManager>();
     index["Main Camera"].AddComponent<OfferWallCoins>();
 

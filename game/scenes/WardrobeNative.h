@@ -4,7 +4,7 @@
 
 namespace game::scenes {
 
-// The native bridge, the social-network manager, the privacy panel and the offer wall.
+// The social-network manager, the privacy panel and the offer wall.
 void AddNativeBehaviours(const SceneIndex& index);
 
 }  // namespace game::scenes

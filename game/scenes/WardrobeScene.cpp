@@ -13,6 +13,7 @@
 #include "engine/components/ui/Canvas.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
+#include "game/scenes/BridgeObject.h"
 #include "game/scenes/DollLight.h"
 #include "game/scenes/WardrobeNative.h"
 #include "game/scenes/WardrobeTables.h"
@@ -369,6 +370,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     AddAnimators(index);
     AddBehaviours(index);
     scenes::AddNativeBehaviours(index);
+    scenes::AddBridgeObject(scene);
 }
 
 }  // namespace game

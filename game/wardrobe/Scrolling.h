@@ -77,6 +77,9 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
         zantoAd;
     // ---- looked up at scene start
     Ref<GameObject> watermark, rateHolder, quitScreen, noInternetConnection;
+    // Every thumbnail preview, decoded at scene build so that no panel waits for the disk;
+    // held here so that unloading unused assets keeps them.
+    std::vector<engine::TexturePtr> previewPictures;
 
     // ---- worn outfit
     Ref<GameObject> curHair, curTop, curDress, curPants, curShoes;
@@ -461,12 +464,22 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
   private:
     // Stores the balance and saves the store.
     void SaveMoney();
+    // The stored balance at start; a value that is not a number of coins is logged and kept.
+    void LoadStoredMoney();
+    // Coins reported in an earlier visit, or before the wardrobe was loaded.
+    void PayKeptCredits();
+    // Adds reported coins to the balance and takes them out of the kept credits, in one commit.
+    void AddCredit(long long coins);
+    // Coins of the credit routines still waiting to show; their kept credits are theirs to pay.
+    std::vector<long long> creditsOnTheWay;
     void WearBoughtGarment(GameObject& entry, int code);
     void WearBoughtTights(GameObject& entry, int code);
     void WearBoughtHairColor(GameObject& entry, int code);
     void BuyTexture(GameObject& entry, int shared);
     // The worn-garment slot of kind `texcat`; null for another kind.
     Ref<GameObject>* TexcatGarment();
+    // The flag a texture purchase sets, from the thumbnail the dialog stands on.
+    std::string BoughtTextureKey(bool shared);
     void ApplyBoughtTexture(const Ref<GameObject>& garment, const engine::TexturePtr& picture,
                             const std::string& thumbnail);
     // Coins of a daily card (streak day 1 to 5).
@@ -474,6 +487,8 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void ShowDailyCards(int from, int to, bool shown);
     void ShowDailyPanel();
     void ResetDailyStreak();
+    // Writes the record naming today, with today's coins kept until they are paid.
+    void RecordDailyReward(long long today);
     void ShowNoInternetNotice();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
+#include "game/economy/WholeNumber.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
 #include "game/wardrobe/WardrobeTables.h"
@@ -41,10 +42,13 @@ void Scrolling::Awake() {
     coinGainEffect->SetActive(false);
     zantoAd = Find("ZantoAd");
     zantoAd->SetActive(false);
+    for (const char* previews : {"GenTextures/", "thumb"})
+        for (auto& t : Engine::current().resources.LoadTextures(previews))
+            previewPictures.push_back(std::move(t));
 }
 
 void Scrolling::ShowMoney() {
-    money_text->text = std::to_string(engine::Mathf::RoundToInt(money));
+    money_text->text = RoundedText(money);
 }
 
 void Scrolling::Start() {
@@ -147,11 +151,8 @@ void Scrolling::Start() {
     selectorBg->setLocalScale({1.5f, 1.5f, 1.5f});
     DimMissingCameras();
 
-    if (store.HasKey("money")) {
-        // A key of another type keeps the balance we start with.
-        money = store.GetFloat("money", money);
-        ShowMoney();
-    }
+    LoadStoredMoney();
+    PayKeptCredits();
 
     buyCoinsScreen->transform().parent()->SetParent(&engine::Camera::main()->transform());
 

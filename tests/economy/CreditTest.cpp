@@ -1,6 +1,9 @@
+#include <optional>
 #include <string>
 
 #include "economy/EconomyRun.h"
+#include "engine/platform/standin/MemoryStore.h"
+#include "game/economy/Credits.h"
 
 using namespace economy_test;
 using engine::Vector3;
@@ -57,6 +60,95 @@ TEST_F(CreditTest, ReportedPurchasesCreditThreeQuartersOfASecondLater) {
         EXPECT_EQ(Label(), std::to_string(static_cast<int>(cs.after)));
         EXPECT_FALSE(c().coinGainEffect->activeSelf());
     }
+}
+
+TEST_F(CreditTest, ACreditReportedJustBeforeTheGameEndsIsPaidAtTheNextStart) {
+    struct Case {
+        const char* what;
+        const char* method;
+        std::optional<std::string> text;
+        float after;
+        const char* flag;  // stored with the report, when it marks something done
+    };
+    const Case cases[] = {
+        {"pack", "AnimInApp", "mega", 3700, nullptr},
+        {"amount", "AnimInApp", "-40", 460, nullptr},
+        {"page like", "Liked", std::nullopt, 1000, "Liked"},
+        {"remove ads", "AnimInApp", "Removeads", 500, "skloniRemoveads"},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        std::shared_ptr<engine::KeyValueStore> kept = std::make_shared<engine::MemoryStore>();
+        kept->SetFloat("money", 500);
+        auto keep = [&](engine::Engine& e) { e.services.store = kept; };
+        {
+            engine::Engine first;
+            Launch(first, keep);
+            first.QueueMessage("Main Camera", cs.method, cs.text);
+            // A third of a second: the game ends before the credit shows.
+            for (int i = 0; i < 10; ++i)
+                first.Step(kFrame);
+            EXPECT_EQ(c().money, 500);
+            if (cs.flag) {
+                EXPECT_EQ(kept->GetInt(cs.flag), 1);
+            }
+        }
+        engine::Engine next;
+        Launch(next, keep);
+        EXPECT_EQ(c().money, cs.after);
+        EXPECT_EQ(kept->GetFloat("money"), cs.after);
+        EXPECT_FALSE(kept->HasKey(game::kPendingCoinsKey));
+        for (int i = 0; i < 90; ++i)
+            next.Step(kFrame);
+        EXPECT_EQ(Label(), std::to_string(static_cast<int>(cs.after)));
+        EXPECT_FALSE(c().coinGainEffect->activeSelf());
+        // Paid once: a third start adds nothing.
+        engine::Engine third;
+        Launch(third, keep);
+        EXPECT_EQ(c().money, cs.after);
+    }
+}
+
+TEST_F(CreditTest, ACreditArrivingBeforeTheWardrobeStartsIsPaidOnce) {
+    // Delivered in the frame that builds the wardrobe, after its creation and before its
+    // start, which pays what an earlier visit kept.
+    engine::Engine e;
+    Launch(e, [](engine::Engine& en) {
+        en.services.store->SetFloat("money", 500);
+        game::AddPendingCoins(*en.services.store, 25);
+        en.QueueMessage("Main Camera", "AnimInApp", "mega");
+    });
+    auto& s = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
+    EXPECT_EQ(s.money, 525);
+    EXPECT_EQ(game::PendingCoins(*e.services.store), std::vector<long long>{3200});
+    for (int i = 0; i < 30; ++i)
+        e.Step(kFrame);
+    EXPECT_EQ(s.money, 3725);
+    EXPECT_EQ(e.services.store->GetFloat("money", 0), 3725);
+    EXPECT_FALSE(e.services.store->HasKey(game::kPendingCoinsKey));
+}
+
+TEST_F(CreditTest, CreditsInFlightAndAPurchaseBetweenThemAllCount) {
+    Message("AnimInApp", "small");
+    Frames(5);
+    Message("AnimInApp", "7");
+    c().ucitajHair();
+    c().selectedItem =
+        engine::RefTo(c().hairScrollerHolder->transform().Find("frizura02_fin_sk")->gameObject());
+    c().LockedItemClicked();
+    c().BuyLockedItem();
+    // What the store holds now is what the next start would pay out.
+    auto owed = [&] {
+        float total = store().GetFloat("money");
+        for (long long coins : game::PendingCoins(store()))
+            total += static_cast<float>(coins);
+        return total;
+    };
+    EXPECT_EQ(owed(), 500 + 300 + 7 - 30);
+    RunFor(engine.time(), 1);
+    EXPECT_EQ(c().money, 777);
+    EXPECT_EQ(owed(), 777);
+    EXPECT_FALSE(store().HasKey(game::kPendingCoinsKey));
 }
 
 TEST_F(CreditTest, TheCountUpClimbsInTenthsAfterOneSecond) {

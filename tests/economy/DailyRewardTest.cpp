@@ -1,8 +1,11 @@
+#include <climits>
 #include <optional>
 #include <string>
 
 #include "economy/EconomyRun.h"
 #include "engine/components/Animator.h"
+#include "engine/platform/standin/MemoryStore.h"
+#include "game/economy/Credits.h"
 #include "game/economy/DailyRecord.h"
 
 using namespace economy_test;
@@ -70,6 +73,12 @@ TEST_F(DailyRewardTest, TheStreakFollowsTheServersDay) {
         {"reply not a number", "2##17", "soon/18", 0, "2##17"},
         {"record streak out of range", "7##17", "18", 0, "7##17"},
         {"record unreadable", "2##x", "18", 0, "2##x"},
+        // Day numbers beyond any real one are refused, never subtracted.
+        {"reply day far out of range", "2##17", "9223372036854775807", 0, "2##17"},
+        {"reply day far out of range below", "2##17", "-9223372036854775808/x", 0, "2##17"},
+        {"record day far out of range", "2##-9223372036854775808", "18", 0,
+         "2##-9223372036854775808"},
+        {"the largest day numbers still count", "1##1000000000", "999999999", 2, "2##999999999"},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.what);
@@ -158,4 +167,55 @@ TEST(DailyRecordTest, ReadsWhatItWrites) {
     EXPECT_EQ(game::ReadServerDay("17/rest/more"), 17);
     EXPECT_EQ(game::ReadServerDay("17"), 17);
     EXPECT_FALSE(game::ReadServerDay("/17"));
+    EXPECT_EQ(game::ReadServerDay("-1000000000"), -1000000000);
+    EXPECT_FALSE(game::ReadServerDay("1000000001"));
+    EXPECT_FALSE(game::ReadDailyRecord("1##-1000000001"));
+    EXPECT_EQ(game::DaysApart(-1000000000, 1000000000), 2000000000);
+    EXPECT_EQ(game::DaysApart(17, 16), 1);
+    EXPECT_FALSE(game::DaysApart(LLONG_MIN, 1));
+    EXPECT_FALSE(game::DaysApart(0, LLONG_MIN));
+}
+
+TEST_F(DailyRewardTest, TodaysCoinsAreOwedFromTheMomentTheRecordNamesToday) {
+    std::shared_ptr<engine::KeyValueStore> kept = std::make_shared<engine::MemoryStore>();
+    auto visit = [&](engine::Engine& e, const char* day) {
+        Launch(e, [&](engine::Engine& en) {
+            en.services.store = kept;
+            en.settings["probeUrl"] = kProbe;
+            en.settings["contentHost"] = "content.test";
+            auto& w = static_cast<engine::FakeWeb&>(*en.services.web);
+            w.Set(kProbe, Answer("<html>"));
+            w.Set(kServer, Answer(day));
+        });
+        for (int i = 0; i < 45; ++i)
+            e.Step(kFrame);
+    };
+    {
+        // The game ends with the panel up, before "DayOK".
+        engine::Engine first;
+        visit(first, "17");
+        ASSERT_TRUE(PanelUp());
+        EXPECT_EQ(kept->GetString("daily"), "1##17");
+        EXPECT_EQ(c().money, 500);
+    }
+    {
+        // The next start pays them, and the same day shows no panel again.
+        engine::Engine second;
+        visit(second, "17");
+        EXPECT_EQ(c().money, 530);
+        EXPECT_EQ(kept->GetFloat("money"), 530);
+        EXPECT_FALSE(PanelUp());
+    }
+    {
+        // Collected with "DayOK" they are paid once.
+        engine::Engine third;
+        visit(third, "18");
+        ASSERT_TRUE(PanelUp());
+        c().CollectDailyReward();
+        EXPECT_EQ(c().money, 580);
+    }
+    engine::Engine fourth;
+    visit(fourth, "18");
+    EXPECT_EQ(c().money, 580);
+    EXPECT_FALSE(kept->HasKey(game::kPendingCoinsKey));
 }

@@ -2,6 +2,7 @@
 
 #include "economy/PhotoRun.h"
 #include "engine/resources/ImageCodec.h"
+#include "game/economy/PhotoFiles.h"
 
 namespace economy_test {
 namespace {
@@ -43,6 +44,29 @@ TEST_F(PhotoSaveTest, ThePhotoIsTheScreenAboveTheMenuUnderTheNextFreeNumber) {
     Save();
     Frames(2);
     EXPECT_TRUE(fs::exists(Photo(Photos(), 3)));
+}
+
+TEST_F(PhotoSaveTest, ALinkPlantedAtAPhotoNameIsNeverWrittenThrough) {
+    StartDrawn();
+    fs::create_directories(Photos());
+    // One link to a file outside the folder, one to a file that does not exist yet.
+    const std::string outside = data / "outside.txt";
+    TempDir::Write(outside, "not a photo");
+    fs::create_symlink(outside, Photo(Photos(), 1));
+    fs::create_symlink(data / "made-outside.png", Photo(Photos(), 2));
+    Save();
+    Frames(2);
+    EXPECT_EQ(TempDir::Read(outside), "not a photo");
+    EXPECT_FALSE(fs::exists(data / "made-outside.png"));
+    EXPECT_TRUE(engine::DecodeImageFile(Photo(Photos(), 3)));
+    EXPECT_EQ(c().countScreenshot, 3);
+
+    // A link planted between choosing the number and writing the file ends the save unsaved.
+    const std::string raced = Photo(Photos(), 4);
+    fs::create_symlink(data / "raced.png", raced);
+    EXPECT_THROW(game::WritePhoto(raced, {1, 2, 3}), std::runtime_error);
+    EXPECT_FALSE(fs::exists(data / "raced.png"));
+    EXPECT_TRUE(fs::is_symlink(raced));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "economy/EconomyRun.h"
 #include "engine/components/Renderer.h"
+#include "support/FailingStore.h"
 
 using namespace economy_test;
 using engine::Vector3;
@@ -154,4 +155,67 @@ TEST_F(PurchaseTest, AnUntintedDashedIndexKeepsAllThirteenCharacters) {
     EXPECT_EQ(top.mainTexture(),
               engine::Resources::Load<engine::Texture>("GenTextures/TeksturaA01-1"));
     EXPECT_EQ(top.color(), Color::white());
+}
+
+TEST_F(PurchaseTest, ACommitThatFailsBuysNothingAndALaterOneSpendsOnlyItsOwnCoins) {
+    struct Case {
+        const char* what;
+        GameObject& (PurchaseTest::*entry)();
+        const char* key;
+    };
+    const Case cases[] = {
+        {"unlock list", &PurchaseTest::Hairstyle, "frizure"},
+        {"texture flag", &PurchaseTest::Thumbnail, "TeksturaA05,RGBA(1.000, 0.000, 0.000, 1.000)"},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        auto failing = std::make_shared<testing_support::FailingStore>();
+        engine::Engine run;
+        Launch(run, [&](engine::Engine& e) {
+            e.services.store = failing;
+            failing->SetFloat("money", 500);
+        });
+        auto& s = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
+        // The newest engine is the current one, which the helpers speak to.
+        GameObject& entry = (this->*cs.entry)();
+        failing->failing = cs.key;
+        s.selectedItem = engine::RefTo(entry);
+        s.LockedItemClicked();
+        s.BuyLockedItem();
+        // The coins, the lock and the open dialog are as they were; the store holds no half.
+        EXPECT_EQ(s.money, 500);
+        EXPECT_EQ(failing->GetFloat("money", -1), 500);
+        EXPECT_FALSE(failing->HasKey(cs.key));
+        EXPECT_TRUE(game::IsLocked(EntryProperties(entry).condition));
+        EXPECT_TRUE(entry.transform().GetChild(0).gameObject().activeSelf());
+        EXPECT_EQ(s.zzBuyItem->transform().parentPtr(), &entry.transform());
+        EXPECT_TRUE(s.zzBuyItem->transform()
+                        .GetChild(0)
+                        .gameObject()
+                        .GetComponent<engine::BoxCollider>()
+                        ->enabled);
+        EXPECT_TRUE(run.log.lines().back().find("could not be saved") != std::string::npos)
+            << run.log.lines().back();
+
+        // Confirmed again once the store takes writes: 30 coins, one unlock.
+        failing->failing.clear();
+        s.BuyLockedItem();
+        EXPECT_EQ(s.money, 470);
+        EXPECT_EQ(failing->GetFloat("money", -1), 470);
+        EXPECT_TRUE(failing->HasKey(cs.key));
+    }
+}
+
+TEST_F(PurchaseTest, AWearingStepThatFailsKeepsTheCoinsWithTheirUnlock) {
+    StartWith(500);
+    GameObject& entry = Hairstyle();
+    // The doll has lost the bought hairstyle, so wearing it fails after the purchase.
+    c().doll->transform().Find("frizura02_fin_sk")->gameObject().setName("gone");
+    c().selectedItem = engine::RefTo(entry);
+    c().LockedItemClicked();
+    EXPECT_THROW(c().BuyLockedItem(), engine::MissingReference);
+    EXPECT_EQ(store().GetFloat("money", -1), 470);
+    EXPECT_EQ(store().GetString("frizure"), "06#");
+    Frames(15);
+    EXPECT_TRUE(DialogOnBottomMenu());
 }

@@ -1,6 +1,7 @@
 #include "app/lib/NativePlugin.h"
 #include "game/native/OfferWallCoins.h"
 #include "game/native/PrivacyPolicyLoader.h"
+#include "game/scenes/LoadingScene.h"
 #include "native/NativeFixture.h"
 #include "support/WardrobeRun.h"
 
@@ -36,7 +37,8 @@ TEST_F(NativeWardrobeTest, BridgeAndManagerOutliveASceneLoad) {
     engine::GameObject* manager = &Active("FacebookManager");
     engine.LoadScene(game::kWardrobeBuildIndex);
     Frames(1);
-    // The kept ones are still there and still answer; the new scene adds its own copies.
+    // The kept ones are still there and still answer; the new scene adds a manager of its
+    // own but no second bridge.
     int bridges = 0;
     engine.ForEachObject([&](engine::GameObject& go) {
         if (go.GetComponent<KorvantaCMS>())
@@ -45,10 +47,47 @@ TEST_F(NativeWardrobeTest, BridgeAndManagerOutliveASceneLoad) {
             EXPECT_TRUE(go.GetComponent<game::FacebookManager>());
         }
     });
-    EXPECT_EQ(bridges, 2);
+    EXPECT_EQ(bridges, 1);
     EXPECT_EQ(KorvantaCMS::Instance().get(), bridge->GetComponent<KorvantaCMS>().get());
     KorvantaCMS::Instance()->StartCMSAction("Back");
     EXPECT_EQ(plugin->calls().back().args, std::vector<std::string>{"Back"});
+}
+
+TEST_F(NativeWardrobeTest, AnswersWhileTheLoadingScreenShowsAreNotLost) {
+    Launch(
+        engine,
+        [this](engine::Engine& e) {
+            e.services.host = plugin;
+            e.services.store->SetFloat("money", 500);
+        },
+        game::kLoadingBuildIndex);
+    ASSERT_EQ(engine.activeScene()->name(), "Loading");
+    // A host reports what is pending right at start.
+    for (const auto& [message, text] :
+         std::vector<std::pair<std::string, std::string>>{{"PriceInApp", "mega#4,99"},
+                                                          {"InAppPurchased", "mega"},
+                                                          {"RewardFinished", "25"},
+                                                          {"InAppPurchased", "Removeads"}})
+        dressup::NativePlugin::Send(message, text);
+    Frames(1);
+    EXPECT_FALSE(Logged("no active object named"));
+    ASSERT_TRUE(KorvantaCMS::state().cene);
+    EXPECT_EQ((*KorvantaCMS::state().cene)[3], "4,99");
+    EXPECT_EQ(engine.services.store->GetString("pendingCoins", ""), "3200#25#");
+
+    while (engine.activeScene()->name() == "Loading")
+        Frames(1);
+    EXPECT_EQ(c().money, 3725);
+    EXPECT_EQ(engine.services.store->GetFloat("money", 0), 3725);
+    EXPECT_FALSE(engine.services.store->HasKey("pendingCoins"));
+    EXPECT_TRUE(c().skloniRemoveads);
+    // The bridge from the loading screen is the wardrobe's too.
+    int bridges = 0;
+    engine.ForEachObject(
+        [&](engine::GameObject& go) { bridges += go.GetComponent<KorvantaCMS>() ? 1 : 0; });
+    EXPECT_EQ(bridges, 1);
+    Frames(90);
+    EXPECT_EQ(c().money_text->text, "3725");
 }
 
 TEST_F(NativeWardrobeTest, AFailingHostLeavesTheGameRunning) {

@@ -67,6 +67,21 @@ TEST_F(PrivacyAndSocialTest, PolicyTextsComeFromTheNamedStrings) {
     }
 }
 
+TEST_F(PrivacyAndSocialTest, TextNestedAsDeepAsYouLikeIsCollected) {
+    constexpr int kDepth = 300'000;
+    std::string deep;
+    for (int i = 0; i < kDepth; ++i)
+        deep += "<i>" + std::string(i % 1000 == 0 ? "x" : "");
+    deep += "end";
+    for (int i = 0; i < kDepth; ++i)
+        deep += "</i>";
+    game::PrivacyPolicyLoader& loader = Loader();
+    ASSERT_TRUE(loader.ReadPolicy(Doc("<string name='privacy_policy_body_text'>a" + deep +
+                                      "b</string><string name='email'>a@b.c</string>")));
+    EXPECT_EQ(loader.textPrivacyPolicy, "a" + std::string(kDepth / 1000, 'x') + "endb");
+    EXPECT_EQ(loader.emailPrivacyPolicy, "a@b.c");
+}
+
 TEST_F(PrivacyAndSocialTest, MalformedPolicyLeavesThePanelEmpty) {
     for (const char* xml : {"<resources><string name='email'>a@b", "", "just text"}) {
         SCOPED_TRACE(xml);

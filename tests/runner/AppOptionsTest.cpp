@@ -93,4 +93,46 @@ TEST_F(SettingsTest, BadFilesNameThemselves) {
     EXPECT_TRUE(Settings::Load("").values.empty());
 }
 
+TEST_F(SettingsTest, AMalformedFileIsReportedByPlaceNeverByContent) {
+    struct Case {
+        const char* text;
+        const char* place;
+    };
+    const Case cases[] = {
+        {"{\n  \"offerWallAndroidId\": \"0c1d2e3f-aaaa-bbbb\n  \"offerWallAndroidKey\": "
+         "\"s3cr3tK3y\"\n}",
+         "line 2"},
+        {"{\"offerWallIosKey\": \"s3cr3tK3y\", }", "line 1, column "},
+        {"{\"offerWallIosKey\": s3cr3tK3y}", "line 1, column 21"},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.text);
+        try {
+            Settings::Load(Write(cs.text));
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(cs.place), std::string::npos) << what;
+            EXPECT_EQ(what.find("s3cr3t"), std::string::npos) << what;
+            EXPECT_EQ(what.find("0c1d2e3f"), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(SettingsTest, ADelayIsAWholeNumberOfFramesThatFits) {
+    for (const char* delay : {"1e20", "2.5", "-1", "3000000000", "\"4\"", "true"}) {
+        SCOPED_TRACE(delay);
+        const std::string text =
+            std::string("{\"web\": {\"https://a.example/\": {\"delayFrames\": ") + delay + "}}}";
+        try {
+            Settings::Load(Write(text));
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("delayFrames"), std::string::npos) << e.what();
+        }
+    }
+    const std::string most = "{\"web\": {\"u\": {\"delayFrames\": 2147483647}}}";
+    EXPECT_EQ(Settings::Load(Write(most)).web["u"].delayFrames, 2147483647);
+}
+
 }  // namespace

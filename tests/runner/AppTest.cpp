@@ -77,6 +77,28 @@ TEST_F(AppTest, ABadScriptRunsNothingAndWritesNoStore) {
     EXPECT_FALSE(fs::exists(data()));
 }
 
+TEST_F(AppTest, TextsThatAreNotUtf8AreDumpedEscaped) {
+    // A label and a log line (the unknown method) with bytes that are not UTF-8.
+    ASSERT_EQ(RunScript("message \"Main Camera\" SetLabel \"caf\xC3\xA9 \xFF\xC3 end\"\n"
+                        "message \"Main Camera\" \"Bad\xFE\"\n"
+                        "frames 1\n"
+                        "dump\n"),
+              0)
+        << err;
+    json snap = json::parse(out);
+    EXPECT_EQ(snap["controller"]["label"], "caf\xC3\xA9 \\xFF\\xC3 end");
+    bool logged = false;
+    for (const auto& line : snap["log"])
+        logged = logged || line.get<std::string>().find("Bad\\xFE") != std::string::npos;
+    EXPECT_TRUE(logged) << snap["log"];
+}
+
+TEST_F(AppTest, ATimeBeyondWhatARunCanCountIsABadLine) {
+    EXPECT_EQ(RunScript("frames 1\nseconds 100000000\n"), 2);
+    EXPECT_NE(err.find("line 2: seconds 100000000: "), std::string::npos) << err;
+    EXPECT_EQ(out, "");
+}
+
 TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
     fs::path script = Write("ok.script", "dump\n");
     struct Case {
@@ -95,6 +117,12 @@ TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
         {"--headless --assets " + (dir / "nowhere").string() + " --script " + script.string(),
          "no resources folder"},
         {"--data " + data().string(), "no display to open a window on"},
+        // A folder opens like a file but reads as nothing: not an empty script.
+        {"--headless --script " + dir.string(), "it is a folder"},
+        {"--headless --settings " +
+             Write("delay.json", R"({"web": {"http://a/": {"delayFrames": 1e20}}})").string() +
+             " --script " + script.string(),
+         "delayFrames"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

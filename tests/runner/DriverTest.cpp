@@ -165,20 +165,30 @@ TEST_F(DriverTest, EveryStartGetsNewServicesAndOnlyTheStoreAndFoldersAreKept) {
 }
 
 TEST_F(DriverTest, AfterAQuitNoFrameRunsAndTheRestOfTheScriptIsReported) {
+    const std::string shown = (std::filesystem::temp_directory_path() /
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                  .string() +
+                              ".json";
     int code =
         Run("message \"Main Camera\" Quit\n"
             "frames 5\n"
             "dump\n"
+            "visibility \"" +
+            shown +
+            "\"\n"
             "tap Target\n"
             "store extra int 1\n");
+    // The quit game can still be looked at.
+    EXPECT_TRUE(std::filesystem::exists(shown));
+    std::filesystem::remove(shown);
     EXPECT_EQ(code, 0) << err.str();
     // The quit came with the first frame of its line; none ran after it.
     json snap = json::parse(out.str());
     EXPECT_EQ(snap["quitRequested"], true);
     EXPECT_EQ(snap["frame"], 2);
     EXPECT_EQ(err.str(),
-              "line 4: tap Target: not run, the game has quit\n"
-              "line 5: store extra int 1: not run, the game has quit\n");
+              "line 5: tap Target: not run, the game has quit\n"
+              "line 6: store extra int 1: not run, the game has quit\n");
     // A quit ends the run as a normal end: the game's writes are kept, the skipped ones not.
     EXPECT_EQ(real->GetString("closed"), "yes");
     EXPECT_FALSE(real->HasKey("extra"));

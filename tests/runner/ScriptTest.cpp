@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "engine/runner/Script.h"
 
 using engine::Script;
@@ -30,6 +33,7 @@ TEST(Script, BadLinesStopParsingAndNameTheirLine) {
         {"other key", "key home", 1, "\"back\""},
         {"store type", "store k double 1", 1, "\"double\""},
         {"store int", "store k int 1.5", 1, "\"1.5\" is not a whole number"},
+        {"seconds beyond counting", "seconds 100000000", 1, "more frames than a run can count"},
         {"visibility file", "visibility", 1, "expected \"visibility FILE\""},
     };
     for (const auto& c : cases) {
@@ -105,6 +109,29 @@ TEST(Script, ArgumentsConvertAndDefaultsApply) {
     EXPECT_FLOAT_EQ(c[5].seconds, 0.75f);
     EXPECT_EQ(c[6].op, Op::KeyBack);
     EXPECT_EQ(c[7].text, "out.json");
+}
+
+TEST(Script, SecondsRunWholeFramesThatFit) {
+    struct Case {
+        float seconds;
+        std::optional<int> frames;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {0.75f, 23},
+        {1, 30},
+        {3600, 108000},
+        // The frame is the float nearest 1/30 s, a little longer.
+        {71582784.0f, 2147483408},
+        {71582792.0f, std::nullopt},
+        {-1, std::nullopt},
+        {std::numeric_limits<float>::infinity(), std::nullopt},
+        {std::numeric_limits<float>::quiet_NaN(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(engine::FramesForSeconds(c.seconds), c.frames);
+    }
 }
 
 }  // namespace

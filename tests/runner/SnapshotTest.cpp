@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/runner/ValidText.h"
 #include "tests/runner/RunnerScene.h"
 
 namespace runner_test {
@@ -44,6 +45,31 @@ TEST_F(SnapshotTest, HasEveryTopLevelKey) {
     EXPECT_EQ(s["urls"], json({"https://example.org/a"}));
     EXPECT_EQ(s["sounds"], json({"click"}));
     EXPECT_EQ(s["log"].back(), "hello log");
+}
+
+TEST(ValidText, BytesThatAreNotUtf8AreWrittenEscaped) {
+    struct Case {
+        const char* what;
+        std::string text, valid;
+    };
+    const Case cases[] = {
+        {"plain", "abc", "abc"},
+        {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"a stray continuation byte", "a\x80z", "a\\x80z"},
+        {"a cut sequence", "a\xE2\x82", "a\\xE2\\x82"},
+        {"an overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
+        {"a surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(engine::ValidUtf8(c.text), c.valid);
+    }
+    // Keys too, at any depth, so the whole value can be written.
+    json value = {{"store", {{"k\xFF", "v\xFE"}}}, {"log", {"ok", "\xFF"}}};
+    engine::MakeTextsValid(value);
+    EXPECT_EQ(value.dump(), R"({"log":["ok","\\xFF"],"store":{"k\\xFF":"v\\xFE"}})");
 }
 
 TEST_F(SnapshotTest, ObjectsComeDepthFirstWithTheirPlacement) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "engine/components/TextMesh.h"
 #include "engine/resources/Material.h"
 #include "support/WardrobeRun.h"
@@ -154,4 +158,26 @@ TEST_F(StartupTest, AMissingSkinMaterialEndsTheRestOfTheStartUp) {
     EXPECT_FLOAT_EQ(c().money, 500);
     // The game goes on running frames.
     Frames(2);
+}
+
+// Every thumbnail preview of the resources folder is decoded when the scene is built and
+// stays loaded, so that no panel waits for the disk when it first opens.
+TEST_F(StartupTest, ThumbnailPreviewsAreDecodedWithTheScene) {
+    namespace fs = std::filesystem;
+    size_t files = 0;
+    for (const auto& f : fs::directory_iterator(wardrobe_test::kAssets + "/GenTextures"))
+        files += f.path().extension() == ".png";
+    for (const auto& f : fs::directory_iterator(wardrobe_test::kAssets))
+        files += f.path().extension() == ".png" && f.path().stem().string().rfind("thumb", 0) == 0;
+    ASSERT_GT(files, 50u);
+    Start();
+    const std::vector<TexturePtr>& previews = c().previewPictures;
+    EXPECT_EQ(previews.size(), files);
+    Resources::UnloadUnusedAssets();
+    for (const char* path :
+         {"GenTextures/TeksturaA05-1", "GenTextures/TeksturaA99", "thumbTekstura01"}) {
+        auto t = Resources::Load<Texture>(path);
+        ASSERT_TRUE(t) << path;
+        EXPECT_NE(std::find(previews.begin(), previews.end(), t), previews.end()) << path;
+    }
 }

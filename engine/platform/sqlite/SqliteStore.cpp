@@ -251,8 +251,10 @@ bool SameWord(const std::string& a, const char* b) {
 
 // Why the opened file is not a store of ours; nothing when it is one or holds nothing yet.
 std::optional<std::string> Inspect(sqlite3* db, const std::string& path) {
+    // The full check: the quick one does not compare the indexes with the table, and a key
+    // missing from its index reads as missing, so its row would be overwritten.
     std::string verdict;
-    int rc = Query(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+    int rc = Query(db, "PRAGMA integrity_check", [&](sqlite3_stmt* s) {
         if (verdict.empty())
             verdict = Column(s, 0);
     });

@@ -105,6 +105,15 @@ TEST(Raycast, HitsTable) {
          },
          {{0.2f, -0.3f, 0}, {0, 0, 1}},
          {{"Quad", 6}}},
+        {"equally near: the first in scene order, a child after its parent",
+         [](Stage& s) {
+             GameObject& front = s.Make("Front", nullptr, {0, 0, 5});
+             Box(s, "Deeper", {0, 0, 0.25f}, &front.transform(), {1, 1, 1.5f});
+             front.AddComponent<BoxCollider>();
+             Box(s, "Later", {0, 0, 5});
+         },
+         {{0, 0, 0}, {0, 0, 1}},
+         {{"Front", 4.5f}, {"Deeper", 4.5f}, {"Later", 4.5f}}},
         {"box beside the ray",
          [](Stage& s) {
              Box(s, "Aside", {2, 0, 5});

@@ -1,3 +1,9 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/TempDir.h"
+#include "engine/resources/ImageCodec.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/TextAsset.h"
 #include "support/EngineFixture.h"
@@ -62,4 +68,51 @@ TEST_F(ResourcesTest, AsyncLoadFinishesInTheNextFrame) {
     Frames(1);
     EXPECT_EQ(l.frame, now + 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<TextAsset>(l.got));
+}
+
+// Pictures loaded ahead by a path prefix: a folder or the start of a name, each as Load gives
+// it (a registered asset before the file; a file that is not a picture gives nothing), and
+// kept through an unload while held.
+TEST_F(ResourcesTest, PicturesLoadAheadByPathPrefix) {
+    engine::test::TempDir root;
+    std::filesystem::create_directories(root.path() / "Gen");
+    auto picture = [](int shade) {
+        Texture t(2, 3);
+        t.SetPixel(1, 2, {shade / 255.0f, 0, 0, 1});
+        const std::vector<std::uint8_t> png = EncodePng(t);
+        return std::string(png.begin(), png.end());
+    };
+    for (int i = 0; i < 20; ++i)
+        engine::test::TempDir::Write(root.path() / "Gen" / ("A" + std::to_string(i) + ".png"),
+                                     picture(i));
+    engine::test::TempDir::Write(root.path() / "Gen" / "Broken.png", "not a picture");
+    engine::test::TempDir::Write(root.path() / "thumbOne.png", picture(200));
+    engine::test::TempDir::Write(root.path() / "thumbTwo.jpg", "not a picture either");
+    engine::test::TempDir::Write(root.path() / "other.png", picture(100));
+    engine.resources.setRoot(root.path().string());
+    auto made = std::make_shared<Texture>(1, 1);
+    engine.resources.Register("Gen/A3", [made] { return made; });
+
+    std::vector<std::shared_ptr<Texture>> gen = engine.resources.LoadTextures("Gen/");
+    ASSERT_EQ(gen.size(), 20u);  // A0 .. A19 in path order, not Broken
+    EXPECT_EQ(gen[0]->name, "A0");
+    EXPECT_EQ(gen[2]->name, "A10");
+    EXPECT_EQ(gen[13], made);  // A3
+    for (const auto& t : gen)
+        EXPECT_EQ(t, Resources::Load<Texture>("Gen/" + t->name)) << t->name;
+    EXPECT_EQ(Resources::Load<Texture>("Gen/A7")->GetPixel(1, 2).r, 7 / 255.0f);
+
+    std::vector<std::shared_ptr<Texture>> thumbs = engine.resources.LoadTextures("thumb");
+    ASSERT_EQ(thumbs.size(), 1u);
+    EXPECT_EQ(thumbs[0]->name, "thumbOne");
+    EXPECT_TRUE(engine.resources.LoadTextures("../").empty());
+    EXPECT_TRUE(engine.resources.LoadTextures("Missing/").empty());
+
+    const size_t loaded = engine.resources.cachedCount();
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(engine.resources.cachedCount(), loaded);
+    gen.clear();
+    thumbs.clear();
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(engine.resources.cachedCount(), 1u);  // the registered one, still held here
 }

@@ -1,3 +1,8 @@
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "engine/scene/Transform.h"
 #include "support/Approx.h"
 #include "support/EngineFixture.h"
@@ -125,4 +130,73 @@ TEST_F(TransformTest, DetachChildrenIsImmediate) {
     EXPECT_EQ(holder.transform().childCount(), 0);
     EXPECT_EQ(a.transform().parentPtr(), nullptr);
     ExpectNear(a.transform().position(), {5, 0, 0});
+}
+
+// World matrices are kept between calls; every change up the chain must show in the next
+// answer, bit for bit the product of the chain's own placements, even one that a plain
+// comparison of the values would miss (a zero turned negative).
+TEST_F(TransformTest, WorldMatricesFollowEveryChangeUpTheChain) {
+    GameObject& root = Make("root");
+    GameObject& mid = Make("mid", &root.transform());
+    GameObject& leaf = Make("leaf", &mid.transform());
+    GameObject& other = Make("other");
+    Transform& r = root.transform();
+    Transform& m = mid.transform();
+    Transform& l = leaf.transform();
+    Transform& o = other.transform();
+    r.setLocalPosition({1, 2, 3});
+    m.setLocalEulerAngles({0, 0, 30});
+    l.setLocalPosition({0.5f, 0, 0});
+    o.setLocalPosition({5, 0, 1});
+    auto chain = [](const Transform& t) {
+        Matrix4x4 w = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+        for (const Transform* p = t.parentPtr(); p; p = p->parentPtr())
+            w = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * w;
+        return w;
+    };
+    auto same = [](const Matrix4x4& a, const Matrix4x4& b) {
+        return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0;
+    };
+    using Change = std::pair<const char*, std::function<void()>>;
+    const Change changes[] = {
+        {"root moved",
+         [&] {
+             r.setLocalPosition({-4, 2, 3});
+         }},
+        {"root turned",
+         [&] {
+             r.setLocalEulerAngles({10, 20, 30});
+         }},
+        {"root scaled",
+         [&] {
+             r.setLocalScale({2, -1, 1});
+         }},
+        {"mid moved",
+         [&] {
+             m.setLocalPosition({0, 1, 0});
+         }},
+        {"leaf moved",
+         [&] {
+             l.setLocalPosition({0, 3, 0});
+         }},
+        {"mid under another parent", [&] { m.SetParent(&o, false); }},
+        {"mid made a root", [&] { m.SetParent(nullptr, false); }},
+        {"mid back under root keeping its place", [&] { m.SetParent(&r); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const Matrix4x4 before = l.localToWorldMatrix();
+        l.worldToLocalMatrix();
+        change();
+        EXPECT_TRUE(same(l.localToWorldMatrix(), chain(l)));
+        EXPECT_TRUE(same(l.worldToLocalMatrix(), chain(l).inverse()));
+        EXPECT_TRUE(same(m.localToWorldMatrix(), chain(m)));
+        EXPECT_FALSE(same(l.localToWorldMatrix(), before));
+    }
+    // A root's matrix holds its position as it is, so there a negative zero shows.
+    o.setLocalPosition({0, 0, 0});
+    const Matrix4x4 positive = o.localToWorldMatrix();
+    o.setLocalPosition({-0.0f, 0, 0});
+    EXPECT_TRUE(same(o.localToWorldMatrix(), chain(o)));
+    EXPECT_FALSE(same(o.localToWorldMatrix(), positive));
 }

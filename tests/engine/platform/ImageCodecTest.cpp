@@ -17,6 +17,39 @@ TEST(ImageCodec, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(decoded->pixels, t.pixels);
 }
 
+// A screen-sized picture: flat runs, gradients and noise, so every row filter and long matches
+// come into play; with and without alpha (photos are saved as 24-bit RGB).
+TEST(ImageCodec, LargePicturesDecodeToTheSamePixels) {
+    Texture t(1080, 400);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) {
+            std::uint8_t* p = &t.pixels[(static_cast<size_t>(y) * t.width + x) * 4];
+            noise = noise * 1664525u + 1013904223u;
+            const bool flat = y < 100, ramp = y < 250;
+            for (int ch = 0; ch < 4; ++ch)
+                p[ch] = flat   ? static_cast<std::uint8_t>(40 * ch)
+                        : ramp ? static_cast<std::uint8_t>(x + y * ch)
+                               : static_cast<std::uint8_t>(noise >> (8 * ch));
+        }
+    for (bool alpha : {true, false}) {
+        SCOPED_TRACE(alpha ? "RGBA" : "RGB");
+        const std::vector<std::uint8_t> png = EncodePng(t, alpha);
+        ASSERT_GT(png.size(), 26u);
+        EXPECT_EQ(png[24], 8);              // bits a channel
+        EXPECT_EQ(png[25], alpha ? 6 : 2);  // colour type: RGBA or RGB
+        auto back = DecodeImage(png);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->width, t.width);
+        ASSERT_EQ(back->height, t.height);
+        std::vector<std::uint8_t> expected = t.pixels;
+        if (!alpha)
+            for (size_t i = 3; i < expected.size(); i += 4)
+                expected[i] = 255;
+        EXPECT_TRUE(back->pixels == expected);
+    }
+}
+
 TEST(ImageCodec, RowsCountFromTheBottom) {
     // A 2x2 PNG made by hand: top row red, green; bottom row blue, half-transparent white.
     const std::vector<std::uint8_t> png = {

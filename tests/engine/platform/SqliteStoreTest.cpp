@@ -25,6 +25,19 @@ void RunSql(const std::string& path, const char* sql) {
     sqlite3_close(db);
 }
 
+// The first column of the first row the query gives.
+int QueryInt(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    int value = -1;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        value = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return value;
+}
+
 // Files beside the store that are not the store itself.
 std::vector<std::string> OthersBeside(const std::string& store) {
     std::vector<std::string> out;
@@ -103,6 +116,27 @@ TEST_F(SqliteStoreTest, FileThatIsNotAStoreIsMovedAsideUntouched) {
              for (size_t i = 4096; i < bytes.size(); ++i)
                  bytes[i] = static_cast<char>(0xA5);
              test::TempDir::Write(p, bytes);
+         }},
+        {"an index that no longer matches its rows",
+         [](const std::string& p) {
+             {
+                 SqliteStore good(p);
+                 good.SetString("coins", "x");
+                 good.SetFloat("money", 900);
+                 good.SetString("outfit", "red");
+             }
+             const int root = QueryInt(
+                 p, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_entries_1'");
+             const int pageSize = QueryInt(p, "PRAGMA page_size");
+             ASSERT_GT(root, 1);
+             std::string bytes = test::TempDir::Read(p);
+             // The key's copy in the index changes, in key order still, so the pages stay
+             // sound and the quick check passes; "money" then reads as missing.
+             const size_t at = bytes.find("money", static_cast<size_t>((root - 1) * pageSize));
+             ASSERT_LT(at, static_cast<size_t>(root * pageSize));
+             bytes[at + 4] = 'x';
+             test::TempDir::Write(p, bytes);
+             ASSERT_EQ(QueryInt(p, "SELECT count(*) FROM entries WHERE key = 'money'"), 0);
          }},
     };
     for (const Case& c : cases) {

@@ -81,8 +81,9 @@ VirtualDisplay::VirtualDisplay(const std::string& xvfb) {
     int fds[2];
     if (pipe(fds) != 0)
         return;
+    // No reset when the last window closes: a server busy resetting refuses the next one.
     server_.emplace(std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen",
-                                             "0", "640x800x24", "-nolisten", "tcp"},
+                                             "0", "640x800x24", "-nolisten", "tcp", "-noreset"},
                     fds[1], fds[0]);
     close(fds[1]);
     // The server writes its display number once it takes connections.

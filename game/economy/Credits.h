@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/KeyValueStore.h"
+
+namespace game {
+
+// Product keys as purchases report them, with their coins; prices arrive under the key
+// followed by "Cena", and address the shop's packs in this order.
+struct CoinPack {
+    const char* product;
+    int coins;
+};
+inline constexpr CoinPack kCoinPacks[] = {
+    {"small", 300}, {"medium", 700}, {"large", 1500}, {"mega", 3200}};
+
+// The report of a bought remove-ads purchase (the request says "RemoveAds").
+inline constexpr const char* kRemoveAdsReport = "Removeads";
+
+// The coins a reported text is worth: a pack key's, or a whole number's; none for anything
+// else.
+std::optional<long long> CreditCoins(const std::string& text);
+
+// Reported coins the balance does not hold yet: each amount in decimal followed by "#". A
+// report is kept here at once and taken out in the same commit that adds it to "money", so
+// a game that ends in between pays it at the wardrobe's next start.
+inline constexpr const char* kPendingCoinsKey = "pendingCoins";
+
+// The amounts kept, oldest first; pieces that are not whole numbers are left out.
+std::vector<long long> PendingCoins(const engine::KeyValueStore& store);
+// Keeps exactly these amounts; none deletes the key.
+void StorePendingCoins(engine::KeyValueStore& store, const std::vector<long long>& coins);
+void AddPendingCoins(engine::KeyValueStore& store, long long coins);
+// Takes out one amount equal to coins; nothing when none is kept.
+void RemovePendingCoins(engine::KeyValueStore& store, long long coins);
+
+// Makes a report durable before anything shows it: its coins are kept as pending, a
+// remove-ads purchase is stored as owned. Any other text is worth nothing and keeps nothing.
+void KeepReportedCredit(engine::KeyValueStore& store, const std::string& text);
+
+}  // namespace game
