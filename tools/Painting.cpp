@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/ImageCodec.h"
 #include "engine/resources/Material.h"
+#include "tools/ToolFiles.h"
 
 namespace tools {
 
@@ -184,13 +184,7 @@ void Writer::Material(const std::string& path, const Color& color,
 }
 
 void Writer::Write(const std::string& rel, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::path p = root_ / rel;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + p.string());
+    WriteBytes(root_ / rel, bytes);
 }
 
 }  // namespace tools

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/components/Bounds.h"
+#include "engine/components/ui/Text.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,9 @@ namespace engine {
 // Text drawn in the 3D scene.
 class TextMesh : public ClonedComponent<TextMesh> {
   public:
+    // The point of the text block that sits on the object; lines line up on the same side.
+    using Anchor = ui::TextAnchor;
+
     // What is shown.
     std::string text;
     // Colour of the glyphs.
@@ -19,10 +23,15 @@ class TextMesh : public ClonedComponent<TextMesh> {
     float characterSize = 1;
     // Font size in points; 0 takes the font's own.
     int fontSize = 0;
+    // Where the block sits on the object.
+    Anchor anchor = Anchor::MiddleCenter;
 
-    // World box around the text as the renderer lays it out: lines broken at "\n", centred on
-    // the object, each glyph three quarters of a line wide. Empty text gives an empty box.
+    // World box around the text as the renderer lays it out: lines broken at "\n", placed by
+    // the anchor, each glyph three quarters of a line wide. Empty text gives an empty box.
     Bounds bounds() const;
+
+    // The object-space size of one font pixel.
+    float fontPixel() const;
 };
 
 }  // namespace engine

@@ -476,11 +476,9 @@ void SoftwareRenderer::MakeVertices(MeshVertices& job) {
 
 void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
     const TextMesh& text = *item.text;
-    float size = text.fontSize > 0 ? static_cast<float>(text.fontSize) / 10 : 1;
-    // One font pixel in the object's space; a line is a cell tall. Centred on the object.
-    float unit = text.characterSize * size / BitmapFont::kCellHeight;
-    RecordLines(item, mvp, BreakLines(ReadGlyphs(text.text, text.color, false), 0), unit, 0, 0, 1,
-                1);
+    // Placed on the object by its anchor.
+    RecordLines(item, mvp, BreakLines(ReadGlyphs(text.text, text.color, false), 0),
+                text.fontPixel(), 0, 0, text.anchor);
 }
 
 void SoftwareRenderer::RecordLabel(const DrawItem& item, const Matrix4x4& mvp) {
@@ -498,28 +496,18 @@ void SoftwareRenderer::RecordLabel(const DrawItem& item, const Matrix4x4& mvp) {
         BreakLines(ReadGlyphs(label.text, label.color, label.richText), perLine);
     if (lines.size() > rows)
         lines.resize(rows);
-    auto anchor = static_cast<int>(label.alignment);
-    RecordLines(item, mvp, lines, unit, width, height, anchor % 3, anchor / 3);
+    RecordLines(item, mvp, lines, unit, width, height, label.alignment);
 }
 
 void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
                                    const std::vector<GlyphLine>& lines, float unit, float width,
-                                   float height, int across, int down) {
-    const float blockHeight = static_cast<float>(lines.size()) * BitmapFont::kCellHeight - 1;
-    // The block's top, and each line's left, by the alignment (0 top or left, 1 middle, 2
-    // bottom or right), in font pixels from the object's origin.
-    const float blockTop = down == 0   ? height / 2
-                           : down == 1 ? blockHeight / 2
-                                       : blockHeight - height / 2;
+                                   float height, ui::TextAnchor anchor) {
     const size_t first = vertexCount_;
     std::optional<Color> shown;
     for (size_t i = 0; i < lines.size(); ++i) {
         const GlyphLine& line = lines[i];
-        const float lineWidth = static_cast<float>(line.size()) * BitmapFont::kCellWidth - 1;
-        const float left = across == 0   ? -width / 2
-                           : across == 1 ? -lineWidth / 2
-                                         : width / 2 - lineWidth;
-        const float top = blockTop - static_cast<float>(i) * BitmapFont::kCellHeight;
+        const auto [left, top] = PlaceLine(anchor, width, height, static_cast<int>(line.size()),
+                                           static_cast<int>(i), static_cast<int>(lines.size()));
         for (size_t j = 0; j < line.size(); ++j) {
             const Glyph& glyph = line[j];
             for (int row = 0; row < BitmapFont::kGlyphHeight; ++row) {

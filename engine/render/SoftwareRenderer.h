@@ -36,9 +36,9 @@ class Text;
 // Materials with a lit shader take, at each vertex, the active scene's ambient light plus
 // each enabled directional light by how squarely the vertex's normal faces it, blended
 // between the vertices; texts and unlit materials show their colours as they are.
-// An object with a text mesh draws its text instead of a shape, in the text's colour, centred
-// on the object, a line being characterSize tall at font size 0 or 10 (and in proportion to
-// other sizes); a renderer on the same object hides the text when disabled.
+// An object with a text mesh draws its text instead of a shape, in the text's colour, placed on
+// the object by its anchor, a line being characterSize tall at font size 0 or 10 (and in
+// proportion to other sizes); a renderer on the same object hides the text when disabled.
 // Fully clear pixels (texture cut-outs) leave colour and depth alone; every other pixel writes
 // its depth and its object, so a probe can tell which object each pixel shows and how many
 // pixels each object's triangles covered (a part that a later slot draws again counts once;
@@ -139,12 +139,11 @@ class SoftwareRenderer {
     void RecordMesh(const DrawItem& item, const Matrix4x4& mvp);
     void RecordText(const DrawItem& item, const Matrix4x4& mvp);
     void RecordLabel(const DrawItem& item, const Matrix4x4& mvp);
-    // Lines of glyphs, unit object units a font pixel, in a box of width x height font pixels
-    // centred on the object: across 0 left, 1 centred, 2 right; down 0 top, 1 middle,
-    // 2 bottom.
+    // Lines of glyphs, unit object units a font pixel, aligned by the anchor in a box of
+    // width x height font pixels centred on the object.
     void RecordLines(const DrawItem& item, const Matrix4x4& mvp,
                      const std::vector<GlyphLine>& lines, float unit, float width, float height,
-                     int across, int down);
+                     ui::TextAnchor anchor);
     void RecordClear(const Color& c);
     // Triangles whose corners count from the vertex base.
     void RecordTriangles(std::size_t base, const FrameStep::Triangle* triangles, std::size_t count,

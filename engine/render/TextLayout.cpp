@@ -145,4 +145,20 @@ std::vector<GlyphLine> BreakLines(const std::vector<Glyph>& glyphs, int maxGlyph
     return lines;
 }
 
+LinePlace PlaceLine(ui::TextAnchor anchor, float width, float height, int glyphs, int line,
+                    int lines) {
+    // 0 left or top, 1 middle, 2 right or bottom.
+    const int across = static_cast<int>(anchor) % 3, down = static_cast<int>(anchor) / 3;
+    const float blockHeight = static_cast<float>(lines) * BitmapFont::kCellHeight - 1;
+    const float lineWidth =
+        glyphs == 0 ? 0 : static_cast<float>(glyphs) * BitmapFont::kCellWidth - 1;
+    const float blockTop = down == 0   ? height / 2
+                           : down == 1 ? blockHeight / 2
+                                       : blockHeight - height / 2;
+    const float left = across == 0   ? -width / 2
+                       : across == 1 ? -lineWidth / 2
+                                     : width / 2 - lineWidth;
+    return {left, blockTop - static_cast<float>(line) * BitmapFont::kCellHeight};
+}
+
 }  // namespace engine

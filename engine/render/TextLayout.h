@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/ui/Text.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -23,5 +24,14 @@ std::vector<Glyph> ReadGlyphs(const std::string& utf8, const Color& color, bool 
 // holds more glyphs; a word longer than a line breaks where the line is full. The blanks at a
 // break between words are dropped.
 std::vector<GlyphLine> BreakLines(const std::vector<Glyph>& glyphs, int maxGlyphs);
+
+// Where line `line` of a block of `lines` sits, in font pixels from the object's origin: the
+// left edge of a line of `glyphs` characters and its top, the block aligned by `anchor` in a
+// box of width x height font pixels centred on the origin. A text mesh's box is its origin.
+struct LinePlace {
+    float left, top;
+};
+LinePlace PlaceLine(ui::TextAnchor anchor, float width, float height, int glyphs, int line,
+                    int lines);
 
 }  // namespace engine

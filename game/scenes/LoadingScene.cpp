@@ -13,7 +13,12 @@ using scenes::Shape;
 
 namespace {
 
-// The camera looks along +z; the picture stands 10 in front of it.
+// The camera looks along +z; the picture stands 10 in front of it. The tip and the decoration
+// hang on the picture, just in front of it, so they keep their share of it whatever size the
+// screen gives it; their scales undo the picture's 10:16. The longest tip spans 96 % of the
+// picture's width.
+constexpr float kTipSize = 0.96f * 8 / (43 * 6 - 1);
+constexpr float kDecorationSize = 0.11f;
 const ObjectRow kRows[] = {
     {.name = "Main Camera"},
     {.name = "Background",
@@ -21,10 +26,16 @@ const ObjectRow kRows[] = {
      .scale = {6.25f, 10, 1},
      .shape = Shape::Quad,
      .materials = {"Interface/Background"}},
-    {.name = "Messages", .position = {0, -3, 9.5f}, .label = Label::TextMesh},
+    {.name = "Messages",
+     .parent = "Background",
+     .position = {0, -0.3f, -0.01f},
+     .scale = {kTipSize, kTipSize / 1.6f, 1},
+     .label = Label::TextMesh,
+     .textColor = scenes::kInk},
     {.name = "Decoration",
-     .position = {1, -4, 9.5f},
-     .scale = {0.8f, 0.8f, 0.8f},
+     .parent = "Background",
+     .position = {0.16f, -0.4f, -0.01f},
+     .scale = {kDecorationSize, kDecorationSize / 1.6f, kDecorationSize},
      .shape = Shape::Sphere,
      .materials = {"Interface/ColorCube"}},
 };

@@ -35,8 +35,12 @@ void AddRenderer(engine::GameObject& go, const ObjectRow& row) {
 }
 
 void AddLabel(engine::GameObject& go, const ObjectRow& row) {
-    if (row.label == Label::TextMesh)
-        go.AddComponent<engine::TextMesh>().text = row.text;
+    if (row.label == Label::TextMesh) {
+        auto& mesh = go.AddComponent<engine::TextMesh>();
+        mesh.text = row.text;
+        mesh.anchor = row.anchor;
+        mesh.color = row.textColor;
+    }
     if (row.label != Label::UiText)
         return;
     auto& label = go.AddComponent<engine::ui::Text>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/TextMesh.h"
 #include "engine/components/ui/Text.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -29,6 +30,8 @@ struct Box {
 
 // A label on the object.
 enum class Label { None, TextMesh, UiText };
+// The colour of texts on bright ground.
+inline constexpr engine::Color kInk{0.12f, 0.08f, 0.22f, 1};
 
 // The box and type of an interface text, in its object's units.
 struct TextBox {
@@ -59,6 +62,9 @@ struct ObjectRow {
     int layer = 0;
     Label label = Label::None;
     std::string text{};
+    // Of a text mesh: where its block sits on the object, and its colour.
+    engine::TextMesh::Anchor anchor = engine::TextMesh::Anchor::MiddleCenter;
+    engine::Color textColor = engine::Color::white();
     // Of an interface text.
     TextBox textBox{};
 };

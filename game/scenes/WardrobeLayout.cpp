@@ -4,8 +4,10 @@
 // height O = 10, so a 9:16 portrait screen (aspect A = 0.5625) shows x -5.625..5.625 and
 // y -10..10. The start-up layout assumes that camera at x = y = 0. Depth bands, nearer the
 // camera first: house advert -5, notice -2, rate dialog -1, quit dialog 0, daily reward 0.5,
-// coin shop 1, list and panel entries 4..5 with their markers just behind them, buttons 7,
-// bars 8, panel backgrounds 9, and the "SpaceForUnzoom" catch-all at 50. Places and scales
+// coin shop 1, list and panel entries 4..5 with the markers that hang on them just behind,
+// buttons 7, bars 8, the markers a tap places at the parking depth 20 (behind every entry,
+// larger than it, so a frame shows around it), panel backgrounds 25 behind those, and the
+// "SpaceForUnzoom" catch-all at 50. Places and scales
 // are what the layout computes for that screen, so the scene looks right before it runs:
 // bottom bar the lowest fifth, side bar the right 17.5 % from y -6.6 to 8.4, item list left of
 // it at x 2.28 (entries 1.43 tall, 2.54 apart from y 7.7 down), colour panel at x 0.11 (cubes
@@ -18,7 +20,8 @@
 // camera-position table (x -50..-54, y -3..10, z 9.6..22) look at the head (y 9), the top,
 // the dress, the trousers and the shoes (y -4) from there, and those beside an open panel keep
 // the doll left of the panel. The background quad hangs behind the doll at z 39.8, filling
-// the whole-body view; in the pose stage it moves to x 60.5, where `bgCamera` films it.
+// the whole-body view; in the pose stage it moves to x 60.5, where the orthographic `bgCamera`
+// films it.
 #include <string>
 
 #include "engine/render/MeshShapes.h"
@@ -44,6 +47,11 @@ constexpr float kListX = 2.278125f;
 constexpr float kPanelX = 0.1125f;
 constexpr float kSideButtonX = 4.408594f;
 constexpr float kBarButtonY = -8.2f;
+// World line heights of texts: a font pixel is 2 or 3 screen pixels at 540 x 960.
+constexpr Vector3 kDialogText{0.5f, 0.5f, 1};
+constexpr Vector3 kCoinText{2 / 3.0f, 2 / 3.0f, 1};
+// Panel backgrounds sit this far behind their frame (z 9), past the markers' depth 20.
+constexpr float kBehindMarkers = 16;
 constexpr Box kTap{};
 constexpr Box kTapOff{{1, 1, 1}, {}, false};
 
@@ -74,14 +82,16 @@ ObjectRow Button(std::string name, std::string parent, Vector3 position, Vector3
     return r;
 }
 
+// A text mesh, dark unless told: the panels and cards it stands on are bright.
 ObjectRow Text(std::string name, std::string parent, Vector3 position, std::string text,
-               Vector3 scale = {1, 1, 1}) {
+               Vector3 scale = {1, 1, 1}, engine::Color color = kInk) {
     return {.name = std::move(name),
             .parent = std::move(parent),
             .position = position,
             .scale = scale,
             .label = Label::TextMesh,
-            .text = std::move(text)};
+            .text = std::move(text),
+            .textColor = color};
 }
 
 ObjectRow UiText(std::string name, std::string parent, Vector3 position, TextBox box,
@@ -129,7 +139,9 @@ void AddCameras(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("Main Camera", "", {0, 0, -20}));
     rows.push_back(Group("click", "Main Camera", {}));
     rows.push_back(Group("shutter", "Main Camera", {}));
-    rows.push_back(Group("ListCamera", "Main Camera", {}));
+    // Films the lists' area and moves with the interface camera.
+    const float listViewMiddle = (kListViewBottom + kListViewTop - 1) * 10;
+    rows.push_back(Group("ListCamera", "Main Camera", {0, listViewMiddle, 0}));
     rows.push_back({.name = "GirlCamera", .position = {-54, 3.5f, 9.6f}, .euler = {6, 0, 0}});
     rows.push_back(Group("BgCamera", "", {58, 3.5f, 9.6f}));
     rows.push_back(Group("Input", "", {}));
@@ -187,10 +199,19 @@ void AddBars(std::vector<ObjectRow>& rows) {
                     .position = {-0.16875f, 1.5f, -1},
                     .scale = {0.5f, 0.5f, 1}});
     rows.push_back(Button("MoneyPlace", "moneyPlaceHolder", {}, {1.2f, 1.2f, 1}, Art("Coin")));
-    rows.push_back(Text("CoinsText", "moneyPlaceHolder", {1.6f, 0, 0}, "500"));
-    rows.push_back(Text("Money-200", "moneyPlaceHolder", {1.6f, 0.8f, 0}, "-30"));
-    rows.push_back(Quad("CoinGainEffectsHolderNew", "moneyPlaceHolder", {0, 0, -0.1f}, {2, 2, 1},
-                        Art("CoinGain")));
+    // The balance grows to the right of the coin, on a plate of the bar's look that keeps it
+    // legible over any background; the spent amount flies off above it.
+    rows.push_back(Quad("CoinsPlate", "moneyPlaceHolder", {2.1f, 0, 0.05f}, {2.9f, 0.95f, 1},
+                        Art("BottomMenu")));
+    rows.push_back(Text("CoinsText", "moneyPlaceHolder", {0.8f, 0, 0}, "500", kCoinText));
+    rows.back().anchor = engine::TextMesh::Anchor::MiddleLeft;
+    // No size until its clip plays after a purchase.
+    rows.push_back(Text("Money-200", "moneyPlaceHolder", {0.8f, 0.8f, 0}, "-30", {0, 0, 0},
+                        engine::Color::white()));
+    rows.back().anchor = engine::TextMesh::Anchor::MiddleLeft;
+    // The effect shines round the coin, clear of the balance.
+    rows.push_back(Quad("CoinGainEffectsHolderNew", "moneyPlaceHolder", {0, 0, -0.1f},
+                        {1.6f, 1.6f, 1}, Art("CoinGain")));
 }
 
 void AddCategoryButtons(std::vector<ObjectRow>& rows) {
@@ -238,13 +259,13 @@ void AddPanels(std::vector<ObjectRow>& rows) {
                     .parent = "inventoryBound",
                     .position = {kPanelX - kListX, 0, -0.5f},
                     .collider = dragArea});
-    rows.push_back(
-        Quad("InventoryPanel", "inventoryBound", {}, kSideBarScale, Art("InventoryPanel")));
+    rows.push_back(Quad("InventoryPanel", "inventoryBound", {0, 0, kBehindMarkers}, kSideBarScale,
+                        Art("InventoryPanel")));
 
     // Colour-panel frame: background as child 0, then the panels, resting at y 9.3.
     rows.push_back(Group("colorPickerBound", "", {kPanelX, 0.9f, 9}));
-    rows.push_back(
-        Quad("ColorPickerPanel", "colorPickerBound", {}, kSideBarScale, Art("ColorPickerPanel")));
+    rows.push_back(Quad("ColorPickerPanel", "colorPickerBound", {0, 0, kBehindMarkers},
+                        kSideBarScale, Art("ColorPickerPanel")));
     for (const char* panel : {"ColorHair_Holder", "ColorTop_Holder", "ColorDress_Holder",
                               "ColorPants_Holder", "ColorShoes_Holder", "ColorAcc_Holder"})
         rows.push_back(Group(panel, "colorPickerBound", {0, 8.4f, -5}));
@@ -272,8 +293,10 @@ void AddLists(std::vector<ObjectRow>& rows) {
         rows.push_back(Entry(noneTiles[i], "accScrollerHolder", i, kStripStep,
                              "MaterialSetAccessoriesItems", CellQuad(0)));
 
-    // Make-up tiles are named like the decal they put on the head; no loader builds them.
+    // Make-up tiles are named like the decal they put on the head; no loader builds them. The
+    // panel waits hidden for the eye choice.
     holder("makeupHolder", kPanelX);
+    rows.back().active = false;
     for (int i = 0; i < 8; ++i) {
         std::string tile = "sminka0" + std::to_string(i + 1);
         rows.push_back(Entry(tile, "makeupHolder", i, kListStep, "Makeup/" + tile,
@@ -341,13 +364,18 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     // Inactive holder of templates cloned whole; a clone is a root, so it shows.
     rows.push_back({.name = "Prefabs", .active = false});
     rows.push_back(Group("PostHolder", "Prefabs", {15, 0, -3}));
-    rows.push_back(Button("PostTextBg", "PostHolder", {0, 0.5f, 0}, {8, 4, 1}, Art("PostTextBg")));
-    rows.push_back(Quad("PostFrame", "PostHolder", {0, 0, 0.2f}, {9.5f, 8, 1}, Art("PostFrame")));
+    // The post text wraps where a line's half width passes 5, so its field is 10 wide less the
+    // trailing blank each measured line carries; the lines run down from the field's top.
     rows.push_back(
-        Button("PostButton", "PostHolder", {2, -3, -0.1f}, {3, 1.2f, 1}, Art("PostButton")));
-    rows.push_back(Quad("PostText", "PostHolder", {0, 0.5f, -0.1f}, {7, 3, 1}, Art("PostText")));
+        Button("PostTextBg", "PostHolder", {0, 1, 0}, {9.8f, 5.5f, 1}, Art("PostTextBg")));
+    rows.push_back(Quad("PostFrame", "PostHolder", {0, 0, 0.2f}, {10, 9, 1}, Art("PostFrame")));
+    rows.push_back(
+        Button("PostButton", "PostHolder", {2.5f, -3.3f, -0.1f}, {3, 1.2f, 1}, Art("PostButton")));
+    rows.push_back(Quad("PostText", "PostHolder", {0, 3.25f, -0.1f}, kDialogText, Art("PostText")));
     rows.back().label = Label::TextMesh;
-    rows.push_back(Button("EditTextButton", "PostHolder", {-2, -3, -0.1f}, {3, 1.2f, 1},
+    rows.back().anchor = engine::TextMesh::Anchor::UpperCenter;
+    rows.back().textColor = kInk;
+    rows.push_back(Button("EditTextButton", "PostHolder", {-2.5f, -3.3f, -0.1f}, {3, 1.2f, 1},
                           Art("EditTextButton")));
 }
 
@@ -376,7 +404,8 @@ void AddDialogs(std::vector<ObjectRow>& rows) {
     rows.push_back(
         Quad("NoInternetPanel", "NoInternetConnection", {}, {3, 2, 1}, Art("NoInternet")));
     rows.push_back(Text("NoInternetText", "NoInternetConnection", {0, 0, -0.1f},
-                        "No internet connection", {-0.355556f, 0.833333f, 1}));
+                        "No internet\nconnection",
+                        {-kDialogText.x / 2.8125f, kDialogText.y / 1.2f, 1}));
 
     struct Dialog {
         const char* root;
@@ -390,7 +419,7 @@ void AddDialogs(std::vector<ObjectRow>& rows) {
         {"RateHolder",
          {0, 0, -1},
          "RatePanel",
-         "Enjoying the game? Rate it!",
+         "Enjoying the game?\nRate it!",
          "Button_Rate",
          "Button_Norate"},
         {"QuitGameScreen",
@@ -403,7 +432,8 @@ void AddDialogs(std::vector<ObjectRow>& rows) {
     for (const Dialog& d : dialogs) {
         rows.push_back(Group(d.root, "", d.position));
         rows.push_back(Quad(d.panel, d.root, {0, 0, 0.1f}, {8, 5, 1}, Art(d.panel)));
-        rows.push_back(Text(std::string(d.root) + "Text", d.root, {0, 1, -0.1f}, d.question));
+        rows.push_back(
+            Text(std::string(d.root) + "Text", d.root, {0, 1, -0.1f}, d.question, kDialogText));
         rows.push_back(Button(d.yes, d.root, {-2, -1, -0.1f}, {3, 1.2f, 1}, Art(d.yes)));
         rows.push_back(Button(d.no, d.root, {2, -1, -0.1f}, {3, 1.2f, 1}, Art(d.no)));
     }
@@ -433,12 +463,13 @@ void AddCoinShop(std::vector<ObjectRow>& rows) {
     for (const Offer& o : offers)
         rows.push_back(
             Button(o.name, "BuyCoinsScreen", {o.x, o.y, -0.05f}, {o.w, o.h, 1}, Art(o.name)));
-    // Both labels of a pack show its price; scaled back to world size 1.
+    // Both labels of a pack show its price, at the dialogs' text size.
     for (int pack = 1; pack <= 4; ++pack) {
         std::string name = "BuyPaket" + std::to_string(pack);
-        const Vector3 unit{1 / (shop.x * 0.42f), 1 / (shop.y * 0.1f), 1};
+        const Vector3 unit{kDialogText.x / (shop.x * 0.42f), kDialogText.y / (shop.y * 0.1f), 1};
         rows.push_back(Text(name + "Price", name, {0, 0, -0.1f}, "Buy", unit));
-        rows.push_back(Text(name + "PriceShadow", name, {0.02f, -0.02f, -0.05f}, "Buy", unit));
+        rows.push_back(Text(name + "PriceShadow", name, {0.02f, -0.02f, -0.05f}, "Buy", unit,
+                            engine::Color::white()));
     }
 }
 
@@ -451,7 +482,8 @@ void AddDailyReward(std::vector<ObjectRow>& rows) {
         Quad("DailyPanel", "DailyRewardsScreen", {0, 0, 0.2f}, {10, 9, 1}, Art("DailyPanel")));
     const Vector3 card{1.8f, 2.4f, 1};
     auto dayX = [](int day) { return -4 + 2 * static_cast<float>(day - 1); };
-    // Children 1-4 cover the days not reached yet, 5-9 are the cards of days 1-5.
+    // Children 1-4 cover the days not reached yet, 5-9 are the cards of days 1-5; the cards of
+    // days 2-5 wait hidden until the streak reaches them.
     for (int day = 2; day <= 5; ++day)
         rows.push_back(Quad("DayLocked" + std::to_string(day), "DailyRewardsScreen",
                             {dayX(day), 0.5f, 0}, card, Art("DayLocked")));
@@ -460,8 +492,9 @@ void AddDailyReward(std::vector<ObjectRow>& rows) {
         std::string name = "Day" + std::to_string(day);
         rows.push_back(
             Quad(name, "DailyRewardsScreen", {dayX(day), 0.5f, -0.05f}, card, Art("DayCard")));
+        rows.back().active = day == 1;
         rows.push_back(Text(name + "Coins", name, {0, -0.3f, -0.1f}, coins[day - 1],
-                            {1 / card.x, 1 / card.y, 1}));
+                            {kDialogText.x / card.x, kDialogText.y / card.y, 1}));
     }
     rows.push_back(
         Button("DayOK", "DailyRewardsScreen", {0, -2.8f, -0.1f}, {3, 1.2f, 1}, Art("DayOK")));
@@ -494,8 +527,26 @@ void AddCanvas(std::vector<ObjectRow>& rows) {
     rows.push_back({.name = "Canvas", .position = {0, 0, -15}, .scale = {kUnit, kUnit, 1}});
     rows.push_back(UiText("PrivacyButton", "Canvas", {-160, 462, 0},
                           {200, 24, 16, TextAnchor::MiddleLeft}, "Privacy Policy"));
+    rows.back().collider = Box{{200, 24, 1}};
     rows.push_back(Group("PrivacyPanel", "Canvas", {}));
+    // Shown with the panel: its controls over the link and the address, a close control at
+    // the sheet's top right, and behind them an area that keeps taps from the wardrobe.
     rows.push_back(Group("Block", "PrivacyPanel", {}));
+    rows.push_back({.name = "PrivacyBlocker",
+                    .parent = "Block",
+                    .position = {0, 0, 2},
+                    .collider = Box{{1200, 1000, 1}}});
+    rows.push_back(UiText("PrivacyClose", "Block", {190, 400, -1},
+                          {100, 28, 16, TextAnchor::MiddleRight, ink}, "Close"));
+    rows.back().collider = Box{{100, 28, 1}};
+    rows.push_back({.name = "PrivacyLinkButton",
+                    .parent = "Block",
+                    .position = {0, -310, -1},
+                    .collider = Box{{440, 24, 1}}});
+    rows.push_back({.name = "PrivacyEmailButton",
+                    .parent = "Block",
+                    .position = {0, -350, -1},
+                    .collider = Box{{440, 24, 1}}});
     rows.push_back(Group("ContentHolder", "PrivacyPanel", {}));
     rows.push_back(UiText("PrivacyTitle", "ContentHolder", {0, 370, 0},
                           {460, 40, 24, TextAnchor::UpperCenter, ink}));

@@ -1,5 +1,8 @@
 #include "game/scenes/WardrobeNative.h"
 
+#include <utility>
+
+#include "engine/components/ui/Button.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/Text.h"
 #include "game/native/FacebookManager.h"
@@ -20,6 +23,18 @@ void AddNativeBehaviours(const SceneIndex& index) {
     privacy.privacyPolicyEmail = index.Get<engine::ui::Text>("PrivacyEmail");
     privacy.contentHolder = engine::RefTo(index["ContentHolder"]);
     privacy.block = engine::RefTo(index["Block"]);
+    // The panel's controls call its operations.
+    const std::pair<const char*, const char*> controls[] = {
+        {"PrivacyButton", "EnablePanel"},
+        {"PrivacyClose", "DisablePanel"},
+        {"PrivacyLinkButton", "GoToSitePrivacyPolicy"},
+        {"PrivacyEmailButton", "GoToEmail"},
+    };
+    for (const auto& [control, method] : controls) {
+        auto& button = index[control].AddComponent<engine::ui::Button>();
+        button.target = engine::RefTo(index["PrivacyPanel"]);
+        button.method = method;
+    }
 }
 
 }  // namespace game::scenes

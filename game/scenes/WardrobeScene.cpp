@@ -1,10 +1,13 @@
 #include "game/scenes/WardrobeScene.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/components/Animation.h"
 #include "engine/components/Animator.h"
 #include "engine/components/AudioSource.h"
+#include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Light.h"
 #include "engine/components/ui/Canvas.h"
@@ -15,6 +18,7 @@
 #include "game/scenes/WardrobeNative.h"
 #include "game/scenes/WardrobeTables.h"
 #include "game/wardrobe/CamGirl.h"
+#include "game/wardrobe/ColliderWhileShown.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
 
@@ -41,6 +45,8 @@ constexpr auto kPosition = Curve::Property::LocalPosition;
 constexpr auto kScale = Curve::Property::LocalScale;
 
 // Camera framings the zoom clips glide between (whole body and the five close-ups).
+// The spent amount at the balance's text size.
+constexpr Vector3 kSpentSize{2 / 3.0f, 2 / 3.0f, 1};
 constexpr Vector3 kWholeBody{-54, 3.5f, 9.6f};
 constexpr Vector3 kHead{-53, 10, 21}, kTop{-53.2f, 6.5f, 21}, kDress{-53, 3, 14},
     kPants{-52, 1, 15}, kShoes{-53, -3, 22};
@@ -88,7 +94,13 @@ std::vector<ClipRow> Clips() {
          "MoneyFlyOff",
          kOnce,
          kPosition,
-         {{0, {1.6f, 0.8f, 0}}, {0.6f, {1.6f, 2.2f, 0}}}},
+         {{0, {0.8f, 0.8f, 0}}, {0.6f, {0.8f, 2.2f, 0}}}},
+        // The amount rests at no size; it shows only while it flies off.
+        {"Money-200",
+         "MoneyFlyOff",
+         kOnce,
+         kScale,
+         {{0, kSpentSize}, {0.45f, kSpentSize}, {0.6f, {0, 0, 0}}}},
         {"BuyCoinsScreen", "ScrollDown", kOnce, kPosition, {{0, {0, 20, 0}}, {0.5f, {0, 0, 0}}}},
     };
 }
@@ -142,8 +154,11 @@ void AddClips(const SceneIndex& index) {
             anim = &go.AddComponent<engine::Animation>();
             anim->clip = row.clip;
         }
-        AnimationClip clip{
-            row.clip, row.keys.back().time, row.wrap, {{"", row.property, row.keys}}};
+        // A further row of the same clip adds its curve.
+        AnimationClip clip = anim->HasClip(row.clip) ? *anim->GetClip(row.clip)
+                                                     : AnimationClip{row.clip, 0, row.wrap, {}};
+        clip.length = std::max(clip.length, row.keys.back().time);
+        clip.curves.push_back({"", row.property, row.keys});
         anim->AddClip(std::move(clip));
     }
     for (const char* icon : kCategoryIcons) {
@@ -190,25 +205,35 @@ void AddLight(engine::Scene& scene, const SceneIndex& index) {
     index["Directional Light"].AddComponent<engine::Light>().intensity = scenes::kSunIntensity;
 }
 
+constexpr std::uint32_t Layer(int layer) {
+    return 1u << layer;
+}
+
 void AddCameras(const SceneIndex& index) {
     engine::GameObject& main = index["Main Camera"];
     main.tag = "MainCamera";
     engine::Camera& ui = AddCamera(main, 0, engine::Camera::Clear::Depth);
     ui.orthographic = true;
     ui.orthographicSize = 10;
-    ui.cullingMask &= ~(1u << scenes::kListLayer);
-    // Lists and panels: the interface camera's view cut off at the bottom bar, drawn into its
-    // depths so that nearer interface stays in front.
+    ui.cullingMask &= ~(Layer(scenes::kListLayer) | Layer(scenes::kDollLayer));
+    // Lists and panels: the interface camera's view of the lists' area, drawn into its depths
+    // so that nearer interface stays in front.
     engine::Camera& lists = AddCamera(index["ListCamera"], 0.5f, engine::Camera::Clear::Nothing);
     lists.orthographic = true;
-    lists.orthographicSize = ui.orthographicSize * (1 - scenes::kListViewBottom);
-    lists.rect = {0, scenes::kListViewBottom, 1, 1 - scenes::kListViewBottom};
-    lists.cullingMask = 1u << scenes::kListLayer;
-    index["ListCamera"].transform().setLocalPosition(
-        {0, ui.orthographicSize * scenes::kListViewBottom, 0});
+    lists.orthographicSize = ui.orthographicSize * (scenes::kListViewTop - scenes::kListViewBottom);
+    lists.rect = {0, scenes::kListViewBottom, 1, scenes::kListViewTop - scenes::kListViewBottom};
+    lists.cullingMask = Layer(scenes::kListLayer);
     // The doll view draws over the background and under the interface.
-    AddCamera(index["GirlCamera"], -1, engine::Camera::Clear::Depth).fieldOfView = 60;
-    AddCamera(index["BgCamera"], -2, engine::Camera::Clear::Color).fieldOfView = 60;
+    engine::Camera& view = AddCamera(index["GirlCamera"], -1, engine::Camera::Clear::Depth);
+    view.fieldOfView = 60;
+    view.cullingMask = Layer(scenes::kDollLayer);
+    // The background camera films flat: the device-camera fit measures the view 10 in front
+    // of it and puts the picture 20 away, which fills the view only without perspective. At
+    // half height 16.5 the pose stage's pictures still cover the view.
+    engine::Camera& bg = AddCamera(index["BgCamera"], -2, engine::Camera::Clear::Color);
+    bg.orthographic = true;
+    bg.orthographicSize = 16.5f;
+    bg.cullingMask = Layer(scenes::kDollLayer);
     for (const char* sound : {"click", "shutter"})
         index[sound].AddComponent<engine::AudioSource>();
 }
@@ -302,6 +327,8 @@ void AddBehaviours(const SceneIndex& index) {
     index["EventSystem"].AddComponent<engine::ui::EventSystem>();
     index["Canvas"].AddComponent<engine::ui::Canvas>();
     index["PrivacyPanel"].AddComponent<engine::ui::CanvasGroup>();
+    index["accScrollerHolder"].AddComponent<ColliderWhileShown>().collider =
+        index.Get<engine::BoxCollider>("_Accessories_Holder");
 
     auto& camGirl = index["GirlCamera"].AddComponent<CamGirl>();
     camGirl.thisCamera = index.Get<engine::Camera>("GirlCamera");
@@ -318,6 +345,18 @@ void AddBehaviours(const SceneIndex& index) {
         s.*field = index.Get<engine::AudioSource>(name);
 }
 
+void SetLayer(engine::Transform& t, int layer) {
+    t.gameObject().layer = layer;
+    for (int i = 0; i < static_cast<int>(t.childCount()); ++i)
+        SetLayer(t.GetChild(i), layer);
+}
+
+// The doll's objects and the background quad it stands before.
+void AssignDollLayer(const SceneIndex& index) {
+    SetLayer(index["Doll_Holder"].transform(), scenes::kDollLayer);
+    index["background"].layer = scenes::kDollLayer;
+}
+
 }  // namespace
 
 void BuildWardrobeScene(engine::Scene& scene) {
@@ -325,6 +364,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     scenes::BuildRows(scene, scenes::WardrobeInterfaceRows(), index);
     scenes::BuildRows(scene, scenes::WardrobeDollRows(), index);
     AddCameras(index);
+    AssignDollLayer(index);
     AddLight(scene, index);
     AddClips(index);
     AddAnimators(index);

@@ -13,10 +13,15 @@ std::vector<ObjectRow> WardrobeInterfaceRows();
 std::vector<ObjectRow> WardrobeDollRows();
 
 // The layer of list and panel entries, their templates, badges and markers: a camera of its
-// own draws them above the bottom bar only, and the interface camera leaves them out.
+// own draws them in the lists' area only, and the interface camera leaves them out. The doll
+// and its background are on a layer of their own, which only the doll-view and background
+// cameras draw.
 inline constexpr int kListLayer = 8;
-// Where the list camera draws: the screen above the bottom bar's fifth.
-inline constexpr float kListViewBottom = 0.2f;
+inline constexpr int kDollLayer = 9;
+// The lists' area, as fractions of the screen's height: from the bottom bar's top (the layout
+// gives the bar the lowest fifth) to just above the list panel's top, so the first entry shows
+// whole.
+inline constexpr float kListViewBottom = 0.2f, kListViewTop = 0.922f;
 
 // The doll objects worn when the scene starts; every other garment is hidden.
 inline constexpr std::string_view kDefaultOutfit[] = {"frizura07_fin_sk", "majica12_fin_sk",

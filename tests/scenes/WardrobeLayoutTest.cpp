@@ -233,8 +233,8 @@ TEST_F(WardrobeLayoutTest, ThePrivacyPanelShowsItsTextsOnlyWhileEnabled) {
     engine.screenHeight = 960;
     // The policy text is loaded and its holder has blinked back on.
     Frames(6);
-    const char* const kParts[] = {"PrivacyTitle", "PrivacyText", "PrivacyLink", "PrivacyEmail",
-                                  "PrivacySheet"};
+    const char* const kParts[] = {"PrivacyTitle", "PrivacyText",  "PrivacyLink",
+                                  "PrivacyEmail", "PrivacyClose", "PrivacySheet"};
     auto inside = [](const engine::ObjectPixels& o, const engine::ObjectPixels& box) {
         return o.x0 >= box.x0 && o.y0 >= box.y0 && o.x1 <= box.x1 && o.y1 <= box.y1;
     };

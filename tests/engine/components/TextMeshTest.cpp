@@ -34,3 +34,24 @@ TEST(TextMeshTest, TheBoxFollowsTheWidestLineAndTheWorldScale) {
     mesh.text = "abcd";
     EXPECT_TRUE(Near(mesh.bounds().size, {4 * 23 * px, 14 * px, 0}));
 }
+
+TEST(TextMeshTest, TheAnchorPutsThatPointOfTheBoxOnTheObject) {
+    engine_test::Stage stage;
+    TextMesh& mesh = stage.Make("Label", nullptr, {1, 2, 0}).AddComponent<TextMesh>();
+    mesh.characterSize = 8;  // a font pixel a unit
+    mesh.text = "abcd\nab";  // 23 x 15 font pixels
+    struct Case {
+        TextMesh::Anchor anchor;
+        Vector3 centre;
+    };
+    const Case cases[] = {{TextMesh::Anchor::UpperLeft, {1 + 11.5f, 2 - 7.5f, 0}},
+                          {TextMesh::Anchor::MiddleCenter, {1, 2, 0}},
+                          {TextMesh::Anchor::LowerRight, {1 - 11.5f, 2 + 7.5f, 0}},
+                          {TextMesh::Anchor::MiddleLeft, {1 + 11.5f, 2, 0}}};
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(static_cast<int>(cs.anchor));
+        mesh.anchor = cs.anchor;
+        EXPECT_TRUE(Near(mesh.bounds().size, {23, 15, 0}));
+        EXPECT_TRUE(Near(mesh.bounds().center, cs.centre));
+    }
+}

@@ -69,6 +69,24 @@ TEST(TextDrawing, ScalesWithTheObjectAndHidesWithItsRenderer) {
     EXPECT_FALSE(s.Lit(1, 4));
 }
 
+TEST(TextDrawing, TheAnchorPlacesTheBlock) {
+    // Anchored at its upper left on the corner of the centred block, the L draws that block.
+    TextStage s("L");
+    s.text->anchor = TextMesh::Anchor::UpperLeft;
+    s.text->transform().setPosition({-2.5f, 3.5f, 0});
+    s.Frame();
+    EXPECT_TRUE(s.Lit(0, 0));
+    EXPECT_TRUE(s.Lit(4, 6));
+    EXPECT_FALSE(s.Lit(4, 0));
+    // Lower right on the same corner: the block lies left of and above it, off the centre.
+    s.text->anchor = TextMesh::Anchor::LowerRight;
+    s.Frame();
+    EXPECT_FALSE(s.Lit(0, 0));
+    EXPECT_EQ(
+        s.Pixel(static_cast<int>((-2.5f - 0.5f + 5) * 8), static_cast<int>((3.5f + 0.5f + 5) * 8)),
+        Bytes(kYellow));  // the foot's right end
+}
+
 TEST(TextDrawing, FontSplitsUtf8IntoLines) {
     std::vector<std::u32string> lines = BitmapFont::Lines("ab\nc\xC3\xA9\r\n");
     ASSERT_EQ(lines.size(), 3u);

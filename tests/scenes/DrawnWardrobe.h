@@ -1,0 +1,154 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/components/Camera.h"
+#include "engine/components/Renderer.h"
+#include "engine/components/TextMesh.h"
+#include "engine/platform/standin/Recorders.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "support/WardrobeRun.h"
+
+namespace scene_test {
+
+using engine::Camera;
+using engine::GameObject;
+using engine::Vector3;
+
+// A rectangle of screen pixels, bottom-left origin, x1 and y1 one past the last column and row.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    bool Contains(const PixelRect& o) const {
+        return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;
+    }
+    bool Overlaps(const PixelRect& o) const {
+        return o.x0 < x1 && x0 < o.x1 && o.y0 < y1 && y0 < o.y1;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const PixelRect& r) {
+        return out << "[" << r.x0 << ", " << r.y0 << ", " << r.x1 << ", " << r.y1 << "]";
+    }
+};
+
+// The wardrobe as a player sees it: started on a phone screen (540 x 960 unless told) and
+// drawn by the software renderer when a test looks. The day's reward was collected earlier today,
+// so neither the reward panel nor the no-internet notice covers the screen.
+class DrawnWardrobe : public wardrobe_test::WardrobeRun {
+  protected:
+    static constexpr const char* kProbe = "http://probe.test/";
+    static constexpr const char* kServer = "http://content.test/content/Pelomarix/index.php";
+
+    void StartDrawn(int width = 540, int height = 960,
+                    const std::function<void(engine::Engine&)>& before = {},
+                    int buildIndex = game::kWardrobeBuildIndex) {
+        Launch(
+            engine,
+            [&](engine::Engine& e) {
+                e.screenWidth = width;
+                e.screenHeight = height;
+                e.settings["probeUrl"] = kProbe;
+                e.settings["contentHost"] = "content.test";
+                e.services.store->SetString("daily", "2##17");
+                Answer(e, kProbe, "<html>");
+                Answer(e, kServer, "17");
+                if (before)
+                    before(e);
+            },
+            buildIndex);
+        if (buildIndex == game::kWardrobeBuildIndex)
+            Frames(45);  // the daily check has run
+    }
+    static void Answer(engine::Engine& e, const std::string& url, const std::string& body) {
+        engine::FakeWeb::Reply r;
+        r.body = body;
+        static_cast<engine::FakeWeb&>(*e.services.web).Set(url, r);
+    }
+
+    Camera& ui() { return *c().thisCamera; }
+    // The pixels the lists' camera draws into.
+    PixelRect ListArea() {
+        const Camera::PixelRect r = Active("ListCamera").GetComponent<Camera>()->pixelRect();
+        return {r.x0, r.y0, r.x1, r.y1};
+    }
+
+    // Where the interface camera (or another) shows what the object draws (its text's or
+    // renderer's box), cut to the screen.
+    PixelRect ScreenRect(GameObject& g) { return ScreenRect(g, ui()); }
+    PixelRect ScreenRect(GameObject& g, const Camera& cam) { return Clip(Projected(g, cam)); }
+    // The same, not cut to the screen.
+    PixelRect Projected(GameObject& g, const Camera& cam) {
+        engine::Bounds b;
+        if (auto t = g.GetComponent<engine::TextMesh>())
+            b = t->bounds();
+        else if (auto r = g.GetComponent<engine::Renderer>())
+            b = r->bounds();
+        const Vector3 lo = b.min(), hi = b.max();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 p = cam.WorldToScreenPoint(
+                {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z});
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+    }
+    PixelRect Screen() const { return {0, 0, engine.screenWidth, engine.screenHeight}; }
+    PixelRect Clip(PixelRect r) const {
+        const PixelRect s = Screen();
+        return {std::clamp(r.x0, 0, s.x1), std::clamp(r.y0, 0, s.y1), std::clamp(r.x1, 0, s.x1),
+                std::clamp(r.y1, 0, s.y1)};
+    }
+
+    // What the frame as it stands shows.
+    engine::Visibility Look() {
+        renderer.Render();
+        return renderer.Probe();
+    }
+    // The pixels of the frame as it stands that show the object, counted within `within`
+    // (the whole screen unless told). `where` gets their bounding rectangle.
+    int VisiblePixels(GameObject& g, PixelRect* where = nullptr,
+                      std::optional<PixelRect> within = std::nullopt) {
+        return VisiblePixels(Look(), g, where, within);
+    }
+    // The same in a frame already looked at.
+    int VisiblePixels(const engine::Visibility& seen, GameObject& g, PixelRect* where = nullptr,
+                      std::optional<PixelRect> within = std::nullopt) {
+        const engine::ObjectPixels* shown = seen.Of(g);
+        const PixelRect counted = within.value_or(Screen());
+        int n = 0;
+        PixelRect box{counted.x1, counted.y1, counted.x0, counted.y0};
+        for (int y = counted.y0; shown && y < counted.y1; ++y)
+            for (int x = counted.x0; x < counted.x1; ++x) {
+                if (seen.At(x, y) != shown)
+                    continue;
+                ++n;
+                box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1),
+                       std::max(box.y1, y + 1)};
+            }
+        if (where)
+            *where = n ? box : PixelRect{};
+        return n;
+    }
+    int VisiblePixels(const std::string& name, PixelRect* where = nullptr) {
+        return VisiblePixels(Active(name), where);
+    }
+    int VisiblePixelsWithin(GameObject& g, const PixelRect& within) {
+        return VisiblePixels(g, nullptr, within);
+    }
+
+    engine::SoftwareRenderer renderer{engine};
+};
+
+}  // namespace scene_test

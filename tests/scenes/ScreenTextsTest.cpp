@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/components/TextMesh.h"
+#include "game/loading/Loading.h"
+#include "game/scenes/LoadingScene.h"
+#include "tests/scenes/DrawnWardrobe.h"
+
+using namespace scene_test;
+
+namespace {
+
+// Phone screens from 9:18 to 10:16; the game is played upright.
+struct Phone {
+    int width, height;
+};
+constexpr Phone kPhones[] = {{540, 960}, {1080, 1920}, {600, 960}, {540, 1080}};
+
+class ScreenTextsTest : public DrawnWardrobe {
+  protected:
+    // The text shows, whole inside its box and the screen, and on a phone 540 pixels wide it
+    // reads: a font pixel at least two screen pixels, the glyphs set off from the ground
+    // around them.
+    ::testing::AssertionResult Legible(GameObject& text, GameObject& box, const Camera& cam) {
+        const engine::Visibility seen = Look();
+        const engine::ObjectPixels* t = seen.Of(text);
+        if (!t || t->visible == 0)
+            return ::testing::AssertionFailure() << text.name() << " shows nothing";
+        const PixelRect drawn = Projected(text, cam), within = Projected(box, cam);
+        if (!Screen().Contains(drawn) || !within.Contains(drawn))
+            return ::testing::AssertionFailure()
+                   << text.name() << " at " << drawn << ", " << box.name() << " at " << within;
+        if (engine.screenWidth != 540)
+            return ::testing::AssertionSuccess();
+        const std::string& s = text.GetComponent<engine::TextMesh>()->text;
+        const int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+        const float fontPixel =
+            static_cast<float>(Projected(text, cam).height()) / static_cast<float>(lines * 8 - 1);
+        if (fontPixel < 1.9f)
+            return ::testing::AssertionFailure()
+                   << text.name() << ": a font pixel is " << fontPixel << " screen pixels";
+        const float contrast = ContrastShare(seen, *t, drawn);
+        if (contrast < 0.8f)
+            return ::testing::AssertionFailure()
+                   << text.name() << " stands out from only " << contrast << " of its ground";
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult Legible(const std::string& text, const std::string& box) {
+        return Legible(Active(text), Active(box), ui());
+    }
+    // The share of the pixels around the glyphs, within the text's rectangle, whose
+    // brightness differs from the glyphs' by at least 0.3.
+    float ContrastShare(const engine::Visibility& seen, const engine::ObjectPixels& text,
+                        const PixelRect& rect) {
+        const engine::Texture& frame = renderer.framebuffer();
+        auto light = [&](int x, int y) {
+            const engine::Color c = frame.GetPixel(x, y);
+            return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+        };
+        float glyphs = 0;
+        int lit = 0;
+        std::vector<float> ground;
+        for (int y = rect.y0; y < rect.y1; ++y)
+            for (int x = rect.x0; x < rect.x1; ++x) {
+                if (seen.At(x, y) == &text) {
+                    glyphs += light(x, y);
+                    ++lit;
+                } else {
+                    ground.push_back(light(x, y));
+                }
+            }
+        if (!lit || ground.empty())
+            return 0;
+        glyphs /= static_cast<float>(lit);
+        const auto apart = std::count_if(ground.begin(), ground.end(),
+                                         [&](float l) { return std::fabs(l - glyphs) >= 0.3f; });
+        return static_cast<float>(apart) / static_cast<float>(ground.size());
+    }
+    GameObject& Child(engine::Ref<GameObject> parent, int index) {
+        return parent->transform().GetChild(index).gameObject();
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenTextsTest, TheLoadingTipsFitThePicture) {
+    for (const Phone phone : kPhones) {
+        SCOPED_TRACE(phone.width * 10000 + phone.height);
+        StartDrawn(phone.width, phone.height, {}, game::kLoadingBuildIndex);
+        auto& loading = *engine::Find("Main Camera")->GetComponent<game::Loading>();
+        GameObject& tip = *loading.messages;
+        const Camera& cam = *Camera::main();
+        for (const std::string& shown : loading.tekstovi) {
+            SCOPED_TRACE(shown);
+            tip.GetComponent<engine::TextMesh>()->text = shown;
+            EXPECT_TRUE(Legible(tip, *loading.background, cam));
+            EXPECT_FALSE(Projected(tip, cam).Overlaps(Projected(*loading.obj, cam)))
+                << Projected(tip, cam) << " " << Projected(*loading.obj, cam);
+        }
+    }
+}
+
+TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
+    for (const Phone phone : kPhones) {
+        SCOPED_TRACE(phone.width * 10000 + phone.height);
+        StartDrawn(phone.width, phone.height);
+        // The Back key at the dressing stage asks before leaving.
+        c().goBack(1);
+        Frames(1);
+        EXPECT_TRUE(Legible("QuitGameScreenText", "QuitPanel"));
+        Tap("Button_Noquit");
+
+        // The post dialog of the photo stage: two short words stay on one line, a long text
+        // wraps inside the field.
+        Tap("Button__Next");
+        Frames(20);
+        // The rate dialog waits in the photo stage.
+        c().rateHolder->SetActive(true);
+        EXPECT_TRUE(Legible("RateHolderText", "RatePanel"));
+        c().rateHolder->SetActive(false);
+        c().showPostDialog();
+        for (const std::string typed :
+             {"ab cd",
+              "a post about the outfit of today with far more words than one line holds "
+              "so that it wraps over several lines"}) {
+            c().keyboardText = typed;
+            c().PostaviText();
+            const std::string& shown =
+                Child(c().postText, 3).GetComponent<engine::TextMesh>()->text;
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), typed == "ab cd" ? 0 : 4)
+                << shown;
+            EXPECT_TRUE(Legible(Child(c().postText, 3), Child(c().postText, 0), ui()));
+        }
+        Tap("EditTextButton");
+
+        // The coin shop, its prices as long as a store gives them.
+        Tap("MoneyPlace");
+        Frames(20);
+        c().CoinsPrices("smallCena#US$ 19.99#");
+        for (int pack = 1; pack <= 4; ++pack) {
+            const std::string name = "BuyPaket" + std::to_string(pack);
+            EXPECT_TRUE(Legible(name + "Price", name));
+        }
+    }
+}
+
+TEST_F(ScreenTextsTest, TheNoticeAndTheRewardCardsHoldTheirTexts) {
+    for (const Phone phone : kPhones) {
+        SCOPED_TRACE(phone.width * 10000 + phone.height);
+        // Offline: the notice.
+        StartDrawn(phone.width, phone.height, [](engine::Engine& e) {
+            engine::FakeWeb::Reply down;
+            down.error = "Cannot resolve destination host";
+            static_cast<engine::FakeWeb&>(*e.services.web).Set(kProbe, down);
+        });
+        ASSERT_TRUE(c().noInternetConnection->activeSelf());
+        EXPECT_TRUE(Legible("NoInternetText", "NoInternetPanel"));
+
+        // The fifth day of a streak shows every card, each amount on its own card.
+        StartDrawn(phone.width, phone.height, [](engine::Engine& e) {
+            e.services.store->SetString("daily", "4##17");
+            Answer(e, kServer, "18");
+        });
+        Frames(30);
+        std::vector<PixelRect> amounts;
+        for (int day = 1; day <= 5; ++day) {
+            const std::string card = "Day" + std::to_string(day);
+            EXPECT_TRUE(Legible(card + "Coins", card)) << card;
+            amounts.push_back(Projected(Active(card + "Coins"), ui()));
+            for (int before = 0; before + 1 < day; ++before)
+                EXPECT_FALSE(amounts.back().Overlaps(amounts[before])) << card;
+        }
+    }
+}
+
+TEST_F(ScreenTextsTest, TheBalanceReadsOnItsPlateOverAnyBackground) {
+    StartDrawn(540, 960, [](engine::Engine& e) { e.services.store->SetFloat("money", 99999); });
+    EXPECT_EQ(Active("CoinsText").GetComponent<engine::TextMesh>()->text, "99999");
+    EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
+    Tap("Button__Next");
+    Frames(20);
+    for (const char* picture : {"Bg01", "Bg2-1", "Bg06"}) {
+        SCOPED_TRACE(picture);
+        Tap(picture);
+        Frames(5);
+        EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
+    }
+}
