@@ -104,6 +104,10 @@ void SoftwareRenderer::Render() {
     viewX0_ = viewY0_ = 0;
     viewX1_ = targets_.color.width;
     viewY1_ = targets_.color.height;
+    const int count =
+        threads > 0 ? threads : static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    // The threads wake while the frame is recorded.
+    pool_.Wake(count);
     RecordClear(Color::black());
     frame_.steps.push_back({FrameStep::Kind::ClearDepth});
     Collect();
@@ -115,8 +119,6 @@ void SoftwareRenderer::Render() {
         RecordCamera(*cam);
     frame_.vertices.resize(vertexCount_);
 
-    const int count =
-        threads > 0 ? threads : static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     fill_.Fill(frame_, targets_, pool_, count, drawn_, static_cast<int>(meshVertices_.size()),
                [this](int job) { MakeVertices(meshVertices_[static_cast<size_t>(job)]); });
     for (const MeshVertices& job : meshVertices_)

@@ -9,11 +9,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A frame's runs follow each other within a fraction of a millisecond: threads that finished
-// one keep looking for the next a moment before they sleep, since waking a sleeping thread
-// takes longer than many small jobs. Not longer: on a busy machine they would take the cores
-// the frame's own recording needs.
+// Threads that finished a run keep looking for the next a moment before they sleep, since waking
+// a sleeping thread takes longer than many small jobs. Not longer: on a busy machine they would
+// take the cores the frame's own recording needs.
 constexpr auto kAwake = std::chrono::microseconds(50);
+// How long woken threads look for a run that is being prepared, yielding to whatever else wants
+// the core, before they sleep again: about the longest a frame takes to record.
+constexpr auto kWarm = std::chrono::milliseconds(2);
 
 // Waits a moment for something that another thread is about to do.
 void Pause(Clock::time_point since) {
@@ -60,9 +62,13 @@ void WorkerPool::Help(int thread) {
                 Pause(since);
                 continue;
             }
+            if (Warm()) {
+                std::this_thread::yield();
+                continue;
+            }
             std::unique_lock<std::mutex> lock(mutex_);
             ++sleepers_;
-            wake_.wait(lock, [&] { return stopping_ || run_ != seen; });
+            wake_.wait(lock, [&] { return stopping_ || run_ != seen || Warm(); });
             --sleepers_;
         }
         if (stopping_)
@@ -89,6 +95,24 @@ void WorkerPool::Work(const std::function<void(int, int)>& job, int count, int t
         job(i, thread);
 }
 
+bool WorkerPool::Warm() const {
+    return Clock::now().time_since_epoch().count() < warmUntil_.load(std::memory_order_relaxed);
+}
+
+void WorkerPool::Wake(int threads) {
+    if (threads <= 1)
+        return;
+    Resize(threads - 1);
+    bool sleeping;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        warmUntil_ = (Clock::now() + kWarm).time_since_epoch().count();
+        sleeping = sleepers_ > 0;
+    }
+    if (sleeping)
+        wake_.notify_all();
+}
+
 void WorkerPool::Run(int threads, int count, const std::function<void(int job, int thread)>& job) {
     if (threads <= 1 || count <= 1) {
         for (int i = 0; i < count; ++i)
@@ -103,6 +127,8 @@ void WorkerPool::Run(int threads, int count, const std::function<void(int job, i
         count_ = count;
         next_ = 0;
         ++run_;
+        // The run a wake-up was for has come.
+        warmUntil_ = 0;
         sleeping = sleepers_ > 0;
     }
     if (sleeping)

@@ -25,7 +25,13 @@ class WorkerPool {
     // thread's scratch it may use.
     void Run(int threads, int count, const std::function<void(int job, int thread)>& job);
 
+    // Wakes the threads for a Run on `threads` that is being prepared: waking takes a while, the
+    // longer the busier the machine, so it is better done while the caller prepares.
+    void Wake(int threads);
+
   private:
+    // Woken for a run not yet come.
+    bool Warm() const;
     void Resize(int helpers);
     void Help(int thread);
     void Work(const std::function<void(int, int)>& job, int count, int thread);
@@ -45,6 +51,8 @@ class WorkerPool {
     // Helpers inside the current run, and helpers asleep.
     std::atomic<int> active_{0};
     int sleepers_ = 0;
+    // Until when (the steady clock's count) woken threads wait awake for a run.
+    std::atomic<std::int64_t> warmUntil_{0};
 };
 
 }  // namespace engine
