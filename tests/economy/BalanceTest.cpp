@@ -48,11 +48,7 @@ TEST_F(BalanceTest, AStoredBalanceThatIsNoNumberOfCoinsIsNeverTakenNorLost) {
                       std::bit_cast<std::uint32_t>(std::get<float>(cs.stored)));
         }
         // Buying works from the balance we start with, and what was kept stays.
-        c().ucitajHair();
-        c().selectedItem = engine::RefTo(
-            c().hairScrollerHolder->transform().Find("frizura02_fin_sk")->gameObject());
-        c().LockedItemClicked();
-        c().BuyLockedItem();
+        Buy(HairListEntry("frizura02_fin_sk"));
         EXPECT_EQ(store.GetFloat("money", -1), 470);
         EXPECT_EQ(store.HasKey("moneyUnreadable"), cs.keptAside);
     }
