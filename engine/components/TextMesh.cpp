@@ -19,9 +19,10 @@ Bounds TextMesh::bounds() const {
     // The lines as the renderer draws them.
     const std::vector<GlyphLine> lines = BreakLines(ReadGlyphs(text, color, false), 0);
     const int count = static_cast<int>(lines.size());
-    const float top = PlaceLine(anchor, 0, 0, 0, 0, count).top;
+    const LinePlace first = PlaceLine(anchor, 0, 0, 0, 0, count);
+    const float top = first.top;
     const float bottom = top - (static_cast<float>(count) * BitmapFont::kCellHeight - 1);
-    float left = PlaceLine(anchor, 0, 0, 0, 0, count).left, right = left;
+    float left = first.left, right = left;
     bool any = false;
     for (int i = 0; i < count; ++i) {
         const int glyphs = static_cast<int>(lines[i].size());
