@@ -37,10 +37,7 @@ TEST_F(BalanceTest, AStoredBalanceThatIsNoNumberOfCoinsIsNeverTakenNorLost) {
                [&](engine::Engine& e) { engine::SetValue(*e.services.store, "money", cs.stored); });
         EXPECT_EQ(c().money, 500);
         EXPECT_EQ(c().money_text->text, "500");
-        bool logged = false;
-        for (const std::string& line : run.log.lines())
-            logged = logged || line.find(cs.logged) != std::string::npos;
-        EXPECT_TRUE(logged);
+        EXPECT_GT(testing_support::CountLogged(run.log, cs.logged), 0);
         engine::KeyValueStore& store = *run.services.store;
         ASSERT_EQ(store.HasKey("moneyUnreadable"), cs.keptAside);
         if (cs.keptAside) {
