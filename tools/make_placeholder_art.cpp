@@ -21,6 +21,7 @@
 #include "game/scenes/WardrobeTables.h"
 #include "tools/AppIcon.h"
 #include "tools/Backgrounds.h"
+#include "tools/DialogArt.h"
 #include "tools/DollArt.h"
 #include "tools/InterfaceIcons.h"
 #include "tools/ListIcons.h"
@@ -68,12 +69,18 @@ struct InterfaceLook {
     const char* picture;
     // Declares "_DecalTex" and "_DecalColor", which the entry builders set.
     bool decal;
+    Color color = kWhite;
 };
 const InterfaceLook kInterfaceLooks[] = {
-    {"Interface/Background", "Bg1-1", false},  {"Interface/ThumbPreview", "", false},
-    {"Interface/ColorCube", nullptr, true},    {"Interface/ColorClothes", "", true},
-    {"Interface/TextureThumb", nullptr, true}, {"Interface/Spacer", nullptr, true},
+    {"Interface/Background", "Bg1-1", false},
+    {"Interface/ThumbPreview", "", false},
+    {"Interface/ColorCube", nullptr, true},
+    {"Interface/ColorClothes", "", true},
+    {"Interface/TextureThumb", nullptr, true},
+    {"Interface/Spacer", nullptr, true},
     {"Interface/PrivacySheet", "", false},
+    // Dims the wardrobe round the house advert.
+    {"Interface/AdBackdrop", "", false, {0.1f, 0.05f, 0.15f, 0.55f}},
 };
 
 void GarmentTextures(Writer& w) {
@@ -118,7 +125,8 @@ void Interface(Writer& w) {
             std::string picture = "InterfaceArt/" + path.substr(10);
             if (look && look->picture)
                 picture = look->picture;
-            else if (engine::Texture own; InterfacePicture(path.substr(10), 64, own))
+            else if (engine::Texture own; DialogPicture(path.substr(10), rows, own) ||
+                                          InterfacePicture(path.substr(10), 64, own))
                 w.Picture(picture, own);
             else
                 w.Picture(picture, Icon(Hsv(HueOf(Hash(path) % 97), 0.6f, 0.9f), Hash(path) % 8));
@@ -128,7 +136,7 @@ void Interface(Writer& w) {
                 textures["_DecalTex"] = "";
                 colors["_DecalColor"] = kWhite;
             }
-            w.Material(path, kWhite, textures, colors);
+            w.Material(path, look ? look->color : kWhite, textures, colors);
         }
 }
 
