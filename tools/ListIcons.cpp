@@ -149,15 +149,15 @@ class Icons {
 };
 
 // A cell: the picture on its card.
-Texture OnCard(const Texture& picture) {
+Texture OnCard(const Texture& picture, const Color& ground = kCard) {
     Texture cell = Painted(
-        [](float u, float v) {
+        [&](float u, float v) {
             float dx = std::max(std::fabs(u - 0.5f) - 0.4f, 0.0f),
                   dy = std::max(std::fabs(v - 0.5f) - 0.4f, 0.0f);
             float d = std::sqrt(dx * dx + dy * dy);
             if (d > 0.08f)
                 return Color(0.72f, 0.68f, 0.74f, 1);
-            return d > 0.06f ? Color(0.82f, 0.78f, 0.84f, 1) : kCard;
+            return d > 0.06f ? Color(0.82f, 0.78f, 0.84f, 1) : ground;
         },
         picture.width, picture.height);
     Over(picture, cell, 0, 0);
@@ -213,10 +213,19 @@ void StripAtlases(Icons& icons, Atlases& atlases, Writer& w) {
         for (const std::string& p : {page, page + " 1"})
             atlases.Put(p, 0, none);
         for (size_t i = 0; i < k.variants.size(); ++i) {
+            const game::AccessoryVariant& v = k.variants[i];
             int cell = static_cast<int>(i % game::kVariantsPerPage) + 1;
-            atlases.Put(
-                i < game::kVariantsPerPage ? page : page + " 1", cell,
-                OnCard(icons.Render(icons.Variant(k.kind, k.variants[i]), Icons::StripView(k))));
+            // Variants of one model can differ only in a thin strap or a small stone, so the
+            // card takes a light wash of the colour that sets the variant apart: its decal's
+            // where another variant of the model shares its colour.
+            const bool shared = std::any_of(
+                k.variants.begin(), k.variants.end(), [&](const game::AccessoryVariant& o) {
+                    return &o != &v && o.model == v.model && o.color == v.color;
+                });
+            Color wash = Mix(kCard, shared && v.hasDecalColor ? v.decalColor : v.color, 0.35f);
+            wash.a = 1;
+            atlases.Put(i < game::kVariantsPerPage ? page : page + " 1", cell,
+                        OnCard(icons.Render(icons.Variant(k.kind, v), Icons::StripView(k)), wash));
         }
     }
 }

@@ -84,15 +84,18 @@ const InterfaceLook kInterfaceLooks[] = {
 };
 
 void GarmentTextures(Writer& w) {
-    // Shared textures: stripes whose count and slant come from the index, hue from the variant.
+    // Shared textures: stripes or checks whose count and slant come from the index; a variant
+    // turns the hue and may change the pattern.
     for (const char* index : kSharedTextures) {
         int n = std::stoi(index);
         int variant = index[2] == '-' ? index[3] - '0' : 0;
-        Color a = Hsv(HueOf(n) + 0.09f * static_cast<float>(variant), 0.55f, 0.95f);
-        Color b = Hsv(HueOf(n) + 0.09f * static_cast<float>(variant), 0.85f, 0.55f);
+        // A variant's hue steps far enough that it is told apart from other indices' hues.
+        const float hue = HueOf(n) + 0.37f * static_cast<float>(variant);
+        Color a = Hsv(hue, 0.55f, 0.95f);
+        Color b = Hsv(hue, 0.85f, 0.55f);
         std::string name = std::string("TeksturaA") + index;
-        w.Picture("GenTextures/" + name,
-                  n % 3 == 2 ? Checker(a, b, n % 4 + 2) : Stripes(a, b, n % 5 + 1, n % 3));
+        w.Picture("GenTextures/" + name, (n + variant) % 3 == 2 ? Checker(a, b, n % 4 + 2)
+                                                                : Stripes(a, b, n % 5 + 1, n % 3));
     }
     for (const char* name : kGarmentTextures) {
         int n = std::stoi(std::string(name).substr(8, 2));
