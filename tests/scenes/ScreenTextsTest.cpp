@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,16 +63,21 @@ TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
         EXPECT_TRUE(Legible("RateHolderText", "RatePanel"));
         c().rateHolder->SetActive(false);
         c().showPostDialog();
-        for (const std::string typed :
-             {"ab cd",
-              "a post about the outfit of today with far more words than one line holds "
-              "so that it wraps over several lines"}) {
-            c().keyboardText = typed;
+        const std::string wraps =
+            "a post about the outfit of today with far more words than one "
+            "line holds so that it wraps over several lines";
+        // Short or long, a post stays in the field; a long one is drawn smaller.
+        struct Post {
+            std::string typed;
+            long lines;
+        };
+        for (const Post& post :
+             {Post{"ab cd", 1}, Post{wraps, 5}, Post{wraps + " " + wraps + " " + wraps, 14}}) {
+            c().keyboardText = post.typed;
             c().PostaviText();
             const std::string& shown =
                 Child(c().postText, 3).GetComponent<engine::TextMesh>()->text;
-            EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), typed == "ab cd" ? 0 : 4)
-                << shown;
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n') + 1, post.lines) << shown;
             EXPECT_TRUE(Legible(Child(c().postText, 3), Child(c().postText, 0), ui()));
         }
         Tap("EditTextButton");
@@ -117,6 +123,10 @@ TEST_F(ScreenTextsTest, TheNoticeAndTheRewardCardsHoldTheirTexts) {
 }
 
 TEST_F(ScreenTextsTest, TheBalanceReadsOnItsPlateOverAnyBackground) {
+    // Ten digits are drawn smaller to stay on the plate.
+    StartDrawn(540, 960, [](engine::Engine& e) { e.services.store->SetFloat("money", 9.9e9f); });
+    EXPECT_EQ(Active("CoinsText").GetComponent<engine::TextMesh>()->text.size(), 10u);
+    EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
     StartDrawn(540, 960, [](engine::Engine& e) { e.services.store->SetFloat("money", 99999); });
     EXPECT_EQ(Active("CoinsText").GetComponent<engine::TextMesh>()->text, "99999");
     EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
@@ -128,4 +138,37 @@ TEST_F(ScreenTextsTest, TheBalanceReadsOnItsPlateOverAnyBackground) {
         Frames(5);
         EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
     }
+}
+
+TEST_F(ScreenTextsTest, ThePostTextDimsWhileTheKeyboardIsOpen) {
+    StartDrawn();
+    Tap("Button__Next");
+    Frames(20);
+    c().showPostDialog();
+    c().keyboardText = "my outfit";
+    c().PostaviText();
+    Frames(1);
+    // How far the glyphs' brightness lies from the field's.
+    auto contrast = [&] {
+        const engine::Visibility seen = Look();
+        const engine::Texture& frame = renderer.framebuffer();
+        auto mean = [&](GameObject& g) {
+            float sum = 0;
+            int n = 0;
+            for (int y = 0; y < frame.height; ++y)
+                for (int x = 0; x < frame.width; ++x)
+                    if (const engine::ObjectPixels* o = seen.At(x, y); o && o->object.get() == &g) {
+                        const engine::Color p = frame.GetPixel(x, y);
+                        sum += 0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b;
+                        ++n;
+                    }
+            return n ? sum / static_cast<float>(n) : -1;
+        };
+        return std::fabs(mean(Child(c().postText, 3)) - mean(Child(c().postText, 0)));
+    };
+    const float open = contrast();
+    EXPECT_GT(open, 0.5f);
+    c().OpenPostKeyboard();
+    Frames(1);
+    EXPECT_LT(contrast(), open / 2);
 }
