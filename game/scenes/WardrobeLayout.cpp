@@ -3,7 +3,7 @@
 // Interface: "Main Camera" sits at (0, 0, -20), looks along +z and is orthographic with half
 // height O = 10, so a 9:16 portrait screen (aspect A = 0.5625) shows x -5.625..5.625 and
 // y -10..10. The start-up layout assumes that camera at x = y = 0. Depth bands, nearer the
-// camera first: house advert -5, notice -4.5, rate dialog -4, quit dialog -3.5 (its root
+// camera first: house advert -5, notice -4.25, rate dialog -4, quit dialog -3.5 (its root
 // stands at 0, its panel, texts and buttons in front), daily reward -2.5, coin shop -2, all of
 // them in front of the tab highlight at 0; the buy dialog about 3 in front of the entry it
 // opens on, list and panel entries 4..5 with the markers that hang on them just behind,

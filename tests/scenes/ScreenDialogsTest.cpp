@@ -2,6 +2,7 @@
 // an open list, asking the drawn frame what shows.
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,10 +96,15 @@ class ScreenDialogsTest : public DrawnWardrobe {
         r = {r.x0 + dx, r.y0 + dy, r.x1 - dx, r.y1 - dy};
         int foreign = 0;
         std::string first;
+        GameObject& root = Active(d.root);
+        std::map<const engine::ObjectPixels*, bool> ours;
         for (int y = r.y0; y < r.y1; ++y)
             for (int x = r.x0; x < r.x1; ++x) {
                 const engine::ObjectPixels* o = seen.At(x, y);
-                if (o && Under(o->object.get(), Active(d.root)))
+                auto [known, added] = ours.try_emplace(o, false);
+                if (added)
+                    known->second = o && Under(o->object.get(), root);
+                if (known->second)
                     continue;
                 if (foreign++ == 0)
                     first = o ? o->path : "nothing";
