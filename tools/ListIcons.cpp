@@ -129,17 +129,35 @@ class Icons {
         if (name.starts_with("Accessories")) {
             // A kind shows its first variant.
             for (const game::AccessoryStripKind& k : game::AccessoryStripKinds())
-                if (name.find(std::string(k.kind.atlasWord)) != std::string::npos)
-                    return Render(Variant(k.kind, k.variants[0]), StripView(k));
+                if (name.find(std::string(k.kind.atlasWord)) != std::string::npos) {
+                    const std::vector<Piece> worn = Variant(k.kind, k.variants[0]);
+                    return Render(worn, StripView(k, worn));
+                }
         }
         return Render(Model(name));
     }
 
-    // How a strip's variants are seen: bracelets from a little above, so they read as rings.
-    static View StripView(const game::AccessoryStripKind& k) {
+    // How a strip's variants are seen: bracelets from a little above, so they read as rings;
+    // a bag on a long strap by its lower end, so the bag and not the strap fills the cell.
+    static View StripView(const game::AccessoryStripKind& k, const std::vector<Piece>& pieces) {
         View v;
         if (k.kind.kindWord == "Narukvica")
             v.pitch = 35;
+        const engine::Mesh& m = *pieces[0].mesh;
+        const Vector3 size = m.boundsMax - m.boundsMin;
+        if (k.kind.kindWord != "Torbica" || size.y < 2.5f * std::max(size.x, size.z))
+            return v;
+        // The box round the corners of its lowest fifth, with room round it.
+        v.margin = 0.18f;
+        const float top = m.boundsMin.y + 0.2f * size.y;
+        v.min = m.boundsMax;
+        v.max = m.boundsMin;
+        for (const engine::Mesh::Vertex& c : m.vertices)
+            if (c.position.y <= top) {
+                const Vector3& p = c.position;
+                v.min = {std::min(v.min.x, p.x), std::min(v.min.y, p.y), std::min(v.min.z, p.z)};
+                v.max = {std::max(v.max.x, p.x), std::max(v.max.y, p.y), std::max(v.max.z, p.z)};
+            }
         return v;
     }
 
@@ -224,8 +242,9 @@ void StripAtlases(Icons& icons, Atlases& atlases, Writer& w) {
                 });
             Color wash = Mix(kCard, shared && v.hasDecalColor ? v.decalColor : v.color, 0.35f);
             wash.a = 1;
+            const std::vector<Piece> worn = icons.Variant(k.kind, v);
             atlases.Put(i < game::kVariantsPerPage ? page : page + " 1", cell,
-                        OnCard(icons.Render(icons.Variant(k.kind, v), Icons::StripView(k)), wash));
+                        OnCard(icons.Render(worn, Icons::StripView(k, worn)), wash));
         }
     }
 }
