@@ -94,10 +94,10 @@ engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
 }
 
 void Scrolling::GiveReward(const std::string& amount) {
-    std::optional<long long> units = ReadWholeNumber(amount);
-    if (!units)
+    std::optional<long long> coins = RewardCoins(amount);
+    if (!coins)
         throw engine::ParseError("\"" + amount + "\" is not a whole number");
-    money += 100.0f * static_cast<float>(*units);
+    money += static_cast<float>(*coins);
     SaveMoney();
     StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }

@@ -15,6 +15,14 @@ std::optional<long long> CreditCoins(const std::string& text) {
     return ReadWholeNumber(text);
 }
 
+std::optional<long long> RewardCoins(const std::string& units) {
+    std::optional<long long> n = ReadWholeNumber(units);
+    long long coins = 0;
+    if (!n || __builtin_mul_overflow(*n, 100LL, &coins))
+        return std::nullopt;
+    return coins;
+}
+
 std::vector<long long> PendingCoins(const engine::KeyValueStore& store) {
     // Every piece but the text after the last "#", as the unlock lists are read.
     const std::string list = store.GetString(kPendingCoinsKey, "");

@@ -3,6 +3,8 @@
 #include "engine/components/Camera.h"
 #include "engine/components/TextMesh.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "game/economy/Credits.h"
 #include "game/scenes/WardrobeScene.h"
 
 namespace game {
@@ -12,6 +14,7 @@ using engine::Vector3;
 void Loading::DeclareMethods(engine::MethodTable& t) {
     t.Coroutine("LoadNextLevel", &Loading::LoadNextLevel);
     t.Coroutine("poruke", &Loading::poruke);
+    t.Method("GiveReward", &Loading::GiveReward);
 }
 
 void Loading::Start() {
@@ -58,6 +61,15 @@ engine::Routine Loading::poruke() {
         co_await engine::WaitSeconds(2.2f);
         i = (i + 1) % 10;
     }
+}
+
+void Loading::GiveReward(const std::string& amount) {
+    std::optional<long long> coins = RewardCoins(amount);
+    if (!coins)
+        throw engine::ParseError("\"" + amount + "\" is not a whole number");
+    engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    AddPendingCoins(store, *coins);
+    store.Save();
 }
 
 }  // namespace game

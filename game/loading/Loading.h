@@ -21,6 +21,9 @@ class Loading : public engine::BehaviourBase<Loading> {
     void Start() override;
     engine::Routine LoadNextLevel();
     engine::Routine poruke();
+    // A native reward reported before the wardrobe stands is kept in the store and paid
+    // when the wardrobe starts.
+    void GiveReward(const std::string& amount);
 
   protected:
     void DeclareMethods(engine::MethodTable& t) override;

@@ -181,7 +181,7 @@ TEST_F(CreditTest, GiveRewardPaysAHundredAUnitAndIgnoresAnythingElse) {
     Message("GiveReward", "3");
     EXPECT_EQ(c().money, 800);
     EXPECT_EQ(store().GetFloat("money"), 800);
-    for (const char* text : {"three", "3.5", "", "99999999999999999999"}) {
+    for (const char* text : {"three", "3.5", "", "99999999999999999999", "999999999999999999"}) {
         SCOPED_TRACE(text);
         Message("GiveReward", text);
         EXPECT_EQ(c().money, 800);

@@ -69,16 +69,21 @@ TEST_F(NativeWardrobeTest, AnswersWhileTheLoadingScreenShowsAreNotLost) {
                                                           {"RewardFinished", "25"},
                                                           {"InAppPurchased", "Removeads"}})
         dressup::NativePlugin::Send(message, text);
+    // The native side's own reward goes to the screen's camera; a text that is no number of
+    // units keeps nothing.
+    engine.QueueMessage("Main Camera", "GiveReward", "3");
+    engine.QueueMessage("Main Camera", "GiveReward", "3x");
     Frames(1);
     EXPECT_FALSE(Logged("no active object named"));
+    EXPECT_FALSE(Logged("has no receiver"));
     ASSERT_TRUE(KorvantaCMS::state().cene);
     EXPECT_EQ((*KorvantaCMS::state().cene)[3], "4,99");
-    EXPECT_EQ(engine.services.store->GetString("pendingCoins", ""), "3200#25#");
+    EXPECT_EQ(engine.services.store->GetString("pendingCoins", ""), "3200#25#300#");
 
     while (engine.activeScene()->name() == "Loading")
         Frames(1);
-    EXPECT_EQ(c().money, 3725);
-    EXPECT_EQ(engine.services.store->GetFloat("money", 0), 3725);
+    EXPECT_EQ(c().money, 4025);
+    EXPECT_EQ(engine.services.store->GetFloat("money", 0), 4025);
     EXPECT_FALSE(engine.services.store->HasKey("pendingCoins"));
     EXPECT_TRUE(c().skloniRemoveads);
     // The bridge from the loading screen is the wardrobe's too.
@@ -87,7 +92,7 @@ TEST_F(NativeWardrobeTest, AnswersWhileTheLoadingScreenShowsAreNotLost) {
         [&](engine::GameObject& go) { bridges += go.GetComponent<KorvantaCMS>() ? 1 : 0; });
     EXPECT_EQ(bridges, 1);
     Frames(90);
-    EXPECT_EQ(c().money_text->text, "3725");
+    EXPECT_EQ(c().money_text->text, "4025");
 }
 
 TEST_F(NativeWardrobeTest, AFailingHostLeavesTheGameRunning) {
