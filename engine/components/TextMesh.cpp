@@ -10,7 +10,24 @@ namespace engine {
 
 float TextMesh::fontPixel() const {
     const float size = fontSize > 0 ? static_cast<float>(fontSize) / 10 : 1;
-    return characterSize * size / BitmapFont::kCellHeight;
+    const float unit = characterSize * size / BitmapFont::kCellHeight;
+    if (!(maxWidth > 0) && !(maxHeight > 0))
+        return unit;
+    const std::vector<GlyphLine> lines = BreakLines(ReadGlyphs(text, color, false), 0);
+    size_t longest = 0;
+    for (const GlyphLine& l : lines)
+        longest = std::max(longest, l.size());
+    if (longest == 0)
+        return unit;
+    // The block's size in font pixels, as bounds() measures it.
+    const float wide = static_cast<float>(longest) * BitmapFont::kCellWidth - 1;
+    const float tall = static_cast<float>(lines.size()) * BitmapFont::kCellHeight - 1;
+    float fit = 1;
+    if (maxWidth > 0)
+        fit = std::min(fit, maxWidth / (wide * unit));
+    if (maxHeight > 0)
+        fit = std::min(fit, maxHeight / (tall * unit));
+    return unit * fit;
 }
 
 Bounds TextMesh::bounds() const {

@@ -234,6 +234,7 @@ void SoftwareRenderer::Collect() {
             return;
         const TextMesh* text = nullptr;
         const ui::Text* label = nullptr;
+        const Renderer* shape = nullptr;
         bool hidden = false, drawn = false;
         for (const auto& c : go.components()) {
             if (auto* t = dynamic_cast<const TextMesh*>(c.get())) {
@@ -243,6 +244,7 @@ void SoftwareRenderer::Collect() {
             } else if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
                 drawn = true;
                 hidden = hidden || !r->enabled;
+                shape = shape ? shape : r;
             } else if (auto* light = dynamic_cast<const Light*>(c.get()); light && light->enabled) {
                 lights_.push_back({-go.transform().forward(), light->color * light->intensity});
             }
@@ -263,6 +265,7 @@ void SoftwareRenderer::Collect() {
             if (!hidden && !text->text.empty()) {
                 DrawItem item = base;
                 item.text = text;
+                item.renderer = shape;
                 item.transparent = true;
                 items_.push_back(item);
             }
@@ -407,9 +410,13 @@ void SoftwareRenderer::RecordMesh(const DrawItem& item, const Matrix4x4& mvp) {
 
 void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
     const TextMesh& text = *item.text;
+    // Its renderer's material tints the glyphs, as it would the mesh.
+    Color color = text.color;
+    if (MaterialPtr m = item.renderer ? item.renderer->sharedMaterial() : nullptr)
+        color = color * m->color();
     // Placed on the object by its anchor.
-    RecordLines(item, mvp, BreakLines(ReadGlyphs(text.text, text.color, false), 0),
-                text.fontPixel(), 0, 0, text.anchor);
+    RecordLines(item, mvp, BreakLines(ReadGlyphs(text.text, color, false), 0), text.fontPixel(), 0,
+                0, text.anchor);
 }
 
 void SoftwareRenderer::RecordLabel(const DrawItem& item, const Matrix4x4& mvp) {
