@@ -101,6 +101,64 @@ const std::map<std::string, Sign>& Signs() {
              return Ring(x, y, 0, 0, 0.6f, 0.16f) ||
                     (Line(x, y, -0.42f, -0.42f, 0.42f, 0.42f, 0.16f));
          }},
+        {"Star", [](float x, float y) { return Star(x, y + 0.08f, 0.95f); }},
+        {"Play",
+         [](float x, float y) {
+             // A triangle pointing right inside a ring: a video.
+             return Ring(x, y, 0, 0, 0.82f, 0.14f) ||
+                    (x > -0.28f && std::fabs(y) < (0.42f - x) * 0.75f && x < 0.42f);
+         }},
+        {"Heart",
+         [](float x, float y) {
+             return Disc(x, y, -0.3f, 0.22f, 0.36f) || Disc(x, y, 0.3f, 0.22f, 0.36f) ||
+                    (y < 0.3f && y > -0.8f && std::fabs(x) < (y + 0.8f) * 0.62f);
+         }},
+        {"NoAds",
+         [](float x, float y) {
+             // A screen crossed out.
+             bool screen = Rect(x, y, 0, 0, 0.72f, 0.5f, 0.1f) && !Rect(x, y, 0, 0, 0.56f, 0.34f);
+             return screen || Ring(x, y, 0, 0, 0.86f, 0.12f) ||
+                    Line(x, y, -0.6f, 0.6f, 0.6f, -0.6f, 0.14f);
+         }},
+        {"Restore",
+         [](float x, float y) {
+             // A turning arrow round a shopping bag.
+             bool arrow = Ring(x, y, 0, 0, 0.78f, 0.14f) && !(x < -0.1f && y > 0.1f);
+             bool head = Line(x, y, -0.1f, 0.78f, 0.22f, 1.0f, 0.14f) ||
+                         Line(x, y, -0.1f, 0.78f, 0.2f, 0.52f, 0.14f);
+             bool bag = Rect(x, y, 0, -0.1f, 0.3f, 0.24f, 0.05f) ||
+                        (Ring(x, y, 0, 0.16f, 0.16f, 0.08f) && y > 0.16f);
+             return arrow || head || bag;
+         }},
+        {"Send",
+         [](float x, float y) {
+             // A paper plane.
+             return (x > -0.8f && x < 0.8f && std::fabs(y) < (0.8f - x) * 0.45f &&
+                     !(x < 0.1f && std::fabs(y) < (0.1f - x) * 0.2f));
+         }},
+        {"Pencil",
+         [](float x, float y) {
+             return Line(x, y, -0.5f, -0.5f, 0.55f, 0.55f, 0.3f) ||
+                    (Disc(x, y, -0.68f, -0.68f, 0.12f));
+         }},
+        {"WifiOff",
+         [](float x, float y) {
+             bool waves = false;
+             for (float r : {0.3f, 0.58f, 0.86f})
+                 waves = waves || (Ring(x, y, 0, -0.6f, r, 0.14f) && y > -0.6f + std::fabs(x));
+             return waves || Disc(x, y, 0, -0.55f, 0.12f) ||
+                    Line(x, y, -0.7f, 0.7f, 0.7f, -0.7f, 0.14f);
+         }},
+        {"Pinch",
+         [](float x, float y) {
+             // Two arrows pointing apart along the diagonal, and one along it back: zoom.
+             auto arrow = [&](float dx, float dy) {
+                 return Line(x, y, 0.15f * dx, 0.15f * dy, 0.85f * dx, 0.85f * dy, 0.14f) ||
+                        Line(x, y, 0.85f * dx, 0.85f * dy, 0.85f * dx, 0.45f * dy, 0.14f) ||
+                        Line(x, y, 0.85f * dx, 0.85f * dy, 0.45f * dx, 0.85f * dy, 0.14f);
+             };
+             return arrow(1, 1) || arrow(-1, -1);
+         }},
     };
     return signs;
 }
@@ -179,13 +237,9 @@ bool InterfacePicture(const std::string& name, int size, engine::Texture& out) {
             return true;
         }
     if (name == "NextFrame") {
-        // A ring round the Next button, the button showing through.
-        out = Smooth(
-            [](float x, float y) {
-                float d = std::sqrt(x * x + y * y);
-                return d < 0.98f && d > 0.84f ? Color(1, 1, 1, 0.9f) : Color::clear();
-            },
-            size);
+        // The ring round the Next and camera buttons is on their own faces, so none is left
+        // where the camera button was once the photo is taken.
+        out = engine::Texture(size, size);
         return true;
     }
     if (name == "MoreGamesLabel") {
@@ -263,8 +317,16 @@ bool InterfacePicture(const std::string& name, int size, engine::Texture& out) {
         return false;
     const Color tint = TintOf(name);
     const Sign s = sign->second;
+    // The buttons that lead on, to the pose stage and to the photo, wear a white ring.
+    const float ring = name == "ButtonNext" || name == "ButtonCamera" ? 0.86f : 1;
     out = Smooth(
-        [&](float x, float y) { return s(x * 1.45f, y * 1.45f) ? kWhite : BadgeAt(x, y, tint); },
+        [&](float x, float y) {
+            const float d = std::sqrt(x * x + y * y);
+            if (ring < 1 && d > 0.89f)
+                return d < 0.98f ? Color(1, 1, 1, 0.95f) : Color::clear();
+            x /= ring, y /= ring;
+            return s(x * 1.45f, y * 1.45f) ? kWhite : BadgeAt(x, y, tint);
+        },
         size);
     return true;
 }

@@ -129,17 +129,35 @@ class Icons {
         if (name.starts_with("Accessories")) {
             // A kind shows its first variant.
             for (const game::AccessoryStripKind& k : game::AccessoryStripKinds())
-                if (name.find(std::string(k.kind.atlasWord)) != std::string::npos)
-                    return Render(Variant(k.kind, k.variants[0]), StripView(k));
+                if (name.find(std::string(k.kind.atlasWord)) != std::string::npos) {
+                    const std::vector<Piece> worn = Variant(k.kind, k.variants[0]);
+                    return Render(worn, StripView(k, worn));
+                }
         }
         return Render(Model(name));
     }
 
-    // How a strip's variants are seen: bracelets from a little above, so they read as rings.
-    static View StripView(const game::AccessoryStripKind& k) {
+    // How a strip's variants are seen: bracelets from a little above, so they read as rings;
+    // a bag on a long strap by its lower end, so the bag and not the strap fills the cell.
+    static View StripView(const game::AccessoryStripKind& k, const std::vector<Piece>& pieces) {
         View v;
         if (k.kind.kindWord == "Narukvica")
             v.pitch = 35;
+        const engine::Mesh& m = *pieces[0].mesh;
+        const Vector3 size = m.boundsMax - m.boundsMin;
+        if (k.kind.kindWord != "Torbica" || size.y < 2.5f * std::max(size.x, size.z))
+            return v;
+        // The box round the corners of its lowest fifth, with room round it.
+        v.margin = 0.18f;
+        const float top = m.boundsMin.y + 0.2f * size.y;
+        v.min = m.boundsMax;
+        v.max = m.boundsMin;
+        for (const engine::Mesh::Vertex& c : m.vertices)
+            if (c.position.y <= top) {
+                const Vector3& p = c.position;
+                v.min = {std::min(v.min.x, p.x), std::min(v.min.y, p.y), std::min(v.min.z, p.z)};
+                v.max = {std::max(v.max.x, p.x), std::max(v.max.y, p.y), std::max(v.max.z, p.z)};
+            }
         return v;
     }
 
@@ -149,15 +167,15 @@ class Icons {
 };
 
 // A cell: the picture on its card.
-Texture OnCard(const Texture& picture) {
+Texture OnCard(const Texture& picture, const Color& ground = kCard) {
     Texture cell = Painted(
-        [](float u, float v) {
+        [&](float u, float v) {
             float dx = std::max(std::fabs(u - 0.5f) - 0.4f, 0.0f),
                   dy = std::max(std::fabs(v - 0.5f) - 0.4f, 0.0f);
             float d = std::sqrt(dx * dx + dy * dy);
             if (d > 0.08f)
                 return Color(0.72f, 0.68f, 0.74f, 1);
-            return d > 0.06f ? Color(0.82f, 0.78f, 0.84f, 1) : kCard;
+            return d > 0.06f ? Color(0.82f, 0.78f, 0.84f, 1) : ground;
         },
         picture.width, picture.height);
     Over(picture, cell, 0, 0);
@@ -213,10 +231,20 @@ void StripAtlases(Icons& icons, Atlases& atlases, Writer& w) {
         for (const std::string& p : {page, page + " 1"})
             atlases.Put(p, 0, none);
         for (size_t i = 0; i < k.variants.size(); ++i) {
+            const game::AccessoryVariant& v = k.variants[i];
             int cell = static_cast<int>(i % game::kVariantsPerPage) + 1;
-            atlases.Put(
-                i < game::kVariantsPerPage ? page : page + " 1", cell,
-                OnCard(icons.Render(icons.Variant(k.kind, k.variants[i]), Icons::StripView(k))));
+            // Variants of one model can differ only in a thin strap or a small stone, so the
+            // card takes a light wash of the colour that sets the variant apart: its decal's
+            // where another variant of the model shares its colour.
+            const bool shared = std::any_of(
+                k.variants.begin(), k.variants.end(), [&](const game::AccessoryVariant& o) {
+                    return &o != &v && o.model == v.model && o.color == v.color;
+                });
+            Color wash = Mix(kCard, shared && v.hasDecalColor ? v.decalColor : v.color, 0.35f);
+            wash.a = 1;
+            const std::vector<Piece> worn = icons.Variant(k.kind, v);
+            atlases.Put(i < game::kVariantsPerPage ? page : page + " 1", cell,
+                        OnCard(icons.Render(worn, Icons::StripView(k, worn)), wash));
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "game/scenes/WardrobeTables.h"
 #include "tools/AppIcon.h"
 #include "tools/Backgrounds.h"
+#include "tools/DialogArt.h"
 #include "tools/DollArt.h"
 #include "tools/InterfaceIcons.h"
 #include "tools/ListIcons.h"
@@ -68,24 +69,33 @@ struct InterfaceLook {
     const char* picture;
     // Declares "_DecalTex" and "_DecalColor", which the entry builders set.
     bool decal;
+    Color color = kWhite;
 };
 const InterfaceLook kInterfaceLooks[] = {
-    {"Interface/Background", "Bg1-1", false},  {"Interface/ThumbPreview", "", false},
-    {"Interface/ColorCube", nullptr, true},    {"Interface/ColorClothes", "", true},
-    {"Interface/TextureThumb", nullptr, true}, {"Interface/Spacer", nullptr, true},
+    {"Interface/Background", "Bg1-1", false},
+    {"Interface/ThumbPreview", "", false},
+    {"Interface/ColorCube", nullptr, true},
+    {"Interface/ColorClothes", "", true},
+    {"Interface/TextureThumb", nullptr, true},
+    {"Interface/Spacer", nullptr, true},
     {"Interface/PrivacySheet", "", false},
+    // Dims the wardrobe round the house advert.
+    {"Interface/AdBackdrop", "", false, {0.1f, 0.05f, 0.15f, 0.55f}},
 };
 
 void GarmentTextures(Writer& w) {
-    // Shared textures: stripes whose count and slant come from the index, hue from the variant.
+    // Shared textures: stripes or checks whose count and slant come from the index; a variant
+    // turns the hue and may change the pattern.
     for (const char* index : kSharedTextures) {
         int n = std::stoi(index);
         int variant = index[2] == '-' ? index[3] - '0' : 0;
-        Color a = Hsv(HueOf(n) + 0.09f * static_cast<float>(variant), 0.55f, 0.95f);
-        Color b = Hsv(HueOf(n) + 0.09f * static_cast<float>(variant), 0.85f, 0.55f);
+        // A variant's hue steps far enough that it is told apart from other indices' hues.
+        const float hue = HueOf(n) + 0.37f * static_cast<float>(variant);
+        Color a = Hsv(hue, 0.55f, 0.95f);
+        Color b = Hsv(hue, 0.85f, 0.55f);
         std::string name = std::string("TeksturaA") + index;
-        w.Picture("GenTextures/" + name,
-                  n % 3 == 2 ? Checker(a, b, n % 4 + 2) : Stripes(a, b, n % 5 + 1, n % 3));
+        w.Picture("GenTextures/" + name, (n + variant) % 3 == 2 ? Checker(a, b, n % 4 + 2)
+                                                                : Stripes(a, b, n % 5 + 1, n % 3));
     }
     for (const char* name : kGarmentTextures) {
         int n = std::stoi(std::string(name).substr(8, 2));
@@ -118,7 +128,8 @@ void Interface(Writer& w) {
             std::string picture = "InterfaceArt/" + path.substr(10);
             if (look && look->picture)
                 picture = look->picture;
-            else if (engine::Texture own; InterfacePicture(path.substr(10), 64, own))
+            else if (engine::Texture own; DialogPicture(path.substr(10), rows, own) ||
+                                          InterfacePicture(path.substr(10), 64, own))
                 w.Picture(picture, own);
             else
                 w.Picture(picture, Icon(Hsv(HueOf(Hash(path) % 97), 0.6f, 0.9f), Hash(path) % 8));
@@ -128,7 +139,7 @@ void Interface(Writer& w) {
                 textures["_DecalTex"] = "";
                 colors["_DecalColor"] = kWhite;
             }
-            w.Material(path, kWhite, textures, colors);
+            w.Material(path, look ? look->color : kWhite, textures, colors);
         }
 }
 

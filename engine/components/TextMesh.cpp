@@ -10,7 +10,24 @@ namespace engine {
 
 float TextMesh::fontPixel() const {
     const float size = fontSize > 0 ? static_cast<float>(fontSize) / 10 : 1;
-    return characterSize * size / BitmapFont::kCellHeight;
+    const float unit = characterSize * size / BitmapFont::kCellHeight;
+    if (!(maxWidth > 0) && !(maxHeight > 0))
+        return unit;
+    const std::vector<GlyphLine> lines = BreakLines(ReadGlyphs(text, color, false), 0);
+    size_t longest = 0;
+    for (const GlyphLine& l : lines)
+        longest = std::max(longest, l.size());
+    if (longest == 0)
+        return unit;
+    // The block's size in font pixels, as bounds() measures it.
+    const float wide = static_cast<float>(longest) * BitmapFont::kCellWidth - 1;
+    const float tall = static_cast<float>(lines.size()) * BitmapFont::kCellHeight - 1;
+    float fit = 1;
+    if (maxWidth > 0)
+        fit = std::min(fit, maxWidth / (wide * unit));
+    if (maxHeight > 0)
+        fit = std::min(fit, maxHeight / (tall * unit));
+    return unit * fit;
 }
 
 Bounds TextMesh::bounds() const {
@@ -19,9 +36,10 @@ Bounds TextMesh::bounds() const {
     // The lines as the renderer draws them.
     const std::vector<GlyphLine> lines = BreakLines(ReadGlyphs(text, color, false), 0);
     const int count = static_cast<int>(lines.size());
-    const float top = PlaceLine(anchor, 0, 0, 0, 0, count).top;
+    const LinePlace first = PlaceLine(anchor, 0, 0, 0, 0, count);
+    const float top = first.top;
     const float bottom = top - (static_cast<float>(count) * BitmapFont::kCellHeight - 1);
-    float left = PlaceLine(anchor, 0, 0, 0, 0, count).left, right = left;
+    float left = first.left, right = left;
     bool any = false;
     for (int i = 0; i < count; ++i) {
         const int glyphs = static_cast<int>(lines[i].size());

@@ -25,12 +25,16 @@ class TextMesh : public ClonedComponent<TextMesh> {
     int fontSize = 0;
     // Where the block sits on the object.
     Anchor anchor = Anchor::MiddleCenter;
+    // When above 0, a block wider or taller than this (object units) is drawn smaller, evenly,
+    // until it fits; a block that fits keeps its size.
+    float maxWidth = 0;
+    float maxHeight = 0;
 
     // World box around the text as the renderer lays it out: lines broken at "\n", placed by
     // the anchor, each glyph three quarters of a line wide. Empty text gives an empty box.
     Bounds bounds() const;
 
-    // The object-space size of one font pixel.
+    // The object-space size of one font pixel, the block shrunk to its maximum size.
     float fontPixel() const;
 };
 

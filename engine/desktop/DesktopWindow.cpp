@@ -179,7 +179,7 @@ void DesktopWindow::Present() {
         return;
     CopyRowsDown(frame, pixels, pitch);
     SDL_UnlockTexture(texture_);
-    // The bars are black.
+    // Cleared each frame, so the bars beside the picture stay black after a resize.
     SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
     SDL_RenderClear(presenter_);
     const Letterbox& box = events_.view();

@@ -261,6 +261,7 @@ void SoftwareRenderer::CollectFrom(const Transform& t, bool underCanvas) {
     groupLevels_.push_back(groupsBefore);
     const TextMesh* text = nullptr;
     const ui::Text* label = nullptr;
+    const Renderer* shape = nullptr;
     bool hidden = false, drawn = false;
     for (const auto& c : go.components()) {
         const unsigned role = RoleOf(*c);
@@ -269,8 +270,10 @@ void SoftwareRenderer::CollectFrom(const Transform& t, bool underCanvas) {
         } else if (role & kLabel) {
             label = label ? label : static_cast<const ui::Text*>(c.get());
         } else if (role & kRenderer) {
+            const auto* r = static_cast<const Renderer*>(c.get());
             drawn = true;
-            hidden = hidden || !static_cast<const Renderer*>(c.get())->enabled;
+            hidden = hidden || !r->enabled;
+            shape = shape ? shape : r;
         } else if (role & kLight) {
             const auto& light = static_cast<const Light&>(*c);
             if (light.enabled)
@@ -285,7 +288,7 @@ void SoftwareRenderer::CollectFrom(const Transform& t, bool underCanvas) {
                 cameras_.emplace_back(std::shared_ptr<Camera>(c, camera));
     }
     if (text || drawn || (label && !label->text.empty()))
-        CollectObject(go, text, label, hidden, underCanvas);
+        CollectObject(go, text, label, shape, hidden, underCanvas);
     for (const Transform* child : t.children())
         CollectFrom(*child, underCanvas);
     groupAlphas_.resize(groupsBefore);
@@ -293,7 +296,7 @@ void SoftwareRenderer::CollectFrom(const Transform& t, bool underCanvas) {
 }
 
 void SoftwareRenderer::CollectObject(GameObject& go, const TextMesh* text, const ui::Text* label,
-                                     bool hidden, bool underCanvas) {
+                                     const Renderer* shape, bool hidden, bool underCanvas) {
     // The canvas groups' alphas from the object up, multiplied; 0 when any is 0 or less.
     float opacity = 1;
     for (size_t level = groupLevels_.size(); level-- > 0;) {
@@ -314,6 +317,7 @@ void SoftwareRenderer::CollectObject(GameObject& go, const TextMesh* text, const
         if (!hidden && !text->text.empty()) {
             DrawItem item = base;
             item.text = text;
+            item.renderer = shape;
             item.transparent = true;
             items_.push_back(item);
         }
@@ -478,9 +482,13 @@ void SoftwareRenderer::MakeVertices(MeshVertices& job) {
 
 void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
     const TextMesh& text = *item.text;
+    // Its renderer's material tints the glyphs, as it would the mesh.
+    Color color = text.color;
+    if (MaterialPtr m = item.renderer ? item.renderer->sharedMaterial() : nullptr)
+        color = color * m->color();
     // Placed on the object by its anchor.
-    RecordLines(item, mvp, BreakLines(ReadGlyphs(text.text, text.color, false), 0),
-                text.fontPixel(), 0, 0, text.anchor);
+    RecordLines(item, mvp, BreakLines(ReadGlyphs(text.text, color, false), 0), text.fontPixel(), 0,
+                0, text.anchor);
 }
 
 void SoftwareRenderer::RecordLabel(const DrawItem& item, const Matrix4x4& mvp) {

@@ -38,7 +38,8 @@ class Text;
 // between the vertices; texts and unlit materials show their colours as they are.
 // An object with a text mesh draws its text instead of a shape, in the text's colour, placed on
 // the object by its anchor, a line being characterSize tall at font size 0 or 10 (and in
-// proportion to other sizes); a renderer on the same object hides the text when disabled.
+// proportion to other sizes); a renderer on the same object hides the text when disabled and
+// tints it with its first material's colour.
 // Fully clear pixels (texture cut-outs) leave colour and depth alone; every other pixel writes
 // its depth and its object, so a probe can tell which object each pixel shows and how many
 // pixels each object's triangles covered (a part that a later slot draws again counts once;
@@ -126,8 +127,9 @@ class SoftwareRenderer {
     void Collect();
     // The object and what lies under it, active ones only; under a canvas when one above is.
     void CollectFrom(const Transform& t, bool underCanvas);
-    void CollectObject(GameObject& go, const TextMesh* text, const ui::Text* label, bool hidden,
-                       bool underCanvas);
+    // shape is the object's first renderer, if any.
+    void CollectObject(GameObject& go, const TextMesh* text, const ui::Text* label,
+                       const Renderer* shape, bool hidden, bool underCanvas);
     // Which of the roles the renderer looks for a component has (a bit each).
     unsigned RoleOf(const Component& c);
     // The light on a surface whose world normal is given (any length).

@@ -30,20 +30,25 @@ Matrix4x4 LinearPart(Matrix4x4 m) {
 
 const Transform::WorldMemo& Transform::World() const {
     // Compared bit for bit: a zero's sign or a NaN would not survive an ordinary comparison.
+    auto unchanged = [](const Placement& p, const Transform& t) {
+        return SameBits(&p.position, &t.localPosition_, sizeof(Vector3)) &&
+               SameBits(&p.rotation, &t.localRotation_, sizeof(Quaternion)) &&
+               SameBits(&p.scale, &t.localScale_, sizeof(Vector3));
+    };
+    // The memo holds while the chain up to the root is exactly the one it was made from.
     int depth = 0;
-    bool same = memo_.depth > 0;
-    for (const Transform* t = this; t && same; t = t->parent_, ++depth) {
-        const Placement& p = memo_.chain[depth];
-        same = depth < memo_.depth && SameBits(&p.position, &t->localPosition_, sizeof(Vector3)) &&
-               SameBits(&p.rotation, &t->localRotation_, sizeof(Quaternion)) &&
-               SameBits(&p.scale, &t->localScale_, sizeof(Vector3));
+    const Transform* t = this;
+    while (t && depth < memo_.depth && unchanged(memo_.chain[depth], *t)) {
+        t = t->parent_;
+        ++depth;
     }
-    if (same && depth == memo_.depth)
+    if (!t && depth > 0 && depth == memo_.depth)
         return memo_;
     memo_.depth = 0;
-    for (const Transform* t = this; t; t = t->parent_)
+    for (const Transform* up = this; up; up = up->parent_)
         if (++memo_.depth <= kMemoDepth)
-            memo_.chain[memo_.depth - 1] = {t->localPosition_, t->localRotation_, t->localScale_};
+            memo_.chain[memo_.depth - 1] = {up->localPosition_, up->localRotation_,
+                                            up->localScale_};
     if (memo_.depth > kMemoDepth)
         memo_.depth = 0;
     Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);

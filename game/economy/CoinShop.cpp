@@ -81,13 +81,13 @@ engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
         zantoAd->transform().GetChild(0).GetChild(1).gameObject().SetActive(false);
         co_return;
     }
-    // Any other text costs nothing: the balance is saved and shown again.
     if (coins) {
         if (auto mine = std::find(creditsOnTheWay.begin(), creditsOnTheWay.end(), *coins);
             mine != creditsOnTheWay.end())
             creditsOnTheWay.erase(mine);
         AddCredit(*coins);
     } else {
+        // Any other text is worth nothing: the balance is saved and shown again.
         SaveMoney();
     }
     StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");

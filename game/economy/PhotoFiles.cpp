@@ -19,18 +19,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes every byte to the open file; the error number when that fails, else 0.
-int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
+// Writes every byte to the open file and closes it; the error number when either fails,
+// else 0.
+int WriteAndClose(int fd, const std::vector<std::uint8_t>& bytes) {
+    int error = 0;
+    for (size_t done = 0; done < bytes.size() && error == 0;) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        done += static_cast<size_t>(n);
+        if (n >= 0)
+            done += static_cast<size_t>(n);
+        else if (errno != EINTR)
+            error = errno;
     }
-    return 0;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
 }  // namespace
@@ -62,10 +64,7 @@ void WritePhoto(const std::string& path, const std::vector<std::uint8_t>& png) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
-    int error = WriteAll(fd, png);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error != 0) {
+    if (const int error = WriteAndClose(fd, png); error != 0) {
         // Only what this call created is taken away again.
         ::unlink(path.c_str());
         throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
@@ -78,9 +77,7 @@ void ReplacePhoto(const std::string& path, const std::vector<std::uint8_t>& png)
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         throw std::runtime_error("cannot write " + path);
-    const bool written = WriteAll(fd, png) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (WriteAndClose(fd, png) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         throw std::runtime_error("cannot write " + path);
     }

@@ -115,7 +115,7 @@ void Scrolling::ApplyBoughtTexture(const Ref<GameObject>& garment,
                                    const std::string& thumbnail) {
     const bool tinted =
         Tinted(EntryProperties(zzBuyItem->transform().parent()->gameObject()).texColor);
-    // The flag is written even when nothing is worn to show the texture on.
+    // With nothing worn to show it on, the texture stays bought: its flag went in with the coins.
     if (!garment) {
         engine::Debug::Log("no worn " + texcat + " for \"" + thumbnail + "\"");
     } else {

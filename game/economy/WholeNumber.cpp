@@ -26,28 +26,27 @@ std::optional<std::string_view> Digits(std::string_view text) {
     return s;
 }
 
-}  // namespace
-
-std::optional<long long> ReadWholeNumber(std::string_view text) {
+// The digits read whole as a T; none when they do not fit or are no whole number.
+template <class T>
+std::optional<T> ReadDigits(std::string_view text) {
     std::optional<std::string_view> s = Digits(text);
     if (!s)
         return std::nullopt;
-    long long v = 0;
+    T v = 0;
     auto res = std::from_chars(s->data(), s->data() + s->size(), v);
     if (res.ec != std::errc() || res.ptr != s->data() + s->size())
         return std::nullopt;
     return v;
 }
 
+}  // namespace
+
+std::optional<long long> ReadWholeNumber(std::string_view text) {
+    return ReadDigits<long long>(text);
+}
+
 std::optional<double> ReadWholeAmount(std::string_view text) {
-    std::optional<std::string_view> s = Digits(text);
-    if (!s)
-        return std::nullopt;
-    double v = 0;
-    auto res = std::from_chars(s->data(), s->data() + s->size(), v);
-    if (res.ec != std::errc() || res.ptr != s->data() + s->size())
-        return std::nullopt;
-    return v;
+    return ReadDigits<double>(text);
 }
 
 std::string RoundedText(double value) {

@@ -40,6 +40,8 @@ void AddLabel(engine::GameObject& go, const ObjectRow& row) {
         mesh.text = row.text;
         mesh.anchor = row.anchor;
         mesh.color = row.textColor;
+        mesh.maxWidth = row.maxWidth;
+        mesh.maxHeight = row.maxHeight;
     }
     if (row.label != Label::UiText)
         return;

@@ -65,6 +65,8 @@ struct ObjectRow {
     // Of a text mesh: where its block sits on the object, and its colour.
     engine::TextMesh::Anchor anchor = engine::TextMesh::Anchor::MiddleCenter;
     engine::Color textColor = engine::Color::white();
+    // Of a text mesh: the most room it takes, in its object's units; 0 for no limit.
+    float maxWidth = 0, maxHeight = 0;
     // Of an interface text.
     TextBox textBox{};
 };

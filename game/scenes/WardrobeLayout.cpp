@@ -3,12 +3,15 @@
 // Interface: "Main Camera" sits at (0, 0, -20), looks along +z and is orthographic with half
 // height O = 10, so a 9:16 portrait screen (aspect A = 0.5625) shows x -5.625..5.625 and
 // y -10..10. The start-up layout assumes that camera at x = y = 0. Depth bands, nearer the
-// camera first: house advert -5, notice -2, rate dialog -1, quit dialog 0, daily reward 0.5,
-// coin shop 1, list and panel entries 4..5 with the markers that hang on them just behind,
+// camera first: house advert -5, notice -4.25, rate dialog -4, quit dialog -3.5 (its root
+// stands at 0, its panel, texts and buttons in front), daily reward -2.5, coin shop -2, all of
+// them in front of the tab highlight at 0; the buy dialog about 3 in front of the entry it
+// opens on, list and panel entries 4..5 with the markers that hang on them just behind,
 // buttons 7, bars 8, the markers a tap places at the parking depth 20 (behind every entry,
 // larger than it, so a frame shows around it), panel backgrounds 25 behind those, and the
-// "SpaceForUnzoom" catch-all at 50. Places and scales
-// are what the layout computes for that screen, so the scene looks right before it runs:
+// "SpaceForUnzoom" catch-all at 50. The lists' camera draws into the interface camera's
+// depths, so the bands hold across both. Places and scales are what the layout computes for
+// that screen, so the scene looks right before it runs:
 // bottom bar the lowest fifth, side bar the right 17.5 % from y -6.6 to 8.4, item list left of
 // it at x 2.28 (entries 1.43 tall, 2.54 apart from y 7.7 down), colour panel at x 0.11 (cubes
 // 2.55 apart from y 7.7 down), templates off screen at x -7 and -30. The background and pose
@@ -23,6 +26,7 @@
 // the whole-body view; in the pose stage it moves to x 60.5, where the orthographic `bgCamera`
 // films it.
 #include <string>
+#include <string_view>
 
 #include "engine/render/MeshShapes.h"
 #include "game/data/Catalog.h"
@@ -54,6 +58,14 @@ constexpr Vector3 kCoinText{2 / 3.0f, 2 / 3.0f, 1};
 constexpr float kBehindMarkers = 16;
 constexpr Box kTap{};
 constexpr Box kTapOff{{1, 1, 1}, {}, false};
+
+// Quads seen mirrored (scale -x) or half turned (scale -x, -y) lay their picture on so.
+engine::MeshPtr Mirrored() {
+    return engine::QuadCell(1, 0, 0, 1);
+}
+engine::MeshPtr HalfTurned() {
+    return engine::QuadCell(1, 1, 0, 0);
+}
 
 std::string Art(const char* name) {
     return std::string("Interface/") + name;
@@ -165,6 +177,8 @@ void AddBars(std::vector<ObjectRow>& rows) {
     // The buy dialog, parked out of sight under the bottom bar.
     rows.push_back(Group("zzParent", "bottomMenu", {0, -30, 0}));
     rows.push_back(Button("zzBuyItem", "zzParent", {0, 0, 0}, {1, 1, 1}, Art("BuyItem")));
+    // Every entry it opens on turns it half round about y: its tag is laid on mirrored.
+    rows.back().mesh = Mirrored();
     rows.push_back(Quad("sideMenu", "", {4.640625f, 0.9f, 8}, kSideBarScale, Art("SideMenu")));
 
     // Bottom-bar groups; their parent moves with the camera between stages.
@@ -184,6 +198,8 @@ void AddBars(std::vector<ObjectRow>& rows) {
     rows.push_back(Button("Button_Store", "button_Store_3", {}, kButtonScale, Art("ButtonStore")));
     rows.push_back(Group("button_Next_4", "BottomButtons", {4.0625f, kBarButtonY, 7}));
     rows.push_back(Button("Button__Next", "button_Next_4", {}, kButtonScale, Art("ButtonNext")));
+    // The Next and camera buttons wear their ring on their own faces, so this frame shows
+    // nothing and nothing is left ringed once the photo is taken.
     rows.push_back(
         Button("NextFrame", "button_Next_4", {0, 0, 0.1f}, {2.3f, 2.3f, 1}, Art("NextFrame")));
     rows.back().collider = kTapOff;
@@ -200,11 +216,15 @@ void AddBars(std::vector<ObjectRow>& rows) {
                     .scale = {0.5f, 0.5f, 1}});
     rows.push_back(Button("MoneyPlace", "moneyPlaceHolder", {}, {1.2f, 1.2f, 1}, Art("Coin")));
     // The balance grows to the right of the coin, on a plate of the bar's look that keeps it
-    // legible over any background; the spent amount flies off above it.
-    rows.push_back(Quad("CoinsPlate", "moneyPlaceHolder", {2.1f, 0, 0.05f}, {2.9f, 0.95f, 1},
-                        Art("BottomMenu")));
-    rows.push_back(Text("CoinsText", "moneyPlaceHolder", {0.8f, 0, 0}, "500", kCoinText));
+    // legible over any background; six digits fit at full size, longer balances are drawn
+    // smaller to stay on the plate. The spent amount flies off above it.
+    constexpr float kPlateLeft = 0.65f, kPlateRight = 3.85f, kBalanceLeft = 0.8f;
+    rows.push_back(Quad("CoinsPlate", "moneyPlaceHolder",
+                        {(kPlateLeft + kPlateRight) / 2, 0, 0.05f},
+                        {kPlateRight - kPlateLeft, 0.95f, 1}, Art("BottomMenu")));
+    rows.push_back(Text("CoinsText", "moneyPlaceHolder", {kBalanceLeft, 0, 0}, "500", kCoinText));
     rows.back().anchor = engine::TextMesh::Anchor::MiddleLeft;
+    rows.back().maxWidth = (kPlateRight - kBalanceLeft - 0.1f) / kCoinText.x;
     // No size until its clip plays after a purchase.
     rows.push_back(Text("Money-200", "moneyPlaceHolder", {0.8f, 0.8f, 0}, "-30", {0, 0, 0},
                         engine::Color::white()));
@@ -235,7 +255,7 @@ void AddCategoryButtons(std::vector<ObjectRow>& rows) {
         rows.push_back(Button(b.tap, b.group, {}, kIconScale, Art(b.tap)));
         // The layout scales the icons by -x and -y, a half turn: their picture is laid on
         // half turned to stand upright.
-        rows.back().mesh = engine::QuadCell(1, 1, 0, 0);
+        rows.back().mesh = HalfTurned();
     }
     rows.push_back(Group("AccessoriesSparkle", "button_Accessories", {0, 0, -0.2f}));
     rows.push_back(Quad("Particles", "AccessoriesSparkle", {}, {1.8f, 1.8f, 1}, Art("Sparkle")));
@@ -299,8 +319,7 @@ void AddLists(std::vector<ObjectRow>& rows) {
     rows.back().active = false;
     for (int i = 0; i < 8; ++i) {
         std::string tile = "sminka0" + std::to_string(i + 1);
-        rows.push_back(Entry(tile, "makeupHolder", i, kListStep, "Makeup/" + tile,
-                             engine::QuadCell(1, 0, 0, 1)));
+        rows.push_back(Entry(tile, "makeupHolder", i, kListStep, "Makeup/" + tile, Mirrored()));
     }
     rows.push_back({.name = "selectorSminka",
                     .parent = "sminka01",
@@ -365,18 +384,23 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     rows.push_back({.name = "Prefabs", .active = false});
     rows.push_back(Group("PostHolder", "Prefabs", {15, 0, -3}));
     // The post text wraps where a line's half width passes 5, so its field is 10 wide less the
-    // trailing blank each measured line carries; the lines run down from the field's top.
+    // trailing blank each measured line carries; the lines run down from the field's top, and a
+    // post longer than the field is drawn smaller to stay in it.
     rows.push_back(
         Button("PostTextBg", "PostHolder", {0, 1, 0}, {9.8f, 5.5f, 1}, Art("PostTextBg")));
-    rows.push_back(Quad("PostFrame", "PostHolder", {0, 0, 0.2f}, {10, 9, 1}, Art("PostFrame")));
+    // The frame reaches above the field for the title.
+    rows.push_back(Quad("PostFrame", "PostHolder", {0, 0.5f, 0.2f}, {10, 10, 1}, Art("PostFrame")));
     rows.push_back(
         Button("PostButton", "PostHolder", {2.5f, -3.3f, -0.1f}, {3, 1.2f, 1}, Art("PostButton")));
     rows.push_back(Quad("PostText", "PostHolder", {0, 3.25f, -0.1f}, kDialogText, Art("PostText")));
     rows.back().label = Label::TextMesh;
     rows.back().anchor = engine::TextMesh::Anchor::UpperCenter;
     rows.back().textColor = kInk;
+    rows.back().maxHeight = (3.25f - (1 - 5.5f / 2) - 0.15f) / kDialogText.y;
     rows.push_back(Button("EditTextButton", "PostHolder", {-2.5f, -3.3f, -0.1f}, {3, 1.2f, 1},
                           Art("EditTextButton")));
+    rows.push_back(
+        Text("PostTitle", "PostHolder", {0, 4.6f, -0.1f}, "Share your photo", kDialogText));
 }
 
 void AddMarkers(std::vector<ObjectRow>& rows) {
@@ -390,26 +414,50 @@ void AddMarkers(std::vector<ObjectRow>& rows) {
 
 void AddPoseStage(std::vector<ObjectRow>& rows) {
     rows.push_back(Group("IconHolder", "", {10.125f, 4.8f, 6}));
-    rows.push_back(Quad("Icons", "IconHolder", {}, kIconScale, Art("Icons")));
+    // How to pose the doll, on a card at the screen's left edge; the layout hangs it by its
+    // size, which it scales by -x and -y.
+    rows.push_back(Quad("Icons", "IconHolder", {}, {-3.6f, -1.4f, 1}, Art("Icons")));
+    rows.back().mesh = HalfTurned();
     rows.push_back(
         Quad("Watermark", "", {18.402778f, 9.333333f, 6}, {-4, -2, 1}, Art("Watermark")));
+    rows.back().mesh = HalfTurned();
+}
+
+// A text on a quad whose world size is `quad`, at a world offset from its middle, `line` world
+// units a line: the quad's scale is taken out, so the text keeps its shape.
+ObjectRow Caption(std::string name, std::string parent, Vector3 quad, Vector3 at, std::string text,
+                  float line, engine::Color color = kInk) {
+    return Text(std::move(name), std::move(parent), {at.x / quad.x, at.y / quad.y, at.z},
+                std::move(text), {line / quad.x, line / quad.y, 1}, color);
+}
+
+// A picture of `size` world units on a quad whose world size is `quad`, likewise.
+ObjectRow Picture(std::string name, std::string parent, Vector3 quad, Vector3 at, float size,
+                  std::string material) {
+    return Quad(std::move(name), std::move(parent), {at.x / quad.x, at.y / quad.y, at.z},
+                {size / quad.x, size / quad.y, 1}, std::move(material));
 }
 
 void AddDialogs(std::vector<ObjectRow>& rows) {
     // The notice waits at x 15 for the photo stage; a failed check brings it to the camera.
+    // The layout scales it by -x, so its picture is laid on mirrored.
+    const Vector3 notice{-2.8125f, 1.2f, 1};
     rows.push_back({.name = "NoInternetConnection",
-                    .position = {0, -1, -2},
-                    .scale = {-2.8125f, 1.2f, 1},
+                    .position = {0, -1, -4.25f},
+                    .scale = notice,
                     .collider = Box{{3, 2, 0.1f}}});
     rows.push_back(
         Quad("NoInternetPanel", "NoInternetConnection", {}, {3, 2, 1}, Art("NoInternet")));
-    rows.push_back(Text("NoInternetText", "NoInternetConnection", {0, 0, -0.1f},
-                        "No internet\nconnection",
-                        {-kDialogText.x / 2.8125f, kDialogText.y / 1.2f, 1}));
+    rows.back().mesh = Mirrored();
+    rows.push_back(Caption("NoInternetText", "NoInternetConnection", notice, {0.7f, 0.2f, -0.1f},
+                           "No internet\nconnection", kDialogText.y));
 
+    // A question and two buttons whose faces answer it. The quit dialog's root is placed at
+    // depth 0 when shown, so its content stands in front of that.
     struct Dialog {
         const char* root;
         Vector3 position;
+        float front;
         const char* panel;
         const char* question;
         const char* yes;
@@ -417,13 +465,15 @@ void AddDialogs(std::vector<ObjectRow>& rows) {
     };
     const Dialog dialogs[] = {
         {"RateHolder",
-         {0, 0, -1},
+         {0, 0, -4},
+         0,
          "RatePanel",
          "Enjoying the game?\nRate it!",
          "Button_Rate",
          "Button_Norate"},
         {"QuitGameScreen",
          {0, 25, 0},
+         -3.5f,
          "QuitPanel",
          "Leave the wardrobe?",
          "Button_Quit",
@@ -431,19 +481,20 @@ void AddDialogs(std::vector<ObjectRow>& rows) {
     };
     for (const Dialog& d : dialogs) {
         rows.push_back(Group(d.root, "", d.position));
-        rows.push_back(Quad(d.panel, d.root, {0, 0, 0.1f}, {8, 5, 1}, Art(d.panel)));
-        rows.push_back(
-            Text(std::string(d.root) + "Text", d.root, {0, 1, -0.1f}, d.question, kDialogText));
-        rows.push_back(Button(d.yes, d.root, {-2, -1, -0.1f}, {3, 1.2f, 1}, Art(d.yes)));
-        rows.push_back(Button(d.no, d.root, {2, -1, -0.1f}, {3, 1.2f, 1}, Art(d.no)));
+        rows.push_back(Quad(d.panel, d.root, {0, 0, d.front + 0.1f}, {8, 5, 1}, Art(d.panel)));
+        rows.push_back(Text(std::string(d.root) + "Text", d.root, {0, 1, d.front - 0.1f},
+                            d.question, kDialogText));
+        rows.push_back(Button(d.yes, d.root, {-2, -1, d.front - 0.1f}, {3, 1.2f, 1}, Art(d.yes)));
+        rows.push_back(Button(d.no, d.root, {2, -1, d.front - 0.1f}, {3, 1.2f, 1}, Art(d.no)));
     }
 }
 
 void AddCoinShop(std::vector<ObjectRow>& rows) {
     // The shop rests above the view (local y 20) and slides down to 0; sizes are in shop units
-    // of 9 x 14.
+    // of 9 x 14. Its picture carries its title and the page-like offer, which its other look
+    // (after a like) shows taken.
     const Vector3 shop{9, 14, 1};
-    rows.push_back(Group("CoinShop", "", {0, 0, 1}));
+    rows.push_back(Group("CoinShop", "", {0, 0, -2}));
     rows.push_back(Button("BuyCoinsScreen", "CoinShop", {0, 20, 0}, shop, Art("CoinShop")));
     rows.back().collider = kTapOff;
     struct Offer {
@@ -460,49 +511,81 @@ void AddCoinShop(std::vector<ObjectRow>& rows) {
         {"RemoveAds", -0.25f, -0.32f, 0.42f, 0.08f},
         {"Restore", 0.25f, -0.32f, 0.42f, 0.08f},
     };
-    for (const Offer& o : offers)
+    for (const Offer& o : offers) {
         rows.push_back(
             Button(o.name, "BuyCoinsScreen", {o.x, o.y, -0.05f}, {o.w, o.h, 1}, Art(o.name)));
-    // Both labels of a pack show its price, at the dialogs' text size.
+        // The like offer is drawn on the shop's own picture.
+        if (std::string_view(o.name) == "BuyPaket_FacebookLike") {
+            rows.back().shape = Shape::None;
+            rows.back().materials.clear();
+        }
+    }
+    // A pack shows its coins beside the heap on its face, its price under them: both labels,
+    // at the dialogs' text size, drawn smaller where a store's price is long.
+    const char* coins[] = {"300", "700", "1500", "3200"};
     for (int pack = 1; pack <= 4; ++pack) {
         std::string name = "BuyPaket" + std::to_string(pack);
-        const Vector3 unit{kDialogText.x / (shop.x * 0.42f), kDialogText.y / (shop.y * 0.1f), 1};
-        rows.push_back(Text(name + "Price", name, {0, 0, -0.1f}, "Buy", unit));
-        rows.push_back(Text(name + "PriceShadow", name, {0.02f, -0.02f, -0.05f}, "Buy", unit,
-                            engine::Color::white()));
+        const Vector3 face{shop.x * 0.42f, shop.y * 0.1f, 1};
+        constexpr float kTextX = 0.7f, kTextWidth = 2.2f;
+        rows.push_back(
+            Caption(name + "Price", name, face, {kTextX, -0.3f, -0.1f}, "Buy", kDialogText.y));
+        rows.back().maxWidth = kTextWidth / kDialogText.y;
+        rows.push_back(Caption(name + "PriceShadow", name, face, {kTextX + 0.05f, -0.35f, -0.05f},
+                               "Buy", kDialogText.y, engine::Color::white()));
+        rows.back().maxWidth = kTextWidth / kDialogText.y;
+        rows.push_back(
+            Caption(name + "Coins", name, face, {kTextX, 0.32f, -0.1f}, coins[pack - 1], 0.55f));
     }
 }
 
 void AddDailyReward(std::vector<ObjectRow>& rows) {
     rows.push_back({.name = "DailyRewardsHolder",
-                    .position = {0, 2, 0.5f},
+                    .position = {0, 2, -2.5f},
                     .collider = Box{{11.25f, 20, 0.1f}}});
     rows.push_back(Group("DailyRewardsScreen", "DailyRewardsHolder", {}));
     rows.push_back(
         Quad("DailyPanel", "DailyRewardsScreen", {0, 0, 0.2f}, {10, 9, 1}, Art("DailyPanel")));
-    const Vector3 card{1.8f, 2.4f, 1};
-    auto dayX = [](int day) { return -4 + 2 * static_cast<float>(day - 1); };
+    const Vector3 card{1.7f, 2.4f, 1};
+    auto dayX = [](int day) { return 1.9f * static_cast<float>(day - 3); };
+    const char* coins[] = {"30", "50", "70", "100", "150"};
+    const engine::Color greyed{0.36f, 0.34f, 0.44f, 1};
+    // A card names its day over a coin and the day's coins; the coins are child 0.
+    auto labels = [&](const std::string& card_, int day, engine::Color ink) {
+        rows.push_back(Caption(card_ + "Name", card_, card, {0, 0.82f, -0.1f},
+                               "Day " + std::to_string(day), 0.4f, ink));
+        rows.push_back(Picture(card_ + "Coin", card_, card, {0, 0.08f, -0.1f}, 0.8f, Art("Coin")));
+    };
     // Children 1-4 cover the days not reached yet, 5-9 are the cards of days 1-5; the cards of
     // days 2-5 wait hidden until the streak reaches them.
-    for (int day = 2; day <= 5; ++day)
-        rows.push_back(Quad("DayLocked" + std::to_string(day), "DailyRewardsScreen",
-                            {dayX(day), 0.5f, 0}, card, Art("DayLocked")));
-    const char* coins[] = {"30", "50", "70", "100", "150"};
+    for (int day = 2; day <= 5; ++day) {
+        const std::string name = "DayLocked" + std::to_string(day);
+        rows.push_back(
+            Quad(name, "DailyRewardsScreen", {dayX(day), 0.5f, 0}, card, Art("DayLocked")));
+        rows.push_back(Caption(name + "Coins", name, card, {0, -0.72f, -0.1f}, coins[day - 1],
+                               kDialogText.y, greyed));
+        labels(name, day, greyed);
+    }
     for (int day = 1; day <= 5; ++day) {
         std::string name = "Day" + std::to_string(day);
         rows.push_back(
             Quad(name, "DailyRewardsScreen", {dayX(day), 0.5f, -0.05f}, card, Art("DayCard")));
         rows.back().active = day == 1;
-        rows.push_back(Text(name + "Coins", name, {0, -0.3f, -0.1f}, coins[day - 1],
-                            {kDialogText.x / card.x, kDialogText.y / card.y, 1}));
+        rows.push_back(
+            Caption(name + "Coins", name, card, {0, -0.72f, -0.1f}, coins[day - 1], kDialogText.y));
+        labels(name, day, kInk);
     }
     rows.push_back(
         Button("DayOK", "DailyRewardsScreen", {0, -2.8f, -0.1f}, {3, 1.2f, 1}, Art("DayOK")));
+    rows.push_back(Text("DailyTitle", "DailyRewardsScreen", {0, 3.35f, -0.1f}, "Daily reward",
+                        {0.7f, 0.7f, 1}));
+    rows.push_back(Text("DailyNote", "DailyRewardsScreen", {0, 2.45f, -0.1f},
+                        "Come back each day for more coins", {0.35f, 0.35f, 1}));
 }
 
 void AddHouseAdvert(std::vector<ObjectRow>& rows) {
+    const Vector3 panel{8, 11, 1};
     rows.push_back(Group("ZantoAd", "", {0, 0.3f, -5}));
-    rows.push_back(Quad("ZantoAdPanel", "ZantoAd", {}, {8, 11, 1}, Art("ZantoAd")));
+    rows.push_back(Quad("ZantoAdPanel", "ZantoAd", {}, panel, Art("ZantoAd")));
     rows.push_back({.name = "ZantoAdBox",
                     .parent = "ZantoAdPanel",
                     .position = {0, 0.05f, -0.05f},
@@ -511,11 +594,12 @@ void AddHouseAdvert(std::vector<ObjectRow>& rows) {
     rows.push_back(Button("ZantoAdRemoveAds", "ZantoAdPanel", {0, -0.42f, -0.05f}, {0.5f, 0.08f, 1},
                           Art("ZantoAdRemoveAds")));
     // The dim backdrop around the advert; a tap on it sends the advert away.
-    rows.push_back({.name = "ZantoAdScreen",
-                    .parent = "ZantoAdPanel",
-                    .position = {0, 0, 0.5f},
-                    .scale = {1.5f, 2, 1},
-                    .collider = kTap});
+    const Vector3 backdrop{1.5f, 2, 1};
+    rows.push_back(
+        Button("ZantoAdScreen", "ZantoAdPanel", {0, 0, 0.5f}, backdrop, Art("AdBackdrop")));
+    rows.push_back(Caption("ZantoAdClose", "ZantoAdScreen",
+                           {panel.x * backdrop.x, panel.y * backdrop.y, 1}, {0, -6.1f, -0.05f},
+                           "Tap outside to close", 0.4f, engine::Color::white()));
 }
 
 void AddCanvas(std::vector<ObjectRow>& rows) {

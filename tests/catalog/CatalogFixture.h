@@ -80,12 +80,7 @@ class CatalogTest : public testing_support::EngineFixture {
         return g.transform().childCount() > 0 &&
                g.transform().GetChild(0).gameObject().name() == "LockedItem(Clone)";
     }
-    bool LoggedError() const {
-        for (const auto& l : engine.log.lines())
-            if (l.rfind("Error", 0) == 0)
-                return true;
-        return false;
-    }
+    bool LoggedError() const { return !testing_support::ErrorLines(engine.log).empty(); }
 
     game::Scrolling* s = nullptr;
 

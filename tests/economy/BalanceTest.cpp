@@ -37,10 +37,7 @@ TEST_F(BalanceTest, AStoredBalanceThatIsNoNumberOfCoinsIsNeverTakenNorLost) {
                [&](engine::Engine& e) { engine::SetValue(*e.services.store, "money", cs.stored); });
         EXPECT_EQ(c().money, 500);
         EXPECT_EQ(c().money_text->text, "500");
-        bool logged = false;
-        for (const std::string& line : run.log.lines())
-            logged = logged || line.find(cs.logged) != std::string::npos;
-        EXPECT_TRUE(logged);
+        EXPECT_GT(testing_support::CountLogged(run.log, cs.logged), 0);
         engine::KeyValueStore& store = *run.services.store;
         ASSERT_EQ(store.HasKey("moneyUnreadable"), cs.keptAside);
         if (cs.keptAside) {
@@ -48,11 +45,7 @@ TEST_F(BalanceTest, AStoredBalanceThatIsNoNumberOfCoinsIsNeverTakenNorLost) {
                       std::bit_cast<std::uint32_t>(std::get<float>(cs.stored)));
         }
         // Buying works from the balance we start with, and what was kept stays.
-        c().ucitajHair();
-        c().selectedItem = engine::RefTo(
-            c().hairScrollerHolder->transform().Find("frizura02_fin_sk")->gameObject());
-        c().LockedItemClicked();
-        c().BuyLockedItem();
+        Buy(HairListEntry("frizura02_fin_sk"));
         EXPECT_EQ(store.GetFloat("money", -1), 470);
         EXPECT_EQ(store.HasKey("moneyUnreadable"), cs.keptAside);
     }

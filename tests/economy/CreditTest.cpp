@@ -132,11 +132,7 @@ TEST_F(CreditTest, CreditsInFlightAndAPurchaseBetweenThemAllCount) {
     Message("AnimInApp", "small");
     Frames(5);
     Message("AnimInApp", "7");
-    c().ucitajHair();
-    c().selectedItem =
-        engine::RefTo(c().hairScrollerHolder->transform().Find("frizura02_fin_sk")->gameObject());
-    c().LockedItemClicked();
-    c().BuyLockedItem();
+    Buy(HairListEntry("frizura02_fin_sk"));
     // What the store holds now is what the next start would pay out.
     auto owed = [&] {
         float total = store().GetFloat("money");

@@ -179,9 +179,7 @@ TEST_F(PurchaseTest, ACommitThatFailsBuysNothingAndALaterOneSpendsOnlyItsOwnCoin
         // The newest engine is the current one, which the helpers speak to.
         GameObject& entry = (this->*cs.entry)();
         failing->failing = cs.key;
-        s.selectedItem = engine::RefTo(entry);
-        s.LockedItemClicked();
-        s.BuyLockedItem();
+        Buy(entry);
         // The coins, the lock and the open dialog are as they were; the store holds no half.
         EXPECT_EQ(s.money, 500);
         EXPECT_EQ(failing->GetFloat("money", -1), 500);

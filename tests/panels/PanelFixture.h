@@ -22,12 +22,7 @@ class PanelRun : public wardrobe_test::WardrobeRun {
     static bool HasBadge(Transform& entry) {
         return entry.childCount() > 0 && entry.GetChild(0).name() == "LockedItem(Clone)";
     }
-    bool Errors() const {
-        for (const auto& l : engine.log.lines())
-            if (l.rfind("Error", 0) == 0)
-                return true;
-        return false;
-    }
+    bool Errors() const { return !testing_support::ErrorLines(engine.log).empty(); }
 };
 
 // A garment worn as a tap in the list leaves it before the builder runs.

@@ -114,12 +114,7 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
     engine::TexturePtr Picture(const std::string& path) {
         return engine::Resources::Load<engine::Texture>(path);
     }
-    bool LoggedError() const {
-        for (const auto& l : engine.log.lines())
-            if (l.rfind("Error", 0) == 0)
-                return true;
-        return false;
-    }
+    bool LoggedError() const { return !testing_support::ErrorLines(engine.log).empty(); }
 };
 
 }  // namespace panels_test

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/lib/AppOptions.h"
 #include "app/lib/Settings.h"
+#include "tests/engine/platform/TempDir.h"
 
 namespace {
 
@@ -21,10 +21,9 @@ TEST(AppOptions, DefaultsAndValues) {
     EXPECT_EQ(d.dataDir, "");
     EXPECT_EQ(d.assetsDir, "");
 
-    AppOptions o =
-        AppOptions::Parse({"--headless", "--script", "a.script", "--data", "/tmp/d", "--screen",
-                           "720x1280", "--settings", "s.json", "--scene", "1", "--cameras", "0",
-                           "--assets", "/opt/art"});
+    AppOptions o = AppOptions::Parse({"--headless", "--script", "a.script", "--data", "/tmp/d",
+                                      "--screen", "720x1280", "--settings", "s.json", "--scene",
+                                      "1", "--cameras", "0", "--assets", "/opt/art"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a.script");
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -38,8 +37,8 @@ TEST(AppOptions, DefaultsAndValues) {
 
 TEST(AppOptions, MalformedValuesAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--screen", "0x100"}, {"--screen", "100x"}, {"--screen", "axb"},
-        {"--scene", "-1"},     {"--cameras", "two"}, {"--data"}, {"--assets"},
+        {"--screen", "0x100"}, {"--screen", "100x"}, {"--screen", "axb"}, {"--scene", "-1"},
+        {"--cameras", "two"},  {"--data"},           {"--assets"},
     };
     for (const auto& args : cases)
         EXPECT_THROW(AppOptions::Parse(args), dressup::UsageError);
@@ -48,15 +47,12 @@ TEST(AppOptions, MalformedValuesAreRefused) {
 class SettingsTest : public ::testing::Test {
   protected:
     std::string Write(const std::string& text) {
-        std::ofstream(path) << text;
+        engine::test::TempDir::Write(path, text);
         return path.string();
     }
-    void TearDown() override { std::filesystem::remove(path); }
-    // One file a test, as ctest runs tests side by side.
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        (std::string("dressup-settings-") +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    // A folder a test, as ctest runs tests side by side.
+    engine::test::TempDir dir;
+    const std::filesystem::path path = dir.path() / "settings.json";
 };
 
 TEST_F(SettingsTest, ValuesAndCannedWebReplies) {

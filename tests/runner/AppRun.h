@@ -1,14 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "engine/platform/TempDir.h"
 
 namespace runner_test {
 
@@ -17,22 +16,11 @@ namespace fs = std::filesystem;
 // Runs the built game on a temporary data folder and keeps what it printed.
 class AppRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "dressup-app-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
+        engine::test::TempDir::Write(dir / name, text);
         return dir / name;
     }
-    static std::string Read(const fs::path& p) {
-        std::stringstream s;
-        s << std::ifstream(p).rdbuf();
-        return s.str();
-    }
+    static std::string Read(const fs::path& p) { return engine::test::TempDir::Read(p); }
     // The exit code; out and err hold what the game printed.
     int Run(const std::string& args) {
         std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env +
@@ -51,7 +39,8 @@ class AppRun : public ::testing::Test {
     }
     fs::path data() const { return dir / "data"; }
 
-    fs::path dir;
+    engine::test::TempDir temp;
+    const fs::path dir = temp.path();
     // More of the game's environment, as NAME=VALUE words.
     std::string env;
     std::string out, err;

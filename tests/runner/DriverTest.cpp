@@ -10,6 +10,7 @@
 #include "engine/platform/standin/MemoryStore.h"
 #include "engine/platform/standin/Recorders.h"
 #include "engine/resources/ImageCodec.h"
+#include "tests/engine/platform/TempDir.h"
 #include "tests/runner/RunnerScene.h"
 
 namespace runner_test {
@@ -32,6 +33,8 @@ class DriverTest : public ::testing::Test {
     std::shared_ptr<KeyValueStore> real = std::make_shared<MemoryStore>();
     std::unique_ptr<Driver> driver;
     std::ostringstream out, err;
+    // Where the files a script writes go.
+    engine::test::TempDir files;
 };
 
 TEST_F(DriverTest, TapLandsOnTheVisibleUncoveredPartOfAnObject) {
@@ -165,10 +168,7 @@ TEST_F(DriverTest, EveryStartGetsNewServicesAndOnlyTheStoreAndFoldersAreKept) {
 }
 
 TEST_F(DriverTest, AfterAQuitNoFrameRunsAndTheRestOfTheScriptIsReported) {
-    const std::string shown = (std::filesystem::temp_directory_path() /
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name())
-                                  .string() +
-                              ".json";
+    const std::string shown = files / "shown.json";
     int code =
         Run("message \"Main Camera\" Quit\n"
             "frames 5\n"
@@ -180,7 +180,6 @@ TEST_F(DriverTest, AfterAQuitNoFrameRunsAndTheRestOfTheScriptIsReported) {
             "store extra int 1\n");
     // The quit game can still be looked at.
     EXPECT_TRUE(std::filesystem::exists(shown));
-    std::filesystem::remove(shown);
     EXPECT_EQ(code, 0) << err.str();
     // The quit came with the first frame of its line; none ran after it.
     json snap = json::parse(out.str());
@@ -220,10 +219,8 @@ TEST_F(DriverTest, ASuccessfulRunCommitsEverythingTheGameWrote) {
 }
 
 TEST_F(DriverTest, DumpAndScreenshotWriteFiles) {
-    std::string stem = (std::filesystem::temp_directory_path() /
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name())
-                           .string();
-    std::string json = stem + " snap#1.json", png = stem + ".png";
+    // A name with a blank and a "#", which the script quotes.
+    std::string json = files / "dump snap#1.json", png = files / "screen.png";
     driver->tap("Target");
     driver->engine().screenWidth = 54;
     driver->engine().screenHeight = 96;
@@ -236,19 +233,13 @@ TEST_F(DriverTest, DumpAndScreenshotWriteFiles) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 54);
     EXPECT_EQ(picture->height, 96);
-    std::filesystem::remove(json);
-    std::filesystem::remove(png);
 }
 
 TEST_F(DriverTest, VisibilityWritesWhatEachDrawnObjectShows) {
-    std::string file = (std::filesystem::temp_directory_path() /
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name())
-                           .string() +
-                       ".json";
+    const std::string file = files / "visibility.json";
     ASSERT_EQ(Run("visibility \"" + file + "\"\n"), 0) << err.str();
     std::ifstream in(file);
     nlohmann::json j = nlohmann::json::parse(in);
-    std::filesystem::remove(file);
     // Target's picture is wholly clear: it covers its 192 x 192 pixels but shows none; its
     // label shows. Boxes without renderers draw nothing and are left out.
     ASSERT_EQ(j.size(), 2u) << j.dump();

@@ -148,6 +148,65 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
         return VisiblePixels(g, nullptr, within);
     }
 
+    // The text shows, whole inside its box and the screen, and on a phone 540 pixels wide it
+    // reads: a font pixel at least two screen pixels, the glyphs set off from the ground
+    // around them.
+    ::testing::AssertionResult Legible(GameObject& text, GameObject& box, const Camera& cam) {
+        const engine::Visibility seen = Look();
+        const engine::ObjectPixels* t = seen.Of(text);
+        if (!t || t->visible == 0)
+            return ::testing::AssertionFailure() << text.name() << " shows nothing";
+        const PixelRect drawn = Projected(text, cam), within = Projected(box, cam);
+        if (!Screen().Contains(drawn) || !within.Contains(drawn))
+            return ::testing::AssertionFailure()
+                   << text.name() << " at " << drawn << ", " << box.name() << " at " << within;
+        if (engine.screenWidth != 540)
+            return ::testing::AssertionSuccess();
+        const std::string& s = text.GetComponent<engine::TextMesh>()->text;
+        const int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+        const float fontPixel =
+            static_cast<float>(Projected(text, cam).height()) / static_cast<float>(lines * 8 - 1);
+        if (fontPixel < 1.9f)
+            return ::testing::AssertionFailure()
+                   << text.name() << ": a font pixel is " << fontPixel << " screen pixels";
+        const float contrast = ContrastShare(seen, *t, drawn);
+        if (contrast < 0.8f)
+            return ::testing::AssertionFailure()
+                   << text.name() << " stands out from only " << contrast << " of its ground";
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult Legible(const std::string& text, const std::string& box) {
+        return Legible(Active(text), Active(box), ui());
+    }
+    // The share of the pixels around the glyphs, within the text's rectangle, whose
+    // brightness differs from the glyphs' by at least 0.3.
+    float ContrastShare(const engine::Visibility& seen, const engine::ObjectPixels& text,
+                        const PixelRect& rect) {
+        const engine::Texture& frame = renderer.framebuffer();
+        auto light = [&](int x, int y) {
+            const engine::Color c = frame.GetPixel(x, y);
+            return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+        };
+        float glyphs = 0;
+        int lit = 0;
+        std::vector<float> ground;
+        for (int y = rect.y0; y < rect.y1; ++y)
+            for (int x = rect.x0; x < rect.x1; ++x) {
+                if (seen.At(x, y) == &text) {
+                    glyphs += light(x, y);
+                    ++lit;
+                } else {
+                    ground.push_back(light(x, y));
+                }
+            }
+        if (!lit || ground.empty())
+            return 0;
+        glyphs /= static_cast<float>(lit);
+        const auto apart = std::count_if(ground.begin(), ground.end(),
+                                         [&](float l) { return std::fabs(l - glyphs) >= 0.3f; });
+        return static_cast<float>(apart) / static_cast<float>(ground.size());
+    }
+
     engine::SoftwareRenderer renderer{engine};
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,64 +20,6 @@ constexpr Phone kPhones[] = {{540, 960}, {1080, 1920}, {600, 960}, {540, 1080}};
 
 class ScreenTextsTest : public DrawnWardrobe {
   protected:
-    // The text shows, whole inside its box and the screen, and on a phone 540 pixels wide it
-    // reads: a font pixel at least two screen pixels, the glyphs set off from the ground
-    // around them.
-    ::testing::AssertionResult Legible(GameObject& text, GameObject& box, const Camera& cam) {
-        const engine::Visibility seen = Look();
-        const engine::ObjectPixels* t = seen.Of(text);
-        if (!t || t->visible == 0)
-            return ::testing::AssertionFailure() << text.name() << " shows nothing";
-        const PixelRect drawn = Projected(text, cam), within = Projected(box, cam);
-        if (!Screen().Contains(drawn) || !within.Contains(drawn))
-            return ::testing::AssertionFailure()
-                   << text.name() << " at " << drawn << ", " << box.name() << " at " << within;
-        if (engine.screenWidth != 540)
-            return ::testing::AssertionSuccess();
-        const std::string& s = text.GetComponent<engine::TextMesh>()->text;
-        const int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
-        const float fontPixel =
-            static_cast<float>(Projected(text, cam).height()) / static_cast<float>(lines * 8 - 1);
-        if (fontPixel < 1.9f)
-            return ::testing::AssertionFailure()
-                   << text.name() << ": a font pixel is " << fontPixel << " screen pixels";
-        const float contrast = ContrastShare(seen, *t, drawn);
-        if (contrast < 0.8f)
-            return ::testing::AssertionFailure()
-                   << text.name() << " stands out from only " << contrast << " of its ground";
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult Legible(const std::string& text, const std::string& box) {
-        return Legible(Active(text), Active(box), ui());
-    }
-    // The share of the pixels around the glyphs, within the text's rectangle, whose
-    // brightness differs from the glyphs' by at least 0.3.
-    float ContrastShare(const engine::Visibility& seen, const engine::ObjectPixels& text,
-                        const PixelRect& rect) {
-        const engine::Texture& frame = renderer.framebuffer();
-        auto light = [&](int x, int y) {
-            const engine::Color c = frame.GetPixel(x, y);
-            return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
-        };
-        float glyphs = 0;
-        int lit = 0;
-        std::vector<float> ground;
-        for (int y = rect.y0; y < rect.y1; ++y)
-            for (int x = rect.x0; x < rect.x1; ++x) {
-                if (seen.At(x, y) == &text) {
-                    glyphs += light(x, y);
-                    ++lit;
-                } else {
-                    ground.push_back(light(x, y));
-                }
-            }
-        if (!lit || ground.empty())
-            return 0;
-        glyphs /= static_cast<float>(lit);
-        const auto apart = std::count_if(ground.begin(), ground.end(),
-                                         [&](float l) { return std::fabs(l - glyphs) >= 0.3f; });
-        return static_cast<float>(apart) / static_cast<float>(ground.size());
-    }
     GameObject& Child(engine::Ref<GameObject> parent, int index) {
         return parent->transform().GetChild(index).gameObject();
     }
@@ -120,16 +63,21 @@ TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
         EXPECT_TRUE(Legible("RateHolderText", "RatePanel"));
         c().rateHolder->SetActive(false);
         c().showPostDialog();
-        for (const std::string typed :
-             {"ab cd",
-              "a post about the outfit of today with far more words than one line holds "
-              "so that it wraps over several lines"}) {
-            c().keyboardText = typed;
+        const std::string wraps =
+            "a post about the outfit of today with far more words than one "
+            "line holds so that it wraps over several lines";
+        // Short or long, a post stays in the field; a long one is drawn smaller.
+        struct Post {
+            std::string typed;
+            long lines;
+        };
+        for (const Post& post :
+             {Post{"ab cd", 1}, Post{wraps, 5}, Post{wraps + " " + wraps + " " + wraps, 14}}) {
+            c().keyboardText = post.typed;
             c().PostaviText();
             const std::string& shown =
                 Child(c().postText, 3).GetComponent<engine::TextMesh>()->text;
-            EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), typed == "ab cd" ? 0 : 4)
-                << shown;
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n') + 1, post.lines) << shown;
             EXPECT_TRUE(Legible(Child(c().postText, 3), Child(c().postText, 0), ui()));
         }
         Tap("EditTextButton");
@@ -175,6 +123,10 @@ TEST_F(ScreenTextsTest, TheNoticeAndTheRewardCardsHoldTheirTexts) {
 }
 
 TEST_F(ScreenTextsTest, TheBalanceReadsOnItsPlateOverAnyBackground) {
+    // Ten digits are drawn smaller to stay on the plate.
+    StartDrawn(540, 960, [](engine::Engine& e) { e.services.store->SetFloat("money", 9.9e9f); });
+    EXPECT_EQ(Active("CoinsText").GetComponent<engine::TextMesh>()->text.size(), 10u);
+    EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
     StartDrawn(540, 960, [](engine::Engine& e) { e.services.store->SetFloat("money", 99999); });
     EXPECT_EQ(Active("CoinsText").GetComponent<engine::TextMesh>()->text, "99999");
     EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
@@ -186,4 +138,37 @@ TEST_F(ScreenTextsTest, TheBalanceReadsOnItsPlateOverAnyBackground) {
         Frames(5);
         EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
     }
+}
+
+TEST_F(ScreenTextsTest, ThePostTextDimsWhileTheKeyboardIsOpen) {
+    StartDrawn();
+    Tap("Button__Next");
+    Frames(20);
+    c().showPostDialog();
+    c().keyboardText = "my outfit";
+    c().PostaviText();
+    Frames(1);
+    // How far the glyphs' brightness lies from the field's.
+    auto contrast = [&] {
+        const engine::Visibility seen = Look();
+        const engine::Texture& frame = renderer.framebuffer();
+        auto mean = [&](GameObject& g) {
+            float sum = 0;
+            int n = 0;
+            for (int y = 0; y < frame.height; ++y)
+                for (int x = 0; x < frame.width; ++x)
+                    if (const engine::ObjectPixels* o = seen.At(x, y); o && o->object.get() == &g) {
+                        const engine::Color p = frame.GetPixel(x, y);
+                        sum += 0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b;
+                        ++n;
+                    }
+            return n ? sum / static_cast<float>(n) : -1;
+        };
+        return std::fabs(mean(Child(c().postText, 3)) - mean(Child(c().postText, 0)));
+    };
+    const float open = contrast();
+    EXPECT_GT(open, 0.5f);
+    c().OpenPostKeyboard();
+    Frames(1);
+    EXPECT_LT(contrast(), open / 2);
 }

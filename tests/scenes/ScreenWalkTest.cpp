@@ -143,8 +143,6 @@ TEST_F(ScreenWalkTest, EveryListPanelAndStripShowsItsEntriesAndKeepsTextsOnScree
     WalkEverything(false);
 }
 
-// Waits for pictures that tell every entry apart: the accessory tiles of one model in its
-// colours, and the textures under a dress's decal, still look alike.
-TEST_F(ScreenWalkTest, DISABLED_NoTwoEntriesOfAListLookAlike) {
+TEST_F(ScreenWalkTest, NoTwoEntriesOfAListLookAlike) {
     WalkEverything(true);
 }

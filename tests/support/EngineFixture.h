@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "support/LogLines.h"
 
 namespace testing_support {
 
@@ -24,12 +25,7 @@ class EngineFixture : public ::testing::Test {
         for (int i = 0; i < n; ++i)
             engine.Step(kFrame);
     }
-    bool Logged(const std::string& part) const {
-        for (const auto& l : engine.log.lines())
-            if (l.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& part) const { return CountLogged(engine.log, part) > 0; }
 
     engine::Engine engine;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/lib/AppServices.h"
 #include "app/lib/GameFactory.h"
@@ -12,6 +13,7 @@
 #include "engine/runner/Driver.h"
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Scrolling.h"
+#include "support/LogLines.h"
 
 namespace testing_support {
 
@@ -53,13 +55,10 @@ class GameRun : public ::testing::Test {
     game::Scrolling& s() { return *Controller(); }
     // Reports every error line of the game's log as a failure.
     bool Errors() {
-        bool any = false;
-        for (const auto& l : driver->engine().log.lines())
-            if (l.rfind("Error", 0) == 0) {
-                ADD_FAILURE() << l;
-                any = true;
-            }
-        return any;
+        const std::vector<std::string> errors = ErrorLines(driver->engine().log);
+        for (const auto& l : errors)
+            ADD_FAILURE() << l;
+        return !errors.empty();
     }
 
     dressup::AppOptions options = [] {

@@ -13,6 +13,7 @@
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
+#include "support/LogLines.h"
 
 namespace wardrobe_test {
 
@@ -74,18 +75,9 @@ class WardrobeRun : public ::testing::Test {
         PressAt(p);
         ReleaseAt(p);
     }
-    bool Logged(const std::string& part) const {
-        for (const auto& l : engine.log.lines())
-            if (l.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& part) const { return CountLogged(part) > 0; }
     int CountLogged(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : engine.log.lines())
-            if (l.find(part) != std::string::npos)
-                ++n;
-        return n;
+        return testing_support::CountLogged(engine.log, part);
     }
     engine::RecordingShell& shell() {
         return static_cast<engine::RecordingShell&>(*engine.services.shell);

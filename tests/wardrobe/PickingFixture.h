@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/components/Renderer.h"
 #include "support/Approx.h"
@@ -44,12 +45,10 @@ class PickingTest : public wardrobe_test::WardrobeRun {
         return *R(name).materials().at(slot);
     }
     bool Errors() {
-        for (const auto& l : engine.log.lines())
-            if (l.rfind("Error", 0) == 0) {
-                ADD_FAILURE() << l;
-                return true;
-            }
-        return false;
+        const std::vector<std::string> errors = testing_support::ErrorLines(engine.log);
+        if (!errors.empty())
+            ADD_FAILURE() << errors.front();
+        return !errors.empty();
     }
     // A tap on a panel entry the way the main loop dispatches it.
     void Hit(const std::string& name) { c().clickedItem = c().releasedItem = name; }

@@ -55,3 +55,28 @@ TEST(TextMeshTest, TheAnchorPutsThatPointOfTheBoxOnTheObject) {
         EXPECT_TRUE(Near(mesh.bounds().center, cs.centre));
     }
 }
+
+TEST(TextMeshTest, ABlockPastItsMostRoomShrinksEvenlyToFit) {
+    engine_test::Stage stage;
+    TextMesh& mesh = stage.Make("Label").AddComponent<TextMesh>();
+    mesh.characterSize = 8;  // a font pixel a unit
+    mesh.text = "abcd\nab";  // 23 x 15 font pixels
+    struct Case {
+        float maxWidth, maxHeight;
+        Vector3 size;
+    };
+    const Case cases[] = {{0, 0, {23, 15, 0}},
+                          {30, 20, {23, 15, 0}},  // fits: kept
+                          {11.5f, 0, {11.5f, 7.5f, 0}},
+                          {0, 5, {23 / 3.0f, 5, 0}},
+                          {11.5f, 5, {23 / 3.0f, 5, 0}}};  // the tighter wins
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.maxWidth * 100 + cs.maxHeight);
+        mesh.maxWidth = cs.maxWidth;
+        mesh.maxHeight = cs.maxHeight;
+        EXPECT_TRUE(Near(mesh.bounds().size, cs.size));
+        EXPECT_FLOAT_EQ(mesh.fontPixel() * 23, cs.size.x);
+    }
+    mesh.text = "";
+    EXPECT_TRUE(Near(mesh.bounds().size, {0, 0, 0}));
+}

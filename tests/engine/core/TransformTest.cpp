@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Transform.h"
 #include "support/Approx.h"
@@ -13,6 +14,18 @@ using testing_support::ExpectNear;
 namespace {
 
 class TransformTest : public testing_support::EngineFixture {};
+
+// The product of the placements up the chain, computed afresh.
+Matrix4x4 Chain(const Transform& t) {
+    Matrix4x4 w = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    for (const Transform* p = t.parentPtr(); p; p = p->parentPtr())
+        w = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * w;
+    return w;
+}
+
+bool Same(const Matrix4x4& a, const Matrix4x4& b) {
+    return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0;
+}
 
 }  // namespace
 
@@ -148,15 +161,6 @@ TEST_F(TransformTest, WorldMatricesFollowEveryChangeUpTheChain) {
     m.setLocalEulerAngles({0, 0, 30});
     l.setLocalPosition({0.5f, 0, 0});
     o.setLocalPosition({5, 0, 1});
-    auto chain = [](const Transform& t) {
-        Matrix4x4 w = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
-        for (const Transform* p = t.parentPtr(); p; p = p->parentPtr())
-            w = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * w;
-        return w;
-    };
-    auto same = [](const Matrix4x4& a, const Matrix4x4& b) {
-        return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0;
-    };
     using Change = std::pair<const char*, std::function<void()>>;
     const Change changes[] = {
         {"root moved",
@@ -188,15 +192,44 @@ TEST_F(TransformTest, WorldMatricesFollowEveryChangeUpTheChain) {
         const Matrix4x4 before = l.localToWorldMatrix();
         l.worldToLocalMatrix();
         change();
-        EXPECT_TRUE(same(l.localToWorldMatrix(), chain(l)));
-        EXPECT_TRUE(same(l.worldToLocalMatrix(), chain(l).inverse()));
-        EXPECT_TRUE(same(m.localToWorldMatrix(), chain(m)));
-        EXPECT_FALSE(same(l.localToWorldMatrix(), before));
+        EXPECT_TRUE(Same(l.localToWorldMatrix(), Chain(l)));
+        EXPECT_TRUE(Same(l.worldToLocalMatrix(), Chain(l).inverse()));
+        EXPECT_TRUE(Same(m.localToWorldMatrix(), Chain(m)));
+        EXPECT_FALSE(Same(l.localToWorldMatrix(), before));
     }
     // A root's matrix holds its position as it is, so there a negative zero shows.
     o.setLocalPosition({0, 0, 0});
     const Matrix4x4 positive = o.localToWorldMatrix();
     o.setLocalPosition({-0.0f, 0, 0});
-    EXPECT_TRUE(same(o.localToWorldMatrix(), chain(o)));
-    EXPECT_FALSE(same(o.localToWorldMatrix(), positive));
+    EXPECT_TRUE(Same(o.localToWorldMatrix(), Chain(o)));
+    EXPECT_FALSE(Same(o.localToWorldMatrix(), positive));
+}
+
+// Chains as deep as the kept one and deeper: a chain that grows above placements that stay
+// the same, and one too deep to keep, still answer the product of their placements.
+TEST_F(TransformTest, DeepChainsFollowChangesAboveThem) {
+    constexpr int kDepth = 9;
+    std::vector<Transform*> chain;
+    for (int i = 0; i < kDepth; ++i) {
+        GameObject& g = Make("link" + std::to_string(i), i ? chain.back() : nullptr);
+        g.transform().setLocalPosition({1, static_cast<float>(i), 0});
+        g.transform().setLocalEulerAngles({0, 0, 10});
+        chain.push_back(&g.transform());
+    }
+    Transform& top = Make("top").transform();
+    top.setLocalPosition({0, 0, 7});
+    for (int length : {kDepth - 1, kDepth}) {
+        SCOPED_TRACE(length);
+        Transform& leaf = *chain[static_cast<size_t>(length - 1)];
+        // The chain's own root goes under another, its placement kept bit for bit.
+        chain[0]->SetParent(nullptr, false);
+        const Matrix4x4 alone = leaf.localToWorldMatrix();
+        EXPECT_TRUE(Same(alone, Chain(leaf)));
+        chain[0]->SetParent(&top, false);
+        EXPECT_TRUE(Same(leaf.localToWorldMatrix(), Chain(leaf)));
+        EXPECT_FALSE(Same(leaf.localToWorldMatrix(), alone));
+        top.setLocalPosition({0, 3, 7});
+        EXPECT_TRUE(Same(leaf.localToWorldMatrix(), Chain(leaf)));
+        top.setLocalPosition({0, 0, 7});
+    }
 }

@@ -99,3 +99,19 @@ TEST(TextDrawing, FontSplitsUtf8IntoLines) {
     // A broken sequence is one unknown character and the rest still reads.
     EXPECT_EQ(BitmapFont::Lines("\xC3z")[0], U"?z");
 }
+
+TEST(TextDrawing, TheRenderersMaterialTintsTheGlyphs) {
+    TextStage s("L");
+    Renderer& r = s.text->gameObject().AddComponent<Renderer>();
+    auto m = std::make_shared<Material>();
+    r.setSharedMaterial(m);
+    // White leaves the text's colour; a colour multiplies it, as it would a mesh.
+    s.Frame();
+    EXPECT_TRUE(s.Lit(0, 0));
+    m->setColor({1, 0.5f, 1, 1});
+    s.Frame();
+    EXPECT_FALSE(s.Lit(0, 0));
+    const int x = static_cast<int>((-2.5f + 0.5f + 5) * 8),
+              y = static_cast<int>((3.5f - 0.5f + 5) * 8);
+    EXPECT_EQ(s.Pixel(x, y), Bytes({1, 0.5f, 0, 1}));
+}
