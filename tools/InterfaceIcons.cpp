@@ -284,6 +284,30 @@ bool InterfacePicture(const std::string& name, int size, engine::Texture& out) {
             size);
         return true;
     }
+    if (name == "TextureThumb") {
+        // A light twill: a thumbnail tinted by its colour still reads as cloth.
+        out = Smooth(
+            [](float x, float y) {
+                const float v = static_cast<int>(std::floor((x + y) * 6)) % 2 ? 1.0f : 0.86f;
+                return Color(v, v, v, 1);
+            },
+            size);
+        return true;
+    }
+    if (name == "CoinGain") {
+        // Rays round the coin while coins are counted in; the coin shows through the middle.
+        out = Smooth(
+            [](float x, float y) {
+                const float d = std::sqrt(x * x + y * y);
+                if (d < 0.6f || d > 0.98f)
+                    return Color::clear();
+                const float ray = 0.5f + 0.5f * std::cos(12 * std::atan2(y, x));
+                const float fade = 1 - (d - 0.6f) / 0.38f;
+                return Color(1, 0.92f, 0.45f, fade * (0.3f + 0.7f * ray));
+            },
+            size);
+        return true;
+    }
     if (name == "Lock") {
         // A padlock over the entry's corner, the item still showing round it.
         out = Smooth(

@@ -74,7 +74,8 @@ struct InterfaceLook {
 const InterfaceLook kInterfaceLooks[] = {
     {"Interface/Background", "Bg1-1", false},
     {"Interface/ThumbPreview", "", false},
-    {"Interface/ColorCube", nullptr, true},
+    // Cubes show the colour the builders give them, nothing of their own.
+    {"Interface/ColorCube", "", true},
     {"Interface/ColorClothes", "", true},
     {"Interface/TextureThumb", nullptr, true},
     {"Interface/Spacer", nullptr, true},
