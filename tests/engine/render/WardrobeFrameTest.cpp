@@ -1,8 +1,9 @@
 // The real wardrobe with its largest dress panel open, drawn with several thread counts: every
 // count makes the same pixels and the same probe, and they are the pixels stored when the frame
-// was first drawn, so work on the renderer's speed moves none. The stored hashes are written
-// again, with the picture in the working folder to look at, by running the test with
-// DRESSUP_WRITE_REFERENCES=1.
+// was first drawn, so work on the renderer's speed moves none. A change to the wardrobe's art or
+// layout moves them as well: then they are written again, with the picture in the working folder
+// to look at, by running the test with DRESSUP_WRITE_REFERENCES=1 on a renderer known to draw
+// as before.
 #include <gtest/gtest.h>
 
 #include <cstdint>
