@@ -14,6 +14,8 @@ namespace {
 
 // How far a garment stands off the skin.
 constexpr float kOut = 0.07f;
+// A top stands further off, over the trousers' waist and waistband where the two overlap.
+constexpr float kTopOut = kOut + 0.1f;
 
 enum class Neck { Crew, Scoop, Straps, Strapless, Turtle, Collar, WideCollar, Hood };
 
@@ -118,9 +120,10 @@ void AddUpper(Garment& g, const Upper& u, bool bodiceIsTrim) {
                           endR + 0.03f, true, 12));
 }
 
-// The body of a top or bodice from `bottom` up to its neckline; a flare widens its last 0.7.
-MeshPtr TorsoPart(float bottom, Neck neck, float flare) {
-    std::vector<LoftRing> rings = TorsoRings(bottom, NeckTop(neck), kOut, 0.25f);
+// The body of a top or bodice from `bottom` up to its neckline, `out` off the skin; a flare
+// widens its last 0.7.
+MeshPtr TorsoPart(float bottom, Neck neck, float flare, float out = kOut) {
+    std::vector<LoftRing> rings = TorsoRings(bottom, NeckTop(neck), out, 0.25f);
     for (LoftRing& r : rings) {
         float t = std::clamp((bottom + 0.7f - r.y) / 0.7f, 0.0f, 1.0f);
         r.rx += flare * t * t;
@@ -276,9 +279,9 @@ constexpr PantsCut kPants[] = {
 MeshPtr TopMesh(const DollModel& m) {
     const TopCut& c = RowOf<TopCut>(kTops, m.look, "top");
     Garment g;
-    g.Main(TorsoPart(c.hem, c.upper.neck, c.flare));
+    g.Main(TorsoPart(c.hem, c.upper.neck, c.flare, kTopOut));
     if (c.band)
-        g.Main(engine::Loft(TorsoRings(c.hem, c.hem + 0.22f, kOut + 0.04f, 0.11f), 20));
+        g.Main(engine::Loft(TorsoRings(c.hem, c.hem + 0.22f, kTopOut + 0.04f, 0.11f), 20));
     AddUpper(g, c.upper, false);
     return g.Build(m.name, false);
 }
