@@ -120,11 +120,25 @@ void AddUpper(Garment& g, const Upper& u, bool bodiceIsTrim) {
                           endR + 0.03f, true, 12));
 }
 
+// How far out the legs reach at height y, across and in depth: a skirt goes round them.
+std::pair<float, float> LegReach(float y) {
+    if (y >= kHip.y)
+        return {0, 0};
+    float t = std::clamp((kHip.y - y) / (kHip.y - kAnkle.y), 0.0f, 1.0f);
+    // The leg line is nearly straight; its height is close to linear in t.
+    Vector3 p = LegPoint(t);
+    return {std::fabs(p.x) + LegRadius(t), LegRadius(t) + std::fabs(p.z)};
+}
+
 // The body of a top or bodice from `bottom` up to its neckline, `out` off the skin; a flare
 // widens its last 0.7.
 MeshPtr TorsoPart(float bottom, Neck neck, float flare, float out = kOut) {
     std::vector<LoftRing> rings = TorsoRings(bottom, NeckTop(neck), out, 0.25f);
     for (LoftRing& r : rings) {
+        // A tunic's hem goes round the legs, and round trousers on them.
+        auto [reachX, reachZ] = LegReach(r.y);
+        r.rx = std::max(r.rx, reachX + out);
+        r.rz = std::max(r.rz, reachZ + out);
         float t = std::clamp((bottom + 0.7f - r.y) / 0.7f, 0.0f, 1.0f);
         r.rx += flare * t * t;
         r.rz += flare * t * t * 0.8f;
@@ -202,16 +216,6 @@ constexpr DressCut kDresses[] = {
     {"haljina10_fin_sk", {Neck::Crew, 1.0f, 0.3f}, -1.5f, 0.55f},
     {"haljina11_fin_sk", {Neck::Scoop, 0.65f}, -5.0f, 1.0f, kWaist, true},
 };
-
-// How far out the legs reach at height y, across and in depth: a skirt goes round them.
-std::pair<float, float> LegReach(float y) {
-    if (y >= kHip.y)
-        return {0, 0};
-    float t = std::clamp((kHip.y - y) / (kHip.y - kAnkle.y), 0.0f, 1.0f);
-    // The leg line is nearly straight; its height is close to linear in t.
-    Vector3 p = LegPoint(t);
-    return {std::fabs(p.x) + LegRadius(t), LegRadius(t) + std::fabs(p.z)};
-}
 
 MeshPtr Skirt(float top, float hem, float flare) {
     std::vector<LoftRing> rings;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -182,6 +183,42 @@ TEST_F(WardrobeArtTest, EveryModelOfAKindLooksDifferentWhenWorn) {
         for (std::string_view worn : game::scenes::kDefaultOutfit)
             if (std::string(worn).starts_with(k.prefix))
                 Part(std::string(worn)).SetActive(true);
+    }
+}
+
+TEST_F(WardrobeArtTest, EveryTopCoversTheTrousersUnderIt) {
+    // Where a top shows alone, trousers worn with it stay under it: a waist or waistband at the
+    // top's own depth would flicker through it. One pair of each rise: high, middle, low.
+    const std::vector<std::string> pants{"pantalone11_fin_sk", "pantalone10_fin_sk",
+                                         "pantalone01_plitke_fin_sk"};
+    const std::vector<std::string> allPants = ModelsOf(doll(), "pantalone", true);
+    const std::vector<std::string> tops = ModelsOf(doll(), "majica", true);
+    Still();
+    Frame(1);
+    for (const std::string& top : tops) {
+        Wear(top, tops);
+        Wear("", allPants);
+        Draw();
+        const engine::ObjectPixels* alone = shown.Find("/Doll_Holder/Doll/" + top);
+        ASSERT_TRUE(alone && alone->visible > 0) << top;
+        const std::uint64_t visible = alone->visible;
+        std::vector<bool> mask(static_cast<size_t>(engine.screenWidth * engine.screenHeight));
+        for (int y = 0; y < engine.screenHeight; ++y)
+            for (int x = 0; x < engine.screenWidth; ++x)
+                mask[static_cast<size_t>(y * engine.screenWidth + x)] = shown.At(x, y) == alone;
+        for (const std::string& p : pants) {
+            SCOPED_TRACE(top + " over " + p);
+            Wear(p, allPants);
+            Draw();
+            const engine::ObjectPixels* under = shown.Find("/Doll_Holder/Doll/" + p);
+            std::uint64_t through = 0;
+            for (int y = 0; y < engine.screenHeight; ++y)
+                for (int x = 0; x < engine.screenWidth; ++x)
+                    if (mask[static_cast<size_t>(y * engine.screenWidth + x)] &&
+                        shown.At(x, y) == under)
+                        ++through;
+            EXPECT_LE(through * 200, visible) << through << " of " << visible;
+        }
     }
 }
 
