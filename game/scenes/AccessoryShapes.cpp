@@ -81,12 +81,17 @@ void Beads(Garment& g, float radius, float drop, float bead, int count) {
     }
 }
 
+// How far forward a chain's ring leans for each unit its front hangs, so the front lies on the
+// chest rather than in it.
+constexpr float kChainLean = 0.35f;
+
 MeshPtr Chain(float drop, float thickness) {
     MeshBuilder b("Chain");
     // The ring round the neck, its front hanging `drop` lower than its back.
     float tilt = std::atan2(drop, 0.7f) * 180 / kPi;
     b.Add(engine::Torus(1, thickness / 0.6f, 28, 5),
-          Place({0, 4.98f - drop / 2, -0.12f}, {-tilt, 0, 0}, {0.62f, 0.6f, 0.7f}));
+          Place({0, 4.98f - drop / 2, -0.12f - kChainLean * drop}, {-tilt, 0, 0},
+                {0.62f, 0.6f, 0.7f}));
     return b.Build();
 }
 
@@ -121,7 +126,11 @@ MeshPtr NecklaceMesh(const DollModel& m) {
             g.Main(Chain(0.75f, 0.03f));
             break;
     }
-    return g.Build(m.name, false);
+    // Drawn round the skin, it lies on whatever top is worn: tops stand further off the chest
+    // than other garments.
+    Garment worn;
+    worn.Main(g.Build(m.name, false), Place({}, {}, {1.15f, 1, 1.25f}));
+    return worn.Build(m.name, false);
 }
 
 // ------------------------------------------------------------------ bracelets
@@ -130,7 +139,8 @@ MeshPtr BraceletMesh(const DollModel& m) {
     Garment g;
     const Vector3 at = ArmPoint(0.93f), down = ArmPoint(1.0f) - ArmPoint(0.86f);
     const Matrix4x4 along = engine::AlongLine(at, at + down);
-    const float r = ArmRadius(0.93f) + 0.05f;
+    // Loose enough to sit over a long sleeve.
+    const float r = ArmRadius(0.93f) + 0.11f;
     auto ring = [&](float offset, float radius, float thickness) {
         g.Main(engine::Torus(radius, thickness, 16, 6), along * Place({0, offset, 0}));
     };

@@ -385,3 +385,31 @@ TEST_F(WardrobeArtTest, EveryPoseMovesTheDollVisibly) {
         EXPECT_GT(Differing(start, Draw(), doll), 1000);
     }
 }
+
+TEST_F(WardrobeArtTest, NecklacesAndBraceletsLieOverEveryTop) {
+    // Worn over any top, a necklace or bracelet shows nearly all it shows on the bare body: it
+    // lies on the top or sleeve, not inside it.
+    const std::vector<std::string> tops = ModelsOf(doll(), "majica", true);
+    Still();
+    Frame(1);
+    for (const char* kind : {"Ogrlica", "Narukvica"}) {
+        const std::vector<std::string> pieces = ModelsOf(doll(), kind, true);
+        for (const std::string& piece : pieces) {
+            Wear(piece, pieces);
+            Wear("", tops);
+            Draw();
+            const engine::ObjectPixels* bare = shown.Find("/Doll_Holder/Doll/" + piece);
+            ASSERT_TRUE(bare && bare->visible > 0) << piece;
+            const std::uint64_t alone = bare->visible;
+            for (const std::string& top : tops) {
+                SCOPED_TRACE(piece + " over " + top);
+                Wear(top, tops);
+                Draw();
+                const engine::ObjectPixels* over = shown.Find("/Doll_Holder/Doll/" + piece);
+                ASSERT_TRUE(over);
+                EXPECT_GE(over->visible * 5, alone * 4) << over->visible << " of " << alone;
+            }
+        }
+        Wear("", pieces);
+    }
+}
