@@ -94,10 +94,7 @@ engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
 }
 
 void Scrolling::GiveReward(const std::string& amount) {
-    std::optional<long long> coins = RewardCoins(amount);
-    if (!coins)
-        throw engine::ParseError("\"" + amount + "\" is not a whole number");
-    money += static_cast<float>(*coins);
+    money += static_cast<float>(RewardCoins(amount));
     SaveMoney();
     StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "game/economy/WholeNumber.h"
 
 namespace game {
@@ -15,11 +16,11 @@ std::optional<long long> CreditCoins(const std::string& text) {
     return ReadWholeNumber(text);
 }
 
-std::optional<long long> RewardCoins(const std::string& units) {
+long long RewardCoins(const std::string& units) {
     std::optional<long long> n = ReadWholeNumber(units);
     long long coins = 0;
     if (!n || __builtin_mul_overflow(*n, 100LL, &coins))
-        return std::nullopt;
+        throw engine::ParseError("\"" + units + "\" is not a whole number");
     return coins;
 }
 

@@ -37,9 +37,9 @@ void AddPendingCoins(engine::KeyValueStore& store, long long coins);
 // Takes out one amount equal to coins; nothing when none is kept.
 void RemovePendingCoins(engine::KeyValueStore& store, long long coins);
 
-// The coins of a native reward of this many units, 100 each; none unless the text is a whole
-// number whose coins fit 64 bits.
-std::optional<long long> RewardCoins(const std::string& units);
+// The coins of a native reward of this many units, 100 each; a parse error unless the text is
+// a whole number whose coins fit 64 bits.
+long long RewardCoins(const std::string& units);
 
 // Makes a report durable before anything shows it: its coins are kept as pending, a
 // remove-ads purchase is stored as owned. Any other text is worth nothing and keeps nothing.

@@ -3,7 +3,6 @@
 #include "engine/components/Camera.h"
 #include "engine/components/TextMesh.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Errors.h"
 #include "game/economy/Credits.h"
 #include "game/scenes/WardrobeScene.h"
 
@@ -64,11 +63,8 @@ engine::Routine Loading::poruke() {
 }
 
 void Loading::GiveReward(const std::string& amount) {
-    std::optional<long long> coins = RewardCoins(amount);
-    if (!coins)
-        throw engine::ParseError("\"" + amount + "\" is not a whole number");
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    AddPendingCoins(store, *coins);
+    AddPendingCoins(store, RewardCoins(amount));
     store.Save();
 }
 
