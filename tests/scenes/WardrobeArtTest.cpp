@@ -193,30 +193,32 @@ TEST_F(WardrobeArtTest, EveryTopCoversTheTrousersUnderIt) {
                                          "pantalone01_plitke_fin_sk"};
     const std::vector<std::string> allPants = ModelsOf(doll(), "pantalone", true);
     const std::vector<std::string> tops = ModelsOf(doll(), "majica", true);
+    // The pixels where a part of the doll shows, as last drawn.
+    auto showing = [&](const std::string& part) {
+        const engine::ObjectPixels* o = shown.Find("/Doll_Holder/Doll/" + part);
+        std::vector<bool> at;
+        for (int y = 0; y < engine.screenHeight; ++y)
+            for (int x = 0; x < engine.screenWidth; ++x)
+                at.push_back(o && shown.At(x, y) == o);
+        return at;
+    };
     Still();
     Frame(1);
     for (const std::string& top : tops) {
         Wear(top, tops);
         Wear("", allPants);
         Draw();
-        const engine::ObjectPixels* alone = shown.Find("/Doll_Holder/Doll/" + top);
-        ASSERT_TRUE(alone && alone->visible > 0) << top;
-        const std::uint64_t visible = alone->visible;
-        std::vector<bool> mask(static_cast<size_t>(engine.screenWidth * engine.screenHeight));
-        for (int y = 0; y < engine.screenHeight; ++y)
-            for (int x = 0; x < engine.screenWidth; ++x)
-                mask[static_cast<size_t>(y * engine.screenWidth + x)] = shown.At(x, y) == alone;
+        const std::vector<bool> alone = showing(top);
+        const auto visible = std::count(alone.begin(), alone.end(), true);
+        ASSERT_GT(visible, 0) << top;
         for (const std::string& p : pants) {
             SCOPED_TRACE(top + " over " + p);
             Wear(p, allPants);
             Draw();
-            const engine::ObjectPixels* under = shown.Find("/Doll_Holder/Doll/" + p);
-            std::uint64_t through = 0;
-            for (int y = 0; y < engine.screenHeight; ++y)
-                for (int x = 0; x < engine.screenWidth; ++x)
-                    if (mask[static_cast<size_t>(y * engine.screenWidth + x)] &&
-                        shown.At(x, y) == under)
-                        ++through;
+            const std::vector<bool> under = showing(p);
+            std::ptrdiff_t through = 0;
+            for (size_t i = 0; i < alone.size(); ++i)
+                through += alone[i] && under[i];
             EXPECT_LE(through * 200, visible) << through << " of " << visible;
         }
     }
