@@ -45,28 +45,6 @@ const Look kPacks[] = {
     {{0.92f, 0.84f, 1, 1}, {0.74f, 0.6f, 0.96f, 1}, {0.42f, 0.28f, 0.65f, 1}},
 };
 
-// A w x h picture of a painter of texel coordinates (x right, y up, 0..w and 0..h), sampled
-// sixteen times a texel so round edges stay smooth.
-Texture Sampled(int w, int h, const std::function<Color(float, float)>& paint) {
-    constexpr int kSamples = 4;
-    Texture out(w, h);
-    for (int py = 0; py < h; ++py)
-        for (int px = 0; px < w; ++px) {
-            Color sum{0, 0, 0, 0};
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const Color c = paint(static_cast<float>(px) + (sx + 0.5f) / kSamples,
-                                          static_cast<float>(py) + (sy + 0.5f) / kSamples);
-                    sum = sum + Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-                }
-            out.SetPixel(px, py,
-                         sum.a > 0 ? Color(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a,
-                                           sum.a / (kSamples * kSamples))
-                                   : Color::clear());
-        }
-    return out;
-}
-
 // How far inside a box of w x h with corners `round` a point lies: negative outside.
 float Inside(float x, float y, float w, float h, float round) {
     const float dx = std::max(round - x, x - (w - round)),

@@ -165,29 +165,9 @@ const std::map<std::string, Sign>& Signs() {
 
 // Samples a painter of (x, y) in -1..1 sixteen times a pixel.
 engine::Texture Smooth(const std::function<Color(float, float)>& paint, int size) {
-    constexpr int kSamples = 4;
-    engine::Texture out(size, size);
-    for (int py = 0; py < size; ++py)
-        for (int px = 0; px < size; ++px) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    auto at = [&](int p, int s) {
-                        return (static_cast<float>(p) + (static_cast<float>(s) + 0.5f) / kSamples) /
-                                   static_cast<float>(size) * 2 -
-                               1;
-                    };
-                    Color c = paint(at(px, sx), at(py, sy));
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
-            out.SetPixel(
-                px, py,
-                a > 0 ? Color(r / a, g / a, b / a, a / (kSamples * kSamples)) : Color::clear());
-        }
-    return out;
+    const auto full = static_cast<float>(size);
+    return Sampled(size, size,
+                   [&](float x, float y) { return paint(x / full * 2 - 1, y / full * 2 - 1); });
 }
 
 // A badge: a disc in the tint, darker at its rim.

@@ -139,6 +139,26 @@ engine::Texture Painted(const Paint& paint, int w, int h) {
     return t;
 }
 
+engine::Texture Sampled(int w, int h, const std::function<Color(float, float)>& paint) {
+    constexpr int kSamples = 4;
+    engine::Texture out(w, h);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            Color sum{0, 0, 0, 0};
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const Color c = paint(static_cast<float>(px) + (sx + 0.5f) / kSamples,
+                                          static_cast<float>(py) + (sy + 0.5f) / kSamples);
+                    sum = sum + Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+                }
+            out.SetPixel(px, py,
+                         sum.a > 0 ? Color(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a,
+                                           sum.a / (kSamples * kSamples))
+                                   : Color::clear());
+        }
+    return out;
+}
+
 void Writer::Picture(const std::string& path, const Paint& paint, int w, int h) {
     if (pictures_.count(path))
         return;

@@ -39,6 +39,9 @@ Paint Icon(Color base, int shape);
 
 // A w x h picture of a painter, sampled at texel centres.
 engine::Texture Painted(const Paint& paint, int w, int h);
+// A w x h picture of a painter of texel coordinates (x right, y up, 0..w and 0..h), sampled
+// sixteen times a texel so round edges stay smooth.
+engine::Texture Sampled(int w, int h, const std::function<Color(float, float)>& paint);
 
 // Writes pictures as PNG files and materials as JSON under the resources folder, each path
 // once.
