@@ -8,12 +8,19 @@
 
 namespace engine {
 
+std::vector<GlyphLine> TextMesh::lines(const Color& tint) const {
+    return BreakLines(ReadGlyphs(text, tint, false), 0);
+}
+
 float TextMesh::fontPixel() const {
+    return fontPixel(lines(color));
+}
+
+float TextMesh::fontPixel(const std::vector<GlyphLine>& lines) const {
     const float size = fontSize > 0 ? static_cast<float>(fontSize) / 10 : 1;
     const float unit = characterSize * size / BitmapFont::kCellHeight;
     if (!(maxWidth > 0) && !(maxHeight > 0))
         return unit;
-    const std::vector<GlyphLine> lines = BreakLines(ReadGlyphs(text, color, false), 0);
     size_t longest = 0;
     for (const GlyphLine& l : lines)
         longest = std::max(longest, l.size());
@@ -34,7 +41,7 @@ Bounds TextMesh::bounds() const {
     if (text.empty())
         return {transform().position(), {}};
     // The lines as the renderer draws them.
-    const std::vector<GlyphLine> lines = BreakLines(ReadGlyphs(text, color, false), 0);
+    const std::vector<GlyphLine> lines = this->lines(color);
     const int count = static_cast<int>(lines.size());
     const LinePlace first = PlaceLine(anchor, 0, 0, 0, 0, count);
     const float top = first.top;
@@ -51,7 +58,7 @@ Bounds TextMesh::bounds() const {
         right = any ? std::max(right, end) : end;
         any = true;
     }
-    const float unit = fontPixel();
+    const float unit = fontPixel(lines);
     const Matrix4x4 world = transform().localToWorldMatrix();
     Vector3 lo, hi;
     for (int corner = 0; corner < 4; ++corner) {

@@ -5,6 +5,7 @@
 #include "engine/components/Bounds.h"
 #include "engine/components/ui/Text.h"
 #include "engine/math/Color.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ class TextMesh : public ClonedComponent<TextMesh> {
 
     // The object-space size of one font pixel, the block shrunk to its maximum size.
     float fontPixel() const;
+    // The same for the text already broken into these lines.
+    float fontPixel(const std::vector<GlyphLine>& lines) const;
+    // The text's lines as they are drawn.
+    std::vector<GlyphLine> lines(const Color& tint) const;
 };
 
 }  // namespace engine

@@ -487,8 +487,8 @@ void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
     if (MaterialPtr m = item.renderer ? item.renderer->sharedMaterial() : nullptr)
         color = color * m->color();
     // Placed on the object by its anchor.
-    RecordLines(item, mvp, BreakLines(ReadGlyphs(text.text, color, false), 0), text.fontPixel(), 0,
-                0, text.anchor);
+    const std::vector<GlyphLine> lines = text.lines(color);
+    RecordLines(item, mvp, lines, text.fontPixel(lines), 0, 0, text.anchor);
 }
 
 void SoftwareRenderer::RecordLabel(const DrawItem& item, const Matrix4x4& mvp) {
