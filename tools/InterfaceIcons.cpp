@@ -8,14 +8,13 @@
 #include <functional>
 #include <map>
 
+#include "engine/math/Mathf.h"
 #include "tools/DollArt.h"
 #include "tools/IconStudio.h"
 
 namespace tools {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // How much of a point (x, y in -1..1, y up) a sign covers: 0 or 1.
 using Sign = std::function<bool(float x, float y)>;
@@ -54,8 +53,9 @@ bool CameraSign(float x, float y) {
 }
 
 bool Star(float x, float y, float r) {
-    float a = std::atan2(y, x) + kPi / 2, d = std::sqrt(x * x + y * y);
-    float k = std::fmod(a + 2 * kPi, 2 * kPi / 5) / (2 * kPi / 5);
+    float a = std::atan2(y, x) + engine::Mathf::PI / 2, d = std::sqrt(x * x + y * y);
+    float k = std::fmod(a + 2 * engine::Mathf::PI, 2 * engine::Mathf::PI / 5) /
+              (2 * engine::Mathf::PI / 5);
     float edge = r * (0.5f + 0.5f * std::fabs(k * 2 - 1));
     return d < edge;
 }

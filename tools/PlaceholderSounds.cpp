@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Mathf.h"
 #include "tools/ToolFiles.h"
 
 namespace tools {
@@ -16,7 +17,6 @@ namespace tools {
 namespace {
 
 constexpr int kRate = 22050;
-constexpr float kPi = 3.14159265f;
 
 // The same noise on every run.
 class Noise {
@@ -74,7 +74,7 @@ std::vector<float> Sound(float seconds, const std::function<float(float t)>& at)
 std::vector<float> Click() {
     Noise noise;
     return Sound(0.03f, [&](float t) {
-        float tone = std::sin(2 * kPi * 1800 * t) * 0.7f + noise.Next() * 0.3f;
+        float tone = std::sin(2 * engine::Mathf::PI * 1800 * t) * 0.7f + noise.Next() * 0.3f;
         return tone * std::exp(-t / 0.005f) * 0.8f;
     });
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/platform/standin/Recorders.h"
 
 namespace engine {
@@ -147,7 +148,7 @@ void WindowEvents::HandleKey(const SDL_KeyboardEvent& k) {
     SDL_Keycode code = k.keysym.sym;
     if (code == SDLK_ESCAPE) {
         if (!k.repeat)
-            engine_.input.FeedKey(kBackKey, down);
+            engine_.input.FeedKey(KeyCode::Back, down);
         return;
     }
     if (!down || !wantsText())

@@ -24,7 +24,6 @@ class Engine;
 class WindowEvents {
   public:
     // The Back key's code.
-    static constexpr int kBackKey = 27;
 
     explicit WindowEvents(Engine& engine);
     // The engine's screen and the window showing it, in pixels; resizing changes the window.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 
 std::uint32_t Mesh::AddVertex(const Vector3& position, const Vector3& normal, float u, float v) {
@@ -54,8 +56,6 @@ void Mesh::ComputeBounds() {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 Mesh MakeQuad() {
     Mesh m;
     m.name = "Quad";
@@ -90,7 +90,7 @@ Mesh MakeRound(float halfStretch) {
     // The equator appears twice when stretched, once for each half.
     std::vector<float> angles, offsets;
     for (int r = 0; r <= kRings; ++r) {
-        float a = kPi * static_cast<float>(r) / kRings;
+        float a = Mathf::PI * static_cast<float>(r) / kRings;
         if (halfStretch > 0 && r == kRings / 2) {
             angles.push_back(a);
             offsets.push_back(halfStretch);
@@ -101,7 +101,7 @@ Mesh MakeRound(float halfStretch) {
     int rings = static_cast<int>(angles.size());
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s <= kSegments; ++s) {
-            float lon = 2 * kPi * static_cast<float>(s) / kSegments;
+            float lon = 2 * Mathf::PI * static_cast<float>(s) / kSegments;
             float ringRadius = 0.5f * std::sin(angles[r]);
             Vector3 around{ringRadius * std::cos(lon), 0.5f * std::cos(angles[r]),
                            ringRadius * std::sin(lon)};

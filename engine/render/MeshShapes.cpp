@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Mathf.h"
+
 namespace engine {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 // Joins rows of columns + 1 vertices each (the last repeating the first's place, for the
 // texture's seam), laid out row after row, into triangles turned the way their normals point.
@@ -94,7 +95,7 @@ MeshPtr Lathe(std::span<const Vector2> profile, int segments) {
         Vector2 lo = profile[i > 0 ? i - 1 : i], hi = profile[i + 1 < rows ? i + 1 : i];
         float dr = hi.x - lo.x, dy = hi.y - lo.y;
         for (int s = 0; s <= segments; ++s) {
-            float lon = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+            float lon = 2 * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
             float c = std::cos(lon), sn = std::sin(lon);
             Vector3 p{profile[i].x * c, profile[i].y, profile[i].x * sn};
             Vector3 n = Vector3{dy * c, -dr, dy * sn}.normalized();
@@ -133,7 +134,7 @@ MeshPtr Loft(std::span<const LoftRing> rings, int segments) {
         const LoftRing& r = rings[static_cast<size_t>(i)];
         int lo = i > 0 ? i - 1 : i, hi = i + 1 < count ? i + 1 : i;
         for (int s = 0; s <= segments; ++s) {
-            float lon = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+            float lon = 2 * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
             Vector3 p = point(i, lon);
             Vector3 centre{r.x, r.y, r.z};
             Vector3 n;
@@ -160,7 +161,7 @@ MeshPtr Loft(std::span<const LoftRing> rings, int segments) {
 MeshPtr Ellipsoid(const Vector3& center, const Vector3& radii, int segments, int rings) {
     std::vector<Vector2> profile;
     for (int r = 0; r <= rings; ++r) {
-        float a = kPi * static_cast<float>(r) / static_cast<float>(rings);
+        float a = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
         profile.emplace_back(std::sin(a), -std::cos(a));
     }
     // The poles sit exactly on the axis, so the shape is closed.
@@ -177,11 +178,11 @@ MeshPtr Tube(const Vector3& a, const Vector3& b, float radiusA, float radiusB, b
     constexpr int kEndSteps = 4;
     if (roundEnds) {
         for (int i = 0; i <= kEndSteps; ++i) {
-            float t = 0.5f * kPi * static_cast<float>(i) / kEndSteps;
+            float t = 0.5f * Mathf::PI * static_cast<float>(i) / kEndSteps;
             profile.emplace_back(radiusA * std::sin(t), -radiusA * std::cos(t));
         }
         for (int i = kEndSteps; i >= 0; --i) {
-            float t = 0.5f * kPi * static_cast<float>(i) / kEndSteps;
+            float t = 0.5f * Mathf::PI * static_cast<float>(i) / kEndSteps;
             profile.emplace_back(radiusB * std::sin(t), length + radiusB * std::cos(t));
         }
         profile.front().x = profile.back().x = 0;
@@ -217,9 +218,9 @@ MeshPtr Torus(float radius, float thickness, int segments, int sides) {
     segments = std::max(segments, 3);
     sides = std::max(sides, 3);
     for (int i = 0; i <= segments; ++i) {
-        float around = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        float around = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
         for (int j = 0; j <= sides; ++j) {
-            float across = 2 * kPi * static_cast<float>(j) / static_cast<float>(sides);
+            float across = 2 * Mathf::PI * static_cast<float>(j) / static_cast<float>(sides);
             Vector3 n{std::cos(across) * std::cos(around), std::sin(across),
                       std::cos(across) * std::sin(around)};
             Vector3 centre{radius * std::cos(around), 0, radius * std::sin(around)};

@@ -9,6 +9,7 @@
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Physics.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/platform/standin/MemoryStore.h"
 #include "engine/platform/standin/Recorders.h"
 #include "engine/resources/ImageCodec.h"
@@ -18,8 +19,6 @@
 namespace engine {
 
 namespace {
-
-constexpr int kBackKey = 27;
 
 // Screen points over the collider's projected box: its centre first, then a grid over the part
 // on screen, ordered by distance from the centre, so a tap lands as near the middle as the
@@ -192,8 +191,8 @@ void Driver::drag(const std::string& name, float dx, float dy, int steps) {
 }
 
 void Driver::keyBack() {
-    engine().input.FeedKey(kBackKey, true);
-    engine().input.FeedKey(kBackKey, false);
+    engine().input.FeedKey(KeyCode::Back, true);
+    engine().input.FeedKey(KeyCode::Back, false);
     frames(1);
 }
 

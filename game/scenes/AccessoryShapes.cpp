@@ -3,14 +3,13 @@
 // shape of its own.
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "game/scenes/DollShapes.h"
 #include "game/scenes/DollSkeleton.h"
 
 namespace game::scenes::doll {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // The model's number in its kind ("Naocare05_fin_sk" is 5).
 int ModelNumber(const DollModel& m, size_t kindLength) {
@@ -75,7 +74,8 @@ namespace {
 // A string of beads round the front of the neck, from one side to the other.
 void Beads(Garment& g, float radius, float drop, float bead, int count) {
     for (int i = 0; i < count; ++i) {
-        float a = kPi * (0.15f + 0.7f * static_cast<float>(i) / static_cast<float>(count - 1));
+        float a = engine::Mathf::PI *
+                  (0.15f + 0.7f * static_cast<float>(i) / static_cast<float>(count - 1));
         Vector3 p{radius * std::cos(a), 4.98f - drop * std::sin(a), -0.1f - 0.68f * std::sin(a)};
         g.Main(engine::Ellipsoid(p, {bead, bead, bead}, 8, 5));
     }
@@ -88,7 +88,7 @@ constexpr float kChainLean = 0.35f;
 MeshPtr Chain(float drop, float thickness) {
     MeshBuilder b("Chain");
     // The ring round the neck, its front hanging `drop` lower than its back.
-    float tilt = std::atan2(drop, 0.7f) * 180 / kPi;
+    float tilt = std::atan2(drop, 0.7f) * 180 / engine::Mathf::PI;
     b.Add(engine::Torus(1, thickness / 0.6f, 28, 5),
           Place({0, 4.98f - drop / 2, -0.12f - kChainLean * drop}, {-tilt, 0, 0},
                 {0.62f, 0.6f, 0.7f}));
@@ -154,7 +154,7 @@ MeshPtr BraceletMesh(const DollModel& m) {
             break;
         case 3:  // beads
             for (int i = 0; i < 9; ++i) {
-                float a = 2 * kPi * static_cast<float>(i) / 9;
+                float a = 2 * engine::Mathf::PI * static_cast<float>(i) / 9;
                 g.Main(engine::Ellipsoid({r * std::cos(a), 0, r * std::sin(a)},
                                          {0.06f, 0.06f, 0.06f}, 8, 5),
                        along);

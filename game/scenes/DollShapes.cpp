@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "game/scenes/DollSkeleton.h"
 
 namespace game::scenes {
@@ -13,8 +14,6 @@ namespace game::scenes {
 using namespace doll;
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // The head from the chin up: height above its centre, half width, half depth, depth of the
 // middle (the chin forwards, the crown backwards).
@@ -68,7 +67,7 @@ void AddLimbs(MeshBuilder& b, bool left) {
 // A small rectangle of the head picture round a doll-space point of the head.
 UvRect HeadSpot(const Vector3& p) {
     float lon = std::atan2(p.z, p.x);
-    float u = lon / (2 * kPi) - 0.25f;
+    float u = lon / (2 * engine::Mathf::PI) - 0.25f;
     u -= std::floor(u);
     float v = (p.y - kHeadBottom) / (kHeadTop - kHeadBottom);
     return {u - 0.005f, v - 0.005f, u + 0.005f, v + 0.005f};
@@ -125,7 +124,7 @@ bool FacePoint(float u, float v, float& x, float& y) {
             rx = kHead[i].rx + (kHead[i + 1].rx - kHead[i].rx) * t;
         }
     // u 0.5 is the front (-z): the loft's angle there is three quarters round.
-    float lon = (u + 0.25f) * 2 * kPi;
+    float lon = (u + 0.25f) * 2 * engine::Mathf::PI;
     x = rx * std::cos(lon);
     return std::sin(lon) < 0;
 }

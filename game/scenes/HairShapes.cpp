@@ -5,13 +5,12 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/math/Mathf.h"
 #include "game/scenes/DollSkeleton.h"
 
 namespace game::scenes::doll {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 enum class Fringe { None, Blunt, Side, Parted };
 enum class Extra { None, Ponytail, Pigtails, TopBun, LowBun, SpaceBuns, Braid, Curls };
@@ -74,7 +73,7 @@ void Cap(Garment& g, const Style& s) {
     Vector3 r = kHeadRadii + Vector3{s.volume, s.volume, s.volume};
     std::vector<LoftRing> rings;
     for (float a = edge; a < 90; a += 12) {
-        float rad = a * kPi / 180;
+        float rad = a * engine::Mathf::PI / 180;
         rings.push_back({std::sin(rad), std::cos(rad), std::cos(rad), 0, 0});
     }
     rings.push_back({1, 0, 0, 0, 0});
@@ -178,8 +177,8 @@ void AddExtra(Garment& g, const Style& s) {
             float size = 0.18f + 0.3f * s.volume;
             for (float lat = -40; lat <= 80; lat += 24)
                 for (float lon = 0; lon < 360;
-                     lon += 360 / std::max(3.0f, 9 * std::cos(lat * kPi / 180))) {
-                    float la = lat * kPi / 180, lo = lon * kPi / 180;
+                     lon += 360 / std::max(3.0f, 9 * std::cos(lat * engine::Mathf::PI / 180))) {
+                    float la = lat * engine::Mathf::PI / 180, lo = lon * engine::Mathf::PI / 180;
                     Vector3 p{r.x * std::cos(la) * std::cos(lo), r.y * std::sin(la),
                               r.z * std::cos(la) * std::sin(lo)};
                     // None over the face.

@@ -2,11 +2,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/input/KeyCodes.h"
 #include "game/catalog/NameText.h"
 #include "game/wardrobe/GarmentKind.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Raycast.h"
 #include "game/wardrobe/Scrolling.h"
+#include "game/wardrobe/TapLimits.h"
 
 namespace game {
 
@@ -92,7 +94,7 @@ void Scrolling::LateUpdate() {
         StartConnectivityCheck();
         alreadyShowedDaily = true;
     }
-    if (Input::GetKeyUp(27))
+    if (Input::GetKeyUp(engine::KeyCode::Back))
         goBack(1);
     if (button_Store_3->gameObject().activeInHierarchy())
         button_Store_3->Rotate({0, 0, 10});
@@ -114,7 +116,8 @@ void Scrolling::LateUpdate() {
         camGirl->rotateDoll = false;
         startY = endY = 0;
         releasedItem = RaycastFunction(mouse);
-        if (engine::Time::time() - elapsedTime < 0.6f && Within(mouse, clickedPos, 80))
+        if (engine::Time::time() - elapsedTime < TapLimits::kSeconds &&
+            Within(mouse, clickedPos, TapLimits::kPixels))
             TapDispatch(clickedItem);
     }
 
@@ -127,10 +130,10 @@ void Scrolling::ReleaseHandling(const Vector3& mouse) {
     releasedItem = RaycastFunction(mouse);
     camGirl->rotateDoll = false;
     colliderName = RaycastFunction(mouse);
-    if (colliderName == "SpaceForUnzoom" && Within(mouse, clickedPos, 50) &&
-        engine::Time::time() - elapsedTime < 0.2f)
+    if (colliderName == "SpaceForUnzoom" && Within(mouse, clickedPos, TapLimits::kZoomPixels) &&
+        engine::Time::time() - elapsedTime < TapLimits::kZoomSeconds)
         ZoomToggle();
-    if (Within(mouse, clickedPos, 80)) {
+    if (Within(mouse, clickedPos, TapLimits::kPixels)) {
         using Loader = void (Scrolling::*)();
         const std::pair<const char*, Loader> buttons[] = {
             {"Button_HairAndMakeup", &Scrolling::ucitajHair},

@@ -1,4 +1,5 @@
 #include "app/lib/NativePlugin.h"
+#include "engine/input/KeyCodes.h"
 #include "game/native/OfferWallCoins.h"
 #include "game/native/PrivacyPolicyLoader.h"
 #include "game/scenes/LoadingScene.h"
@@ -22,8 +23,8 @@ class NativeWardrobeTest : public wardrobe_test::WardrobeRun {
         inbox = &Active("Main Camera").AddComponent<Inbox>();
     }
     void ReleaseBack() {
-        engine.input.FeedKey(27, true);
-        engine.input.FeedKey(27, false);
+        engine.input.FeedKey(engine::KeyCode::Back, true);
+        engine.input.FeedKey(engine::KeyCode::Back, false);
         Frames(1);
     }
 

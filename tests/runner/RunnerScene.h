@@ -10,6 +10,7 @@
 #include "engine/components/Renderer.h"
 #include "engine/components/TextMesh.h"
 #include "engine/core/Engine.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/runner/Driver.h"
 #include "engine/runner/Inspectable.h"
 
@@ -31,7 +32,7 @@ class Probe : public BehaviourBase<Probe>, public Inspectable {
     void Update() override {
         PlatformInput& in = Engine::current().input;
         fingers = std::max(fingers, in.touchCount());
-        if (in.GetKeyUp(27))
+        if (in.GetKeyUp(engine::KeyCode::Back))
             ++backs;
         if (!in.GetMouseButtonUp(0))
             return;

@@ -1,3 +1,4 @@
+#include "engine/input/KeyCodes.h"
 #include "game/wardrobe/Input.h"
 #include "support/EngineFixture.h"
 
@@ -18,10 +19,10 @@ class InputTest : public testing_support::EngineFixture {
 
     // One frame in which the Back key goes down and up.
     bool ReleaseBack() {
-        engine.input.FeedKey(27, true);
-        engine.input.FeedKey(27, false);
+        engine.input.FeedKey(engine::KeyCode::Back, true);
+        engine.input.FeedKey(engine::KeyCode::Back, false);
         Frames(1);
-        return Input::GetKeyUp(27);
+        return Input::GetKeyUp(engine::KeyCode::Back);
     }
 
     ui::EventSystem* events = nullptr;
@@ -76,7 +77,7 @@ TEST_F(InputTest, AStaleCountOfFiveUnblocksAtOnce) {
     // Blocked again before any open query cleared the count.
     Input::TurnOffUserInteraction();
     Frames(1);
-    EXPECT_FALSE(Input::GetKeyUp(27));
+    EXPECT_FALSE(Input::GetKeyUp(engine::KeyCode::Back));
     EXPECT_FALSE(Input::state().overRideNeeded);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/components/Animation.h"
+#include "engine/input/KeyCodes.h"
 #include "support/WardrobeRun.h"
 
 using namespace engine;
@@ -37,9 +38,9 @@ class StagesTest : public WardrobeRun {
         return tex ? tex->name : "";
     }
     void BackKey() {
-        engine.input.FeedKey(27, true);
+        engine.input.FeedKey(engine::KeyCode::Back, true);
         Frames(1);
-        engine.input.FeedKey(27, false);
+        engine.input.FeedKey(engine::KeyCode::Back, false);
         Frames(1);
     }
     // What the photo leaves on screen; the photo itself is not ours.

@@ -6,6 +6,7 @@
 #include "engine/desktop/Letterbox.h"
 #include "engine/desktop/MouseFingers.h"
 #include "engine/desktop/WindowEvents.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/platform/standin/Recorders.h"
 #include "tests/engine/components/Stage.h"
 #include "tests/engine/render/SdlEvents.h"
@@ -109,12 +110,12 @@ TEST_F(WindowEventsTest, TouchesAreFingersNotTheirMouseEchoes) {
 
 TEST_F(WindowEventsTest, EscapeIsTheBackKey) {
     Feed({Key(SDL_KEYDOWN, SDLK_ESCAPE)});
-    EXPECT_TRUE(input().GetKeyDown(WindowEvents::kBackKey));
+    EXPECT_TRUE(input().GetKeyDown(KeyCode::Back));
     Feed({Key(SDL_KEYDOWN, SDLK_ESCAPE, true)});
-    EXPECT_FALSE(input().GetKeyDown(WindowEvents::kBackKey));
-    EXPECT_TRUE(input().GetKey(WindowEvents::kBackKey));
+    EXPECT_FALSE(input().GetKeyDown(KeyCode::Back));
+    EXPECT_TRUE(input().GetKey(KeyCode::Back));
     Feed({Key(SDL_KEYUP, SDLK_ESCAPE)});
-    EXPECT_TRUE(input().GetKeyUp(WindowEvents::kBackKey));
+    EXPECT_TRUE(input().GetKeyUp(KeyCode::Back));
 }
 
 TEST_F(WindowEventsTest, TypingGoesToTheOpenKeyboardSession) {
