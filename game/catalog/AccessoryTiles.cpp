@@ -23,7 +23,7 @@ void Scrolling::LoadItemsAcc(const Ref<GameObject>& item, const std::string& cat
     pomPos -= 1.5f;
     ItemProperties& props = EntryProperties(tile);
     // "None" tiles and the spacer have no list and no lock state.
-    const char* list = AccessoryUnlockList(cathegory);
+    const char* list = KindUnlockList(cathegory);
     if (!list)
         return;
     props.condition = condition;

@@ -5,6 +5,7 @@
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/catalog/UnlockList.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -20,7 +21,8 @@ void Scrolling::LoadColors(int Br, const Ref<GameObject>& item, const Ref<GameOb
     ItemProperties& props = EntryProperties(cube);
     props.condition = condition;
     const engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    if (store.HasKey("BojeZaOdecu") && UnlockListHasNumber(store.GetString("BojeZaOdecu"), index))
+    const char* list = KindRow(ItemKind::Top).colorUnlockList;
+    if (store.HasKey(list) && UnlockListHasNumber(store.GetString(list), index))
         props.condition = "unlocked";
     if (IsLocked(props.condition))
         AddLockBadge(cube, 1, {0, 0, 2}, false);
@@ -43,7 +45,8 @@ void Scrolling::LoadColorsZaFrizure(int Br, const Ref<GameObject>& item,
     props.decalTex = decal;
     props.decColor = decalcolor;
     props.condition = condition;
-    if (StoredUnlockListHas(engine::PlayerPrefs::store(), "bojakose", index))
+    if (StoredUnlockListHas(engine::PlayerPrefs::store(), KindRow(ItemKind::Hair).colorUnlockList,
+                            index))
         props.condition = "unlocked";
     if (IsLocked(props.condition))
         AddLockBadge(cube, 0.35f, {-0.2f, 0.2f, -1}, true);

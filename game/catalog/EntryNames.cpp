@@ -19,7 +19,11 @@ std::string DecalPart(const std::string& decal, const Color& decalColor) {
 }  // namespace
 
 std::string ColorCubeName(int runningNumber, const std::string& item, const std::string& index) {
-    return std::to_string(runningNumber) + " Color" + item + " -> " + index;
+    return std::to_string(runningNumber) + " " + std::string(kColorCube) + item + " -> " + index;
+}
+
+std::string ColorCubeWord(ItemKind kind) {
+    return std::string(kColorCube) + std::string(KindRow(kind).prefix);
 }
 
 std::string ThumbnailName(std::string_view prefix, const std::string& index,

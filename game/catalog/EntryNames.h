@@ -6,12 +6,34 @@
 
 #include "engine/math/Color.h"
 #include "engine/resources/Material.h"
+#include "game/data/ItemKinds.h"
 
 namespace game {
 
 // Thumbnail prefixes: a texture shared by all garments, and a texture of one garment.
 inline constexpr std::string_view kSharedTexture = "TeksturaA";
 inline constexpr std::string_view kGarmentTexture = "Tekstura";
+
+struct ThumbnailKind {
+    std::string_view prefix;
+    bool shared;
+};
+// The thumbnail kinds in the order a name is searched for them: the shared texture's prefix
+// begins with the garment texture's, so it comes first.
+inline constexpr ThumbnailKind kThumbnailKinds[] = {{kSharedTexture, true},
+                                                    {kGarmentTexture, false}};
+// The first thumbnail kind whose prefix the name contains; null for none.
+inline const ThumbnailKind* ThumbnailKindOf(std::string_view name) {
+    for (const ThumbnailKind& k : kThumbnailKinds)
+        if (name.find(k.prefix) != std::string_view::npos)
+            return &k;
+    return nullptr;
+}
+
+// A colour cube's name holds this and the name of the item it colours.
+inline constexpr std::string_view kColorCube = "Color";
+// "Color" and the kind's prefix, found in every colour cube of the kind.
+std::string ColorCubeWord(ItemKind kind);
 
 // A tap and a purchase read everything they need back from these names.
 

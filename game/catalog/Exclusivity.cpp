@@ -4,48 +4,18 @@
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
 
 namespace {
 
-using Marker = Ref<Transform> Scrolling::*;
-
-struct ExclusivityRow {
-    int code;
-    // Siblings with this prefix but another name are hidden.
-    std::string_view kind;
-    // Siblings with any of these prefixes are hidden whatever their name.
-    std::string_view excluded[3];
-    // Moved to the parking place (keeping their parent) whenever a sibling is hidden.
-    Marker parked[2];
-};
-
-constexpr int kBracelets = 9;
-
-constexpr ExclusivityRow kRows[] = {
-    {1, "frizura", {}, {}},
-    {2, "majica", {"haljina"}, {&Scrolling::selectorDress, nullptr}},
-    {3, "pantalone", {"haljina"}, {&Scrolling::selectorDress, nullptr}},
-    {4,
-     "haljina",
-     {"pantalone", "majica", "kaput"},
-     {&Scrolling::selectorTop, &Scrolling::selectorPants}},
-    {5, "obuca", {}, {}},
-    {6, "Accessories", {}, {}},
-    {7, "kaput", {"haljina"}, {}},
-    {8, "Naocare", {}, {}},
-    {kBracelets, "Narukvica", {}, {}},
-    {10, "Ogrlica", {}, {}},
-    {11, "Torbica", {}, {}},
-};
-
-bool Excludes(const ExclusivityRow& row, const std::string& name, const std::string& selected) {
-    if (StartsWith(name, row.kind) && name != selected)
+bool Excludes(const ItemKindRow& row, const std::string& name, const std::string& selected) {
+    if (StartsWith(name, row.prefix) && name != selected)
         return true;
-    for (std::string_view p : row.excluded)
-        if (!p.empty() && StartsWith(name, p))
+    for (ItemKind k : row.excludes)
+        if (k != ItemKind{} && StartsWith(name, KindRow(k).prefix))
             return true;
     return false;
 }
@@ -54,10 +24,7 @@ bool Excludes(const ExclusivityRow& row, const std::string& name, const std::str
 
 void Scrolling::DeselectOthers(const Ref<GameObject>& selected, int cathegory) {
     GameObject& chosen = *selected;
-    const ExclusivityRow* row = nullptr;
-    for (const ExclusivityRow& r : kRows)
-        if (r.code == cathegory)
-            row = &r;
+    const ItemKindRow* row = ExclusiveKind(cathegory);
     Transform* parent = chosen.transform().parentPtr();
     if (row && parent) {
         const std::vector<Transform*> siblings = parent->children();
@@ -66,12 +33,13 @@ void Scrolling::DeselectOthers(const Ref<GameObject>& selected, int cathegory) {
             if (&sibling == &chosen || !Excludes(*row, sibling.name(), chosen.name()))
                 continue;
             sibling.SetActive(false);
-            for (Marker m : row->parked)
+            for (Ref<Transform> Panels::*m : row->parked)
                 if (m)
                     (this->*m)->setPosition(selectorNeutralPosition);
             // The caller has made the chosen bracelet `curNarukvica`; its twin is shown again
             // by the caller afterwards.
-            if (cathegory == kBracelets && curNarukvica && HasLeftTwin(curNarukvica->name()))
+            if (row->kind == ItemKind::Bracelets && curNarukvica &&
+                HasLeftTwin(curNarukvica->name()))
                 if (auto twin = ChildNamed(*doll, LeftTwin(curNarukvica->name())))
                     twin->SetActive(false);
         }

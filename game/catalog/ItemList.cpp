@@ -24,7 +24,7 @@ void Scrolling::LoadItems(const Ref<GameObject>& item, const std::string& catheg
     props.regIndex = regularIndex;
 
     const engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    const char* list = CategoryUnlockList(cathegory);
+    const char* list = KindUnlockList(cathegory);
     if (cathegory == "sminka") {
         props.condition = condition;
         if (store.HasKey(list)) {

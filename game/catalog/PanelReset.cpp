@@ -3,6 +3,7 @@
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -18,19 +19,13 @@ void Scrolling::DeleteChilds2(const Ref<GameObject>& obj) {
     if (panel.childCount() == 0)
         return;
     const std::string& first = panel.GetChild(0).gameObject().name();
-    if (Contains(first, "majica")) {
-        ParkMarker(*selectorColorTop);
-        if (lastWasTexture && curTop)
-            SettleAfterTexture(*curTop, nullptr, curColorTop, false);
-    } else if (Contains(first, "haljina")) {
-        ParkMarker(*selectorColorDress);
-        if (lastWasTexture && curDress)
-            SettleAfterTexture(*curDress, nullptr, curColorDress, false);
-    } else if (Contains(first, "pantalone")) {
-        ParkMarker(*selectorColorPants);
-        if (lastWasTexture && curPants)
-            SettleAfterTexture(*curPants, nullptr, curColorPants, true);
-    } else if (Contains(first, "obuca")) {
+    const ItemKindRow* kind = GarmentKindInName(first);
+    if (kind && kind->kind != ItemKind::Shoes) {
+        ParkMarker(*(this->*kind->colorMarker));
+        if (const Ref<GameObject>& worn = this->*kind->worn; lastWasTexture && worn)
+            SettleAfterTexture(*worn, nullptr, this->*kind->curColor,
+                               kind->kind == ItemKind::Pants);
+    } else if (kind) {
         if (lastWasTexture) {
             // Nothing has marked the shoe panel yet before the first shoe marker is placed.
             if (curSelectorShoes)

@@ -1,9 +1,9 @@
 #include "game/catalog/UnlockList.h"
 
 #include <charconv>
-#include <utility>
 
 #include "game/catalog/NameText.h"
+#include "game/data/ItemKinds.h"
 
 namespace game {
 
@@ -44,26 +44,10 @@ bool StoredUnlockListHas(const engine::KeyValueStore& store, const std::string& 
     return store.HasKey(key) && UnlockListHas(store.GetString(key), id);
 }
 
-const char* CategoryUnlockList(std::string_view category) {
-    static constexpr std::pair<std::string_view, const char*> kLists[] = {
-        {"frizura", "frizure"}, {"majica", "majice"}, {"pantalone", "pantalone"},
-        {"haljina", "haljine"}, {"obuca", "obuca"},   {"Carapa", "carape"},
-        {"sminka", "sminke"}};
-    for (const auto& [word, list] : kLists)
-        if (word == category)
-            return list;
-    return nullptr;
-}
-
-const char* AccessoryUnlockList(std::string_view kind) {
-    static constexpr std::pair<std::string_view, const char*> kLists[] = {
-        {"Naocare", "naocare"},
-        {"Narukvica", "narukvice"},
-        {"Ogrlica", "ogrlice"},
-        {"Torbica", "tasne"}};
-    for (const auto& [word, list] : kLists)
-        if (word == kind)
-            return list;
+const char* KindUnlockList(std::string_view prefix) {
+    for (const ItemKindRow& k : ItemKinds())
+        if (k.prefix == prefix)
+            return k.unlockList;
     return nullptr;
 }
 

@@ -17,10 +17,8 @@ bool UnlockListHasNumber(std::string_view list, int id);
 bool StoredUnlockListHas(const engine::KeyValueStore& store, const std::string& key,
                          std::string_view id);
 
-// The unlock list of an item-list category word ("frizura" -> "frizure"); null for a
-// category without one.
-const char* CategoryUnlockList(std::string_view category);
-// The unlock list of an accessory kind word ("Naocare" -> "naocare"); null for none.
-const char* AccessoryUnlockList(std::string_view kind);
+// The unlock list of the kind with exactly that prefix (the hairstyles: frizure); null for a
+// word that is no kind's or a kind that sells nothing.
+const char* KindUnlockList(std::string_view prefix);
 
 }  // namespace game

@@ -100,23 +100,30 @@ constexpr AccessoryVariant kBags[] = {
     {"08_fin_sk", {0.04f, 0.31f, 0.02f, 1}, "", D0, false, kNone},
 };
 
-const AccessoryKind& CatalogKind(std::string_view kindWord) {
+const AccessoryKind& CatalogKind(ItemKind item) {
     for (const AccessoryKind& k : AccessoryKinds())
-        if (k.kindWord == kindWord)
+        if (k.item == item)
             return k;
-    throw std::logic_error("no accessory kind \"" + std::string(kindWord) + "\"");
+    throw std::logic_error("no accessory kind " + std::to_string(KindCode(item)));
 }
 
 }  // namespace
 
 std::span<const AccessoryStripKind> AccessoryStripKinds() {
     static const AccessoryStripKind kinds[] = {
-        {"AccessoriesNaocareIzabrane", CatalogKind("Naocare"), 8, 0, 8, 16, false, kGlasses},
-        {"AccessoriesNarukviceIzabrane", CatalogKind("Narukvica"), 9, 1, 9, 20, false, kBracelets},
-        {"AccessoriesOgrlicaIzabrana", CatalogKind("Ogrlica"), 8, 0, 10, 16, false, kNecklaces},
-        {"AccessoriesTasnaIzabrana", CatalogKind("Torbica"), 11, 3, 11, 16, true, kBags},
+        {"AccessoriesNaocareIzabrane", CatalogKind(ItemKind::Glasses), 16, false, kGlasses},
+        {"AccessoriesNarukviceIzabrane", CatalogKind(ItemKind::Bracelets), 20, false, kBracelets},
+        {"AccessoriesOgrlicaIzabrana", CatalogKind(ItemKind::Necklaces), 16, false, kNecklaces},
+        {"AccessoriesTasnaIzabrana", CatalogKind(ItemKind::Bags), 16, true, kBags},
     };
     return kinds;
+}
+
+const AccessoryStripKind& StripKind(ItemKind kind) {
+    for (const AccessoryStripKind& k : AccessoryStripKinds())
+        if (k.kind.item == kind)
+            return k;
+    throw std::logic_error("no strip of kind " + std::to_string(KindCode(kind)));
 }
 
 const AccessoryStripKind* StripKindByBuilder(std::string_view builder) {

@@ -20,17 +20,13 @@ struct AccessoryVariant {
     engine::Color decalColor;
 };
 
-// An accessory kind as its strip builder and its wear operation see it.
+// An accessory kind as its strip builder and its wear operation see it; its camera slots and
+// where the wardrobe keeps it are in its item-kind row.
 struct AccessoryStripKind {
     // The builder name the accessory-kind tap runs ("AccessoriesNaocareIzabrane").
     std::string_view builder;
     // The catalog kind: kind word, atlas word, none tile and models.
     const AccessoryKind& kind;
-    // Camera slots while the strip is open and once it has closed (normal view).
-    int openSlot;
-    int closedSlot;
-    // Kind code of the exclusivity rule.
-    int exclusivityCode;
     // The doll object a tile wears is named by this many first characters of the tile name.
     size_t objectNameLength;
     // A worn bag changes the doll's idle clip, and the bag strip leaves `lastPosition` alone
@@ -46,5 +42,6 @@ inline constexpr int kVariantsPerPage = 8;
 std::span<const AccessoryStripKind> AccessoryStripKinds();
 // The kind whose builder has that name; null for any other.
 const AccessoryStripKind* StripKindByBuilder(std::string_view builder);
+const AccessoryStripKind& StripKind(ItemKind kind);
 
 }  // namespace game

@@ -156,21 +156,19 @@ constexpr std::string_view kNecklaces[] = {"01_fin_sk", "02_fin_sk", "03_fin_sk"
 constexpr std::string_view kBags[] = {"03_fin_sk", "04_fin_sk", "05_fin_sk",
                                       "06_fin_sk", "07_fin_sk", "08_fin_sk"};
 
-constexpr AccessoryKind kKinds[] = {
-    {"Naocare", "Naocare", "_nonaocare", kGlasses},
-    {"Narukvica", "Narukvice", "_nonarukvica", kBracelets},
-    {"Ogrlica", "Ogrlice", "_noogrlica", kNecklaces},
-    {"Torbica", "Tasne", "_notasna", kBags},
-};
+AccessoryKind Kind(ItemKind item, std::string_view atlasWord, std::string_view noneTile,
+                   std::span<const std::string_view> models) {
+    return {item, KindRow(item).prefix, atlasWord, noneTile, models};
+}
 
 // Where the "R" of a right shoe or bracelet stands.
 constexpr size_t kShoeSide = 8;
 constexpr size_t kBraceletSide = 12;
 
 size_t SideIndex(std::string_view name) {
-    if (name.starts_with("obuca"))
+    if (name.starts_with(KindRow(ItemKind::Shoes).prefix))
         return kShoeSide;
-    if (name.starts_with("Narukvica"))
+    if (name.starts_with(KindRow(ItemKind::Bracelets).prefix))
         return kBraceletSide;
     return std::string_view::npos;
 }
@@ -199,7 +197,13 @@ std::span<const CatalogEntry> AccessoryKindList() {
     return kAccessoryKinds;
 }
 std::span<const AccessoryKind> AccessoryKinds() {
-    return kKinds;
+    static const AccessoryKind kinds[] = {
+        Kind(ItemKind::Glasses, "Naocare", "_nonaocare", kGlasses),
+        Kind(ItemKind::Bracelets, "Narukvice", "_nonarukvica", kBracelets),
+        Kind(ItemKind::Necklaces, "Ogrlice", "_noogrlica", kNecklaces),
+        Kind(ItemKind::Bags, "Tasne", "_notasna", kBags),
+    };
+    return kinds;
 }
 
 bool HasLeftTwin(std::string_view name) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/ItemKinds.h"
+
 namespace game {
 
 // One entry of the item list as a category loader creates it. Garment entries are named like
@@ -34,8 +36,13 @@ std::span<const CatalogEntry> PantsList();
 std::span<const CatalogEntry> ShoesList();
 std::span<const CatalogEntry> AccessoryKindList();
 
+// The strips' none tiles start with this ("_nonaocare").
+inline constexpr std::string_view kNoneTilePrefix = "_no";
+
 // An accessory kind of the strips: its doll objects are the kind word followed by a model.
 struct AccessoryKind {
+    ItemKind item;
+    // The kind's prefix.
     std::string_view kindWord;
     // The word in the names of the kind's atlas pictures.
     std::string_view atlasWord;

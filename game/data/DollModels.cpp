@@ -4,6 +4,8 @@
 #include <span>
 
 #include "game/data/Catalog.h"
+#include "game/data/CategoryLists.h"
+#include "game/data/ItemKinds.h"
 
 namespace game {
 
@@ -67,11 +69,12 @@ void AddModel(std::vector<DollModel>& out, std::string name, DollPart part, int 
     }
 }
 
-void AddList(std::vector<DollModel>& out, std::span<const CatalogEntry> list,
-             std::string_view category, DollPart part) {
+// The models of the kind's list entries.
+void AddList(std::vector<DollModel>& out, ItemKind kind, DollPart part) {
+    const ItemKindRow& row = KindRow(kind);
     int number = 0;
-    for (const CatalogEntry& e : list)
-        if (e.category == category)
+    for (const CatalogEntry& e : data::CatalogListRow(row.list).entries())
+        if (e.category == row.prefix)
             AddModel(out, e.name(), part, number++);
 }
 
@@ -79,11 +82,11 @@ void AddList(std::vector<DollModel>& out, std::span<const CatalogEntry> list,
 
 std::vector<DollModel> DollModels() {
     std::vector<DollModel> out;
-    AddList(out, HairList(), "frizura", DollPart::Hair);
-    AddList(out, TopList(), "majica", DollPart::Top);
-    AddList(out, DressList(), "haljina", DollPart::Dress);
-    AddList(out, PantsList(), "pantalone", DollPart::Pants);
-    AddList(out, ShoesList(), "obuca", DollPart::Shoe);
+    AddList(out, ItemKind::Hair, DollPart::Hair);
+    AddList(out, ItemKind::Top, DollPart::Top);
+    AddList(out, ItemKind::Dress, DollPart::Dress);
+    AddList(out, ItemKind::Pants, DollPart::Pants);
+    AddList(out, ItemKind::Shoes, DollPart::Shoe);
     const DollPart accessoryParts[] = {DollPart::Glasses, DollPart::Bracelet, DollPart::Necklace,
                                        DollPart::Bag};
     std::span<const AccessoryKind> kinds = AccessoryKinds();

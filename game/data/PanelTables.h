@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/wardrobe/GarmentKind.h"
+#include "game/data/ItemKinds.h"
 
 namespace game::data {
 
@@ -31,7 +31,7 @@ struct PanelCube {
 // "TS", "+S" and "ACT", comma-separated.
 struct PanelRow {
     std::string_view builder;
-    GarmentKind kind;
+    ItemKind kind;
     std::string_view thumbnails;  // empty for a colour-only panel
     std::string_view decal = {};  // empty for none
     std::string_view decalColor = "W";

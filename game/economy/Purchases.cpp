@@ -10,6 +10,7 @@
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -42,6 +43,21 @@ std::string HairColorId(const std::string& name) {
 }
 
 enum class IdFrom { RegIndex, AccNumber, HairColorName, TextureFlag };
+
+// What a purchase of one kind of entry stores and puts on the doll, tried in table order: the
+// first whose word the entry's name contains, unless it also contains `unless`.
+struct PurchaseRow {
+    std::string word;
+    const char* unless;
+    // Unlock list; null when the kind writes none.
+    const char* list;
+    IdFrom id;
+    // Null: worn later, or not at all.
+    void (Scrolling::*wear)(GameObject&, ItemKind);
+    ItemKind kind;
+    // A texture flag: of a shared texture.
+    bool shared;
+};
 
 }  // namespace
 
@@ -79,33 +95,41 @@ void Scrolling::BuyLockedItem() {
         return;
     }
 
-    using Wear = void (Scrolling::*)(GameObject&, int);
-    struct Kind {
-        const char* word;
-        const char* unless;  // a name with this is not of the kind
-        const char* list;    // unlock list; null when the kind writes none
-        IdFrom id;
-        Wear wear;  // null: worn later, or not at all
-        int code;
+    using S = Scrolling;
+    using enum ItemKind;
+    using Wear = void (S::*)(GameObject&, ItemKind);
+    auto item = [](ItemKind k, std::string_view unless, Wear wear, IdFrom id) {
+        const ItemKindRow& row = KindRow(k);
+        return PurchaseRow{std::string(row.prefix),
+                           unless.empty() ? nullptr : unless.data(),
+                           row.unlockList,
+                           id,
+                           wear,
+                           k,
+                           false};
     };
-    static const Kind kKinds[] = {
-        {"frizura", "Color", "frizure", IdFrom::RegIndex, &Scrolling::WearBoughtGarment, 1},
-        {"majica", "Tekstura", "majice", IdFrom::RegIndex, &Scrolling::WearBoughtGarment, 2},
-        {"pantalone", "Tekstura", "pantalone", IdFrom::RegIndex, &Scrolling::WearBoughtGarment, 3},
-        {"haljina", "Tekstura", "haljine", IdFrom::RegIndex, &Scrolling::WearBoughtGarment, 4},
-        {"obuca", "Tekstura", "obuca", IdFrom::RegIndex, &Scrolling::WearBoughtGarment, 5},
-        {"Carapa", nullptr, "carape", IdFrom::RegIndex, &Scrolling::WearBoughtTights, 0},
-        {"TeksturaA", nullptr, nullptr, IdFrom::TextureFlag, &Scrolling::BuyTexture, 1},
-        {"Tekstura", nullptr, nullptr, IdFrom::TextureFlag, &Scrolling::BuyTexture, 0},
-        {"Colorfrizura", nullptr, "bojakose", IdFrom::HairColorName,
-         &Scrolling::WearBoughtHairColor, 0},
-        {"Naocare", nullptr, "naocare", IdFrom::AccNumber, nullptr, 0},
-        {"Narukvica", nullptr, "narukvice", IdFrom::AccNumber, nullptr, 0},
-        {"Ogrlica", nullptr, "ogrlice", IdFrom::AccNumber, nullptr, 0},
-        {"Torbica", nullptr, "tasne", IdFrom::AccNumber, nullptr, 0},
+    auto texture = [](std::string_view word, Wear wear, bool shared) {
+        return PurchaseRow{
+            std::string(word), nullptr, nullptr, IdFrom::TextureFlag, wear, {}, shared};
     };
-    const Kind* kind = nullptr;
-    for (const Kind& k : kKinds)
+    static const PurchaseRow kRows[] = {
+        item(Hair, kColorCube, &S::WearBoughtGarment, IdFrom::RegIndex),
+        item(Top, kGarmentTexture, &S::WearBoughtGarment, IdFrom::RegIndex),
+        item(Pants, kGarmentTexture, &S::WearBoughtGarment, IdFrom::RegIndex),
+        item(Dress, kGarmentTexture, &S::WearBoughtGarment, IdFrom::RegIndex),
+        item(Shoes, kGarmentTexture, &S::WearBoughtGarment, IdFrom::RegIndex),
+        item(Tights, {}, &S::WearBoughtTights, IdFrom::RegIndex),
+        texture(kSharedTexture, &S::BuySharedTexture, true),
+        texture(kGarmentTexture, &S::BuyGarmentTexture, false),
+        {ColorCubeWord(Hair), nullptr, KindRow(Hair).colorUnlockList, IdFrom::HairColorName,
+         &S::WearBoughtHairColor, Hair, false},
+        item(Glasses, {}, nullptr, IdFrom::AccNumber),
+        item(Bracelets, {}, nullptr, IdFrom::AccNumber),
+        item(Necklaces, {}, nullptr, IdFrom::AccNumber),
+        item(Bags, {}, nullptr, IdFrom::AccNumber),
+    };
+    const PurchaseRow* kind = nullptr;
+    for (const PurchaseRow& k : kRows)
         if (Contains(name, k.word) && !(k.unless && Contains(name, k.unless))) {
             kind = &k;
             break;
@@ -124,7 +148,7 @@ void Scrolling::BuyLockedItem() {
         id = HairColorId(name);
         engine::Debug::Log("boja kose: " + id);
     } else if (kind && kind->id == IdFrom::TextureFlag) {
-        id = BoughtTextureKey(kind->code == 1);
+        id = BoughtTextureKey(kind->shared);
     }
     const float balance = money - kPrice;
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
@@ -149,35 +173,35 @@ void Scrolling::BuyLockedItem() {
     props.condition = "unlocked";
     // The dialog is parked again even when what was bought fails to apply; its collider would
     // stay off for good otherwise.
-    struct Parks {
-        Scrolling& s;
-        const std::string& name;
-        ~Parks() { s.StartCoroutine(s.FinishBuy(name), "FinishBuy"); }
-    } parks{*this, name};
-    DialogCollider(*zzBuyItem, false);
-    entry.transform().GetChild(0).gameObject().SetActive(false);
-    ShowMoney();
-    loseMoney->GetComponent<engine::Animation>()->Play();
-    PlayDialogClip(*zzBuyItem, 0.25f, -1);
-    if (kind && kind->wear)
-        (this->*kind->wear)(entry, kind->code);
+    try {
+        DialogCollider(*zzBuyItem, false);
+        entry.transform().GetChild(0).gameObject().SetActive(false);
+        ShowMoney();
+        loseMoney->GetComponent<engine::Animation>()->Play();
+        PlayDialogClip(*zzBuyItem, 0.25f, -1);
+        if (kind && kind->wear)
+            (this->*kind->wear)(entry, kind->kind);
+    } catch (...) {
+        StartCoroutine(FinishBuy(name), "FinishBuy");
+        throw;
+    }
+    StartCoroutine(FinishBuy(name), "FinishBuy");
 }
 
-void Scrolling::WearBoughtGarment(GameObject& entry, int code) {
+void Scrolling::WearBoughtGarment(GameObject& entry, ItemKind kind) {
     Ref<GameObject> worn = ChildNamed(*doll, entry.name());
     if (!worn)
         throw engine::MissingReference("the doll has no \"" + entry.name() + "\"");
-    Ref<GameObject>* slots[] = {nullptr, &curHair, &curTop, &curPants, &curDress, &curShoes};
-    *slots[code] = worn;
-    if (code == 1)
+    this->*KindRow(kind).worn = worn;
+    if (kind == ItemKind::Hair)
         OwnMaterial(*worn).setColor(curColor);
-    DeselectOthers(worn, code);
-    if (code == 5)
+    DeselectOthers(worn, KindCode(kind));
+    if (kind == ItemKind::Shoes)
         if (Ref<GameObject> twin = ChildNamed(*doll, LeftTwin(entry.name())))
             twin->SetActive(true);
 }
 
-void Scrolling::WearBoughtTights(GameObject& entry, int) {
+void Scrolling::WearBoughtTights(GameObject& entry, ItemKind) {
     tempCarapa = clickedItem == "Carapa01" ? nullptr
                                            : engine::Resources::Load<engine::Texture>(entry.name());
     Ref<GameObject> body = ChildNamed(*doll, "Telo");
@@ -186,7 +210,7 @@ void Scrolling::WearBoughtTights(GameObject& entry, int) {
     OwnMaterial(*body).SetTexture("_DecalTex", tempCarapa);
 }
 
-void Scrolling::WearBoughtHairColor(GameObject& entry, int) {
+void Scrolling::WearBoughtHairColor(GameObject& entry, ItemKind) {
     // The cube shows one and a half times the palette colour; a purchase wears the cube's.
     curColor = OwnMaterial(entry).color();
     OwnMaterial(*curHair).setColor(curColor);
@@ -197,9 +221,13 @@ void Scrolling::WearBoughtHairColor(GameObject& entry, int) {
     marker.SetParent(&entry.transform());
 }
 
-void Scrolling::BuyTexture(GameObject&, int shared) {
-    // The flag named by TextureKey is already stored with the coins.
-    shared ? BuyItemZaTeksture() : BuyItemZaUnikatneTeksture();
+// The flag named by TextureKey is already stored with the coins.
+void Scrolling::BuySharedTexture(GameObject&, ItemKind) {
+    BuyItemZaTeksture();
+    TextureKey.clear();
+}
+void Scrolling::BuyGarmentTexture(GameObject&, ItemKind) {
+    BuyItemZaUnikatneTeksture();
     TextureKey.clear();
 }
 
@@ -209,15 +237,9 @@ engine::Routine Scrolling::FinishBuy(std::string cathegory) {
     StowBuyDialog();
     DialogCollider(*zzBuyItem, true);
     // A bought accessory is worn once the dialog is out of the way.
-    using Wear = void (Scrolling::*)(const std::string&);
-    const std::pair<const char*, Wear> accessories[] = {
-        {"Naocare", &Scrolling::NaocareSelected},
-        {"Narukvica", &Scrolling::NarukvicaSelected},
-        {"Ogrlica", &Scrolling::OgrlicaSelected},
-        {"Torbica", &Scrolling::TasnaSelected}};
-    for (const auto& [kind, wear] : accessories)
-        if (Contains(cathegory, kind)) {
-            (this->*wear)(cathegory);
+    for (ItemKind kind : StripKinds())
+        if (Contains(cathegory, KindRow(kind).prefix)) {
+            WearAccessory(kind, cathegory);
             break;
         }
 }

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kPageOne = "MaterialSetAccessoriesItems";
 constexpr const char* kPageTwo = "MaterialSetAccessoriesItems 1";
-constexpr int kZoomedOutOpenSlot = 13;
 
 // Both pages are shared: the atlas picture put into one shows on every tile that uses it.
 engine::MaterialPtr LoadPage(const char* page) {
@@ -73,7 +72,7 @@ void Scrolling::FillAccessoryStrip(const std::string& builder) {
     const engine::MaterialPtr pageOne = LoadPage(kPageOne);
     const engine::MaterialPtr pageTwo = LoadPage(kPageTwo);
     pageOne->setMainTexture(engine::Resources::Load<engine::Texture>(atlas));
-    if (kind->kind.kindWord == "Naocare")
+    if (kind->kind.item == ItemKind::Glasses)
         engine::Debug::Log("MATERIAJL: " +
                            (pageOne->mainTexture() ? pageOne->mainTexture()->name : "null"));
 
@@ -104,12 +103,13 @@ void Scrolling::FillAccessoryStrip(const std::string& builder) {
     }
     PlaceOnTile(marker, tile);
 
-    camMove = zoomedOutOnClick ? kZoomedOutOpenSlot : kind->openSlot;
+    const ItemKindRow& row = KindRow(kind->kind.item);
+    camMove = zoomedOutOnClick ? kZoomedOpenSlot : row.openSlot;
     GameObject& strip = *accScrollerHolder;
-    TogglePanel(*this, strip.activeSelf(), kind->closedSlot, {9, 19, 3.5f}, {-2.5f, 0, 0},
+    TogglePanel(*this, strip.activeSelf(), row.closedSlot, {9, 19, 3.5f}, {-2.5f, 0, 0},
                 [&] { strip.SetActive(false); });
     if (!kind->bag || !zoomedOutOnClick)
-        lastPosition = strip.activeSelf() ? kind->openSlot : kind->closedSlot;
+        lastPosition = strip.activeSelf() ? row.openSlot : row.closedSlot;
 }
 
 }  // namespace game

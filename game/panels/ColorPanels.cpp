@@ -1,8 +1,7 @@
 // The garment colour panels: one frame that reads each builder's row of the panel table.
-#include <array>
-
 #include "engine/core/Engine.h"
 #include "game/catalog/SceneLookup.h"
+#include "game/data/ItemKinds.h"
 #include "game/data/PanelTables.h"
 #include "game/panels/PanelFrame.h"
 #include "game/panels/PanelTokens.h"
@@ -17,24 +16,6 @@ constexpr float kFree = 22;
 constexpr float kLocked = 11;
 constexpr float kMarkerScale = 1.1f;
 
-// The fields of the controller one garment kind works on.
-struct KindFields {
-    Ref<GameObject> Scrolling::*worn;
-    Ref<GameObject> Scrolling::*panel;
-    Ref<Transform> Scrolling::*marker;
-    Ref<Transform> Scrolling::*lastPlaced;
-};
-constexpr std::array<KindFields, 4> kKinds = {{
-    {&Scrolling::curTop, &Scrolling::colorHolderTop, &Scrolling::selectorColorTop,
-     &Scrolling::curSelectorTop},
-    {&Scrolling::curDress, &Scrolling::colorHolderDress, &Scrolling::selectorColorDress,
-     &Scrolling::curSelectorDress},
-    {&Scrolling::curPants, &Scrolling::colorHolderPants, &Scrolling::selectorColorPants,
-     &Scrolling::curSelectorPants},
-    {&Scrolling::curShoes, &Scrolling::colorHolderShoes, &Scrolling::selectorColorShoes,
-     &Scrolling::curSelectorShoes},
-}};
-
 engine::Renderer& RendererOf(GameObject& g) {
     auto r = g.GetComponent<engine::Renderer>();
     if (!r)
@@ -43,9 +24,9 @@ engine::Renderer& RendererOf(GameObject& g) {
 }
 
 // A top is coloured on its material; the other kinds on the second of exactly two.
-engine::Material& ColourMaterial(GameObject& garment, GarmentKind kind) {
+engine::Material& ColourMaterial(GameObject& garment, ItemKind kind) {
     engine::Renderer& r = RendererOf(garment);
-    if (kind != kTop && r.sharedMaterials.size() == 2)
+    if (kind != ItemKind::Top && r.sharedMaterials.size() == 2)
         return *r.materials()[1];
     return OwnMaterial(garment);
 }
@@ -57,12 +38,12 @@ bool WearsGameTexture(GameObject& garment) {
 }
 
 // The last entry whose colour equals the worn colour gets the marker.
-void MarkWornColour(Scrolling& s, const data::PanelRow& row, const KindFields& k,
+void MarkWornColour(Scrolling& s, const data::PanelRow& row, const ItemKindRow& k,
                     GameObject& worn) {
     const Color wornColour = ColourMaterial(worn, row.kind).color();
     // Such a top is coloured unscaled under a decal, so 0.7 of a cube never equals it.
     const bool scaled = row.topDiagnostics && worn.name().rfind("majica09", 0) == 0;
-    Transform& marker = *(s.*k.marker);
+    Transform& marker = *(s.*k.colorMarker);
     for (Transform* entry : (s.*k.panel)->transform().children()) {
         auto r = entry->gameObject().GetComponent<engine::Renderer>();
         engine::MaterialPtr m = r ? r->material() : nullptr;
@@ -72,7 +53,7 @@ void MarkWornColour(Scrolling& s, const data::PanelRow& row, const KindFields& k
         if (wornColour != c)
             continue;
         PlaceOnPanelEntry(marker, *entry, Vector3::one() * kMarkerScale);
-        s.*k.lastPlaced = s.*k.marker;
+        s.*k.colorMarkerPlaced = s.*k.colorMarker;
         if (row.topDiagnostics && !scaled)
             engine::Debug::Log("koj mu je");
     }
@@ -106,7 +87,7 @@ void MakeCubes(Scrolling& s, const data::PanelRow& row, const Ref<GameObject>& p
 }
 
 void BuildPanel(Scrolling& s, const data::PanelRow& row) {
-    const KindFields& k = kKinds[row.kind];
+    const ItemKindRow& k = KindRow(row.kind);
     const Ref<GameObject>& wornRef = s.*k.worn;
     if (!wornRef)
         throw engine::MissingReference(std::string(row.builder) + ": nothing worn");
@@ -149,9 +130,9 @@ void BuildPanel(Scrolling& s, const data::PanelRow& row) {
         MarkWornColour(s, row, k, worn);
     }
 
-    Transform& marker = *(s.*k.marker);
+    Transform& marker = *(s.*k.colorMarker);
     if (end.textureSelector)
-        s.TextureSelectorAndThumbs(panel, s.*k.marker, wornRef);
+        s.TextureSelectorAndThumbs(panel, s.*k.colorMarker, wornRef);
     if (end.secondScale)
         marker.setLocalScale(Vector3::one() * kMarkerScale);
     if (end.activate && !marker.gameObject().activeSelf())

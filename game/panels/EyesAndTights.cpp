@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/SceneLookup.h"
+#include "game/data/ItemKinds.h"
 #include "game/panels/PanelSteps.h"
 #include "game/wardrobe/Scrolling.h"
 
@@ -12,9 +13,8 @@ using namespace panel_steps;
 
 namespace {
 
-constexpr int kZoomedOutOpenSlot = 13;
-constexpr int kEyesOpenSlot = 8, kEyesClosedSlot = 0;
-constexpr int kTightsOpenSlot = 12, kTightsClosedSlot = 4;
+const ItemKindRow& kEyes = KindRow(ItemKind::Eyes);
+const ItemKindRow& kTights = KindRow(ItemKind::Tights);
 constexpr Vector3 kClosedSize{6.5f, 19, 3.5f};
 constexpr Vector3 kClosedCenter{-1, 0, 0};
 // Bare legs, whatever picture carries the name.
@@ -47,13 +47,13 @@ void Scrolling::OkoSelected() {
     // Switched off and on so the panel starts afresh.
     makeupHolder->SetActive(false);
     makeupHolder->SetActive(true);
-    camMove = zoomedOutOnClick ? kZoomedOutOpenSlot : kEyesOpenSlot;
-    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kEyesClosedSlot, kClosedSize,
+    camMove = zoomedOutOnClick ? kZoomedOpenSlot : kEyes.openSlot;
+    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kEyes.closedSlot, kClosedSize,
                 kClosedCenter, [this] {
                     colorPickerBound->gameObject().SetActive(false);
                     makeupHolder->SetActive(false);
                 });
-    lastPosition = makeupHolder->activeSelf() ? kEyesOpenSlot : kEyesClosedSlot;
+    lastPosition = makeupHolder->activeSelf() ? kEyes.openSlot : kEyes.closedSlot;
 }
 
 void Scrolling::CarapaSelected() {
@@ -80,14 +80,14 @@ void Scrolling::CarapaSelected() {
                         &colorHolderShoes, &colorHolderAcc})
         (*panel)->SetActive(false);
     colorHolderShoes->SetActive(true);
-    camMove = zoomedOutOnClick ? kZoomedOutOpenSlot : kTightsOpenSlot;
-    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kTightsClosedSlot, kClosedSize,
+    camMove = zoomedOutOnClick ? kZoomedOpenSlot : kTights.openSlot;
+    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kTights.closedSlot, kClosedSize,
                 kClosedCenter, [this] {
                     colorPickerBound->gameObject().SetActive(false);
                     DeleteChilds2(colorHolderShoes);
                     colorHolderShoes->SetActive(false);
                 });
-    lastPosition = colorHolderShoes->activeSelf() ? kTightsOpenSlot : kTightsClosedSlot;
+    lastPosition = colorHolderShoes->activeSelf() ? kTights.openSlot : kTights.closedSlot;
 }
 
 }  // namespace game

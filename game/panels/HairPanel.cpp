@@ -1,6 +1,7 @@
 // Choosing a free hairstyle and the hair-colour panel, built once a run.
 #include "engine/core/Engine.h"
 #include "game/catalog/SceneLookup.h"
+#include "game/data/ItemKinds.h"
 #include "game/data/PanelTables.h"
 #include "game/panels/PanelFrame.h"
 #include "game/panels/PanelTokens.h"
@@ -10,7 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr int kHairKind = 1;
 constexpr float kHairSpecular = 0.05f;
 constexpr int kSpacerIndex = 99;
 // A second tap closes the panel unless the finger was still flinging.
@@ -51,7 +51,7 @@ void Scrolling::OtkljucanaFrizuraSelected() {
     if (!curHair)
         throw engine::MissingReference("no hairstyle \"" + clickedItem + "\" on the doll");
     OwnMaterial(*curHair).setColor(curColor);
-    DeselectOthers(curHair, kHairKind);
+    DeselectOthers(curHair, KindCode(ItemKind::Hair));
     firstHair = false;
 
     if (zoomedOutOnClick) {

@@ -7,19 +7,7 @@ namespace game::panel_steps {
 
 namespace {
 
-constexpr int kZoomedOutClosedSlot = 7;
 constexpr float kAtRest = 0.05f;
-
-struct KindFields {
-    std::string_view kindWord;
-    AccessoryFields fields;
-};
-const KindFields kFields[] = {
-    {"Naocare", {&Scrolling::curNaocare, &Scrolling::selectorNaocare}},
-    {"Narukvica", {&Scrolling::curNarukvica, &Scrolling::selectorNarukvica}},
-    {"Ogrlica", {&Scrolling::curOgrlica, &Scrolling::selectorOgrlica}},
-    {"Torbica", {&Scrolling::curTasna, &Scrolling::selectorTasna}},
-};
 
 }  // namespace
 
@@ -45,7 +33,7 @@ void TogglePanel(Scrolling& s, bool shown, int closedSlot, const Vector3& closed
         close();
         engine::BoxCollider& box = *s.dollCollider;
         if (s.zoomedOutOnClick) {
-            s.camMove = kZoomedOutClosedSlot;
+            s.camMove = kZoomedClosedSlot;
             box.size = {7.5f, 19, 7.5f};
             box.center = Vector3::zero();
         } else {
@@ -64,10 +52,8 @@ void PlaceOnTile(Transform& marker, const Ref<GameObject>& tile) {
 }
 
 AccessoryFields FieldsOf(const AccessoryStripKind& kind) {
-    for (const KindFields& f : kFields)
-        if (f.kindWord == kind.kind.kindWord)
-            return f.fields;
-    throw engine::MissingReference("no fields for \"" + std::string(kind.kind.kindWord) + "\"");
+    const ItemKindRow& row = KindRow(kind.kind.item);
+    return {row.worn, row.marker};
 }
 
 }  // namespace game::panel_steps

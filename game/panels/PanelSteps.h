@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/data/AccessoryKinds.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/Scrolling.h"
 
 // Steps the accessory, eye and tights handlers share.
@@ -24,8 +25,8 @@ void PlaceOnTile(Transform& marker, const Ref<GameObject>& tile);
 
 // Where a kind keeps its worn object and its strip marker.
 struct AccessoryFields {
-    Ref<GameObject> Scrolling::*worn;
-    Ref<Transform> Scrolling::*marker;
+    Ref<GameObject> Outfit::*worn;
+    Ref<Transform> Panels::*marker;
 };
 AccessoryFields FieldsOf(const AccessoryStripKind& kind);
 

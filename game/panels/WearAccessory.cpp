@@ -27,13 +27,6 @@ Color ColorPart(std::string_view text) {
     return *c;
 }
 
-const AccessoryStripKind& KindOf(std::string_view kindWord) {
-    for (const AccessoryStripKind& k : AccessoryStripKinds())
-        if (k.kind.kindWord == kindWord)
-            return k;
-    throw engine::MissingReference("no accessory kind \"" + std::string(kindWord) + "\"");
-}
-
 engine::Animation& DollAnimation(const Scrolling& s) {
     return *s.doll->GetComponent<engine::Animation>();
 }
@@ -59,7 +52,7 @@ void Wear(Scrolling& s, const AccessoryStripKind& kind, const std::string& tile)
         throw engine::MissingReference("no doll object for \"" + tile + "\"");
     const AccessoryFields fields = FieldsOf(kind);
     s.*fields.worn = object;
-    s.DeselectOthers(object, kind.exclusivityCode);
+    s.DeselectOthers(object, KindCode(kind.kind.item));
     Ref<GameObject> twin;
     if (HasLeftTwin(object->name())) {
         twin = ChildNamed(*s.doll, LeftTwin(object->name()));
@@ -120,17 +113,20 @@ void Scrolling::NoAccessoriesSelected() {
     }
 }
 
+void Scrolling::WearAccessory(ItemKind kind, const std::string& name) {
+    Wear(*this, StripKind(kind), name);
+}
 void Scrolling::NaocareSelected(const std::string& nameNaocare) {
-    Wear(*this, KindOf("Naocare"), nameNaocare);
+    WearAccessory(ItemKind::Glasses, nameNaocare);
 }
 void Scrolling::NarukvicaSelected(const std::string& nameNarukvica) {
-    Wear(*this, KindOf("Narukvica"), nameNarukvica);
+    WearAccessory(ItemKind::Bracelets, nameNarukvica);
 }
 void Scrolling::OgrlicaSelected(const std::string& nameOgrlica) {
-    Wear(*this, KindOf("Ogrlica"), nameOgrlica);
+    WearAccessory(ItemKind::Necklaces, nameOgrlica);
 }
 void Scrolling::TasnaSelected(const std::string& nameTasna) {
-    Wear(*this, KindOf("Torbica"), nameTasna);
+    WearAccessory(ItemKind::Bags, nameTasna);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/GarmentMaterials.h"
-#include "game/wardrobe/PickingTables.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -34,26 +34,24 @@ void Scrolling::ApplyHairColor() {
     OwnMaterial(*curHair).setColor(curColor);
 }
 
-void Scrolling::ApplyGarmentColor(int kind) {
+void Scrolling::ApplyGarmentColor(ItemKind kind) {
     ParkBuyDialog();
     selectedItem = engine::Find(clickedItem);
     GameObject& cube = *selectedItem;
     const Color c = OwnMaterial(cube).color();
-    Transform& marker = *(this->*GarmentKindData(kind).colorSelector);
+    Transform& marker = *(this->*KindRow(kind).colorMarker);
     // The top's marker stays as it is; the others are shown.
-    if (kind != kTop)
+    if (kind != ItemKind::Top)
         marker.gameObject().SetActive(true);
     PlaceSelector(marker, cube);
-    switch (kind) {
-        case kTop:
-            return ColorTop(c);
-        case kDress:
-            return ColorDress(c);
-        case kPants:
-            return ColorPants(c);
-        case kShoes:
-            return ColorShoes(c);
-    }
+    using Paint = void (Scrolling::*)(const Color&);
+    const std::pair<ItemKind, Paint> paints[] = {{ItemKind::Top, &Scrolling::ColorTop},
+                                                 {ItemKind::Dress, &Scrolling::ColorDress},
+                                                 {ItemKind::Pants, &Scrolling::ColorPants},
+                                                 {ItemKind::Shoes, &Scrolling::ColorShoes}};
+    for (const auto& [garment, paint] : paints)
+        if (garment == kind)
+            return (this->*paint)(c);
 }
 
 void Scrolling::ColorTop(const Color& c) {

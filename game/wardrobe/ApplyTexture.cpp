@@ -8,8 +8,8 @@
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/GarmentMaterials.h"
-#include "game/wardrobe/PickingTables.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -31,10 +31,10 @@ TexturePtr SharedTexture(std::string_view name) {
 }
 
 // One-material models whose drawn decal stays under any texture.
-bool KeepsDecal(const GarmentKindRow& k, const std::string& garment) {
-    if (k.kind == kPants)
+bool KeepsDecal(const ItemKindRow& k, const std::string& garment) {
+    if (k.kind == ItemKind::Pants)
         return StartsWith(garment, "pantalone04") || garment == "pantalone03_fin_sk";
-    if (k.kind == kShoes)
+    if (k.kind == ItemKind::Shoes)
         return StartsWith(garment, "obuca03") || StartsWith(garment, "obuca10");
     return false;
 }
@@ -78,17 +78,17 @@ void Scrolling::ApplyTexture(bool shared) {
         LockedItemClicked();
         return;
     }
-    const GarmentKindRow* kind = GarmentKindInName(name);
+    const ItemKindRow* kind = GarmentKindInName(name);
     if (!kind)
         return;
 
-    Transform& marker = *(this->*kind->colorSelector);
+    Transform& marker = *(this->*kind->colorMarker);
     PlaceSelector(marker, thumb);
     marker.setLocalScale({1.1f, 1.1f, 1.1f});
-    if (kind->kind != kTop)
+    if (kind->kind != ItemKind::Top)
         marker.gameObject().SetActive(true);
     GameObject* twin = nullptr;
-    if (kind->kind == kShoes) {
+    if (kind->kind == ItemKind::Shoes) {
         curSelectorShoes = selectorColorShoes;
         twin = &ShoeTwin();
     }
@@ -104,10 +104,10 @@ void Scrolling::ApplyTexture(bool shared) {
 
     GameObject& garment = *(this->*kind->worn);
     const GarmentMaterials worn = MaterialsOf(garment);
-    const bool pair = kind->kind == kShoes;
+    const bool pair = kind->kind == ItemKind::Shoes;
     const GarmentMaterials left = pair ? MaterialsOf(*twin) : GarmentMaterials{};
     // Tops and dresses wear textures on their first material.
-    const bool firstSlot = kind->kind == kTop || kind->kind == kDress;
+    const bool firstSlot = kind->kind == ItemKind::Top || kind->kind == ItemKind::Dress;
     Material& on = firstSlot ? *worn.first : worn.coloured();
 
     auto dress = [&](Material& m) {

@@ -4,8 +4,8 @@
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/GarmentMaterials.h"
-#include "game/wardrobe/PickingTables.h"
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -58,15 +58,15 @@ void Scrolling::PickHairstyle() {
         OtkljucanaFrizuraSelected();
 }
 
-void Scrolling::PickGarment(int kind) {
-    const GarmentKindRow& k = GarmentKindData(kind);
+void Scrolling::PickGarment(ItemKind kind) {
+    const ItemKindRow& k = KindRow(kind);
     const std::string name = clickedItem;
     ParkBuyDialog();
     selectedItem = ChildNamed(*hairScrollerHolder, name);
     category = name;
-    Transform& listMarker = *(this->*k.listSelector);
+    Transform& listMarker = *(this->*k.marker);
     PlaceSelector(listMarker, *selectedItem);
-    if (kind == kTop)
+    if (kind == ItemKind::Top)
         listMarker.setLocalScale({1.5f, 1.5f, 1.5f});
     if (EntryLocked(*selectedItem)) {
         LockedItemClicked();
@@ -75,20 +75,14 @@ void Scrolling::PickGarment(int kind) {
 
     Ref<GameObject>& worn = this->*k.worn;
     worn = ChildNamed(*doll, name);
-    switch (kind) {
-        case kTop:
-            WearTop(*worn);
-            break;
-        case kDress:
-            WearDress(*worn);
-            break;
-        case kPants:
-            WearPants(*worn);
-            break;
-        case kShoes:
-            WearShoes(*worn);
-            break;
-    }
+    using Wear = void (Scrolling::*)(GameObject&);
+    const std::pair<ItemKind, Wear> wears[] = {{ItemKind::Top, &Scrolling::WearTop},
+                                               {ItemKind::Dress, &Scrolling::WearDress},
+                                               {ItemKind::Pants, &Scrolling::WearPants},
+                                               {ItemKind::Shoes, &Scrolling::WearShoes}};
+    for (const auto& [garment, wear] : wears)
+        if (garment == kind)
+            (this->*wear)(*worn);
     if (zoomedOutOnClick)
         SetDollCollider(k.zoomedCollider, false);
     else
@@ -100,7 +94,7 @@ void Scrolling::PickGarment(int kind) {
                                    &colorHolderPants, &colorHolderShoes, &colorHolderAcc})
         (*panel)->SetActive(false);
 
-    BuildColorPanel(std::string(PanelBuilderFor(k, name)));
+    BuildColorPanel(std::string(k.PanelBuilderFor(name)));
 
     GameObject& panel = *(this->*k.panel);
     panel.SetActive(true);
@@ -114,7 +108,7 @@ void Scrolling::WearTop(GameObject& top) {
         GiveRim(*MaterialsOf(top).first, RimColor());
         firstTop = false;
     }
-    DeselectOthers(RefTo(top), GarmentKindData(kTop).exclusivityCode);
+    DeselectOthers(RefTo(top), KindCode(ItemKind::Top));
 }
 
 void Scrolling::WearDress(GameObject& dress) {
@@ -122,7 +116,7 @@ void Scrolling::WearDress(GameObject& dress) {
     const GarmentMaterials m = MaterialsOf(dress);
     if (m.two() || NotAllZero(curColorDress))
         GiveRim(m.coloured(), RimColor());
-    DeselectOthers(RefTo(dress), GarmentKindData(kDress).exclusivityCode);
+    DeselectOthers(RefTo(dress), KindCode(ItemKind::Dress));
 }
 
 void Scrolling::WearPants(GameObject& pants) {
@@ -135,12 +129,12 @@ void Scrolling::WearPants(GameObject& pants) {
     } else if (NotAllZero(curColorPants)) {
         GiveRim(*m.first, RimColor());
     }
-    DeselectOthers(RefTo(pants), GarmentKindData(kPants).exclusivityCode);
+    DeselectOthers(RefTo(pants), KindCode(ItemKind::Pants));
 }
 
 void Scrolling::WearShoes(GameObject& right) {
     firstShoes = false;
-    DeselectOthers(RefTo(right), GarmentKindData(kShoes).exclusivityCode);
+    DeselectOthers(RefTo(right), KindCode(ItemKind::Shoes));
     GameObject& left = ShoeTwin();
     left.SetActive(true);
     const GarmentMaterials r = MaterialsOf(right);

@@ -19,139 +19,33 @@
 #include "engine/runner/Inspectable.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "game/catalog/ItemLists.h"
 #include "game/data/CategoryLists.h"
+#include "game/data/ItemKinds.h"
+#include "game/economy/Photos.h"
+#include "game/economy/Wallet.h"
+#include "game/panels/Panels.h"
 #include "game/wardrobe/CamGirl.h"
+#include "game/wardrobe/Gesture.h"
+#include "game/wardrobe/Outfit.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Ref;
-using engine::Transform;
-using engine::Vector3;
-
-// The wardrobe controller on "Main Camera": one object holding all the wardrobe screen's
-// state. Each subsystem folder defines the operations it owns as members.
-class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspectable {
+// The wardrobe controller on "Main Camera": the one owner of the wardrobe screen's state,
+// held as one part a subsystem.
+class Scrolling : public engine::BehaviourBase<Scrolling>,
+                  public engine::Inspectable,
+                  public Outfit,
+                  public ItemLists,
+                  public Panels,
+                  public Wallet,
+                  public Photos,
+                  public Stages,
+                  public Gesture {
   public:
     // The fields a snapshot shows.
     void Inspect(engine::FieldWriter& out) const override;
-
-    // ---- scene references set by the scene
-    Ref<engine::Camera> thisCamera;
-    Ref<CamGirl> camGirl;
-    Ref<engine::Camera> girlCamera;
-    Ref<engine::Camera> bgCamera;
-    Ref<GameObject> doll;
-    Ref<GameObject> hairScrollerHolder, topScrollerHolder, pantsScrollerHolder, shoesScrollerHolder,
-        dressScrollerHolder, accScrollerHolder, bgScrollerHolder;
-    Ref<GameObject> colorHolder, colorHolderTop, colorHolderDress, colorHolderPants,
-        colorHolderShoes, colorHolderAcc;
-    Ref<GameObject> makeupHolder;
-    Ref<GameObject> bottomHolder;
-    Ref<Transform> bottomMenu, sideMenu, background;
-    Ref<Transform> button_Back_1, button_MoreGames_2, button_Store_3, button_Next_4;
-    Ref<Transform> inventoryBound, colorPickerBound;
-    Ref<Transform> button_HairAndMakeup, button_Skin, button_Top, button_Dress, button_Pants,
-        button_Shoes, button_Accessories;
-    Ref<GameObject> colorCube, colorClothes, textureThumb, lastChild;
-    Ref<GameObject> kategorije;
-    Ref<GameObject> postHolder;  // the post-dialog template
-    Ref<Transform> selector;
-    Ref<Transform> selectorHair, selectorTop, selectorDress, selectorPants, selectorShoes,
-        selectorOko, selectorCarapa, selectorAcc;
-    Ref<Transform> selectorNaocare, selectorNarukvica, selectorOgrlica, selectorTasna;
-    Ref<Transform> selectorColorHair, selectorColorTop, selectorColorDress, selectorColorPants,
-        selectorColorShoes;
-    Ref<Transform> selectorSminka, selectorBg;
-    Ref<Transform> moneyPlaceHolder;
-    Ref<GameObject> okoD, okoL;
-    Ref<Transform> iconHolder;
-    Ref<engine::AudioSource> click, shutter;
-    bool noRotate = false;
-
-    // ---- looked up when created
-    Ref<GameObject> lockedItem, zzBuyItem;
-    Ref<engine::TextMesh> money_text;
-    Ref<GameObject> buyCoinsScreen, dailyRewards, dailyRewardsScreen, loseMoney, coinGainEffect,
-        zantoAd;
-    // ---- looked up at scene start
-    Ref<GameObject> watermark, rateHolder, quitScreen, noInternetConnection;
-    // Every thumbnail preview, decoded at scene build so that no panel waits for the disk;
-    // held here so that unloading unused assets keeps them.
-    std::vector<engine::TexturePtr> previewPictures;
-
-    // ---- worn outfit
-    Ref<GameObject> curHair, curTop, curDress, curPants, curShoes;
-    Ref<GameObject> curNaocare, curNarukvica, curOgrlica, curTasna;
-    engine::TexturePtr tempOko, tempSminka, tempCarapa;
-    std::vector<engine::MaterialPtr> tempMats;
-
-    // ---- current colours
-    Color curColor;
-    Color curColorTop, curColorDress, curColorPants, curColorShoes;
-    bool lastWasTexture = false;
-
-    // ---- palettes
-    std::vector<Color> colors;   // hair, 12 entries
-    std::vector<Color> colorsC;  // garments, 27 entries
-
-    // ---- gesture and request state
-    std::string clickedItem, releasedItem, colliderName;
-    Vector3 clickedPos;
-    float elapsedTime = 0;
-    bool clicked = false, moved = false;
-    float startY = 0, endY = 0, force = 0;
-    int sideMenuButtonIndex = 0;
-    Ref<GameObject> selectedItem;
-    std::string selectedItemName, previousItemName, previousClicked, category, texcat;
-
-    // ---- camera and doll collider
-    std::vector<Vector3> camPositions;
-    int camMove = -1;
-    int lastPosition = 0;
-    Vector3 curCamPos;
-    float startFOV = 0;
-    bool zoomedOutOnClick = false;
-    Ref<engine::BoxCollider> dollCollider;
-    Vector3 lastColliderSize, lastColliderCenter, lastColliderSize2, lastColliderCenter2;
-
-    // ---- list and panel building
-    float pomPos = 0;
-    int rBr = 0;
-    Ref<GameObject> newItem;
-    Vector3 selectorNeutralPosition;
-    Ref<Transform> curSelectorShoes;
-
-    // ---- coins and shop
-    float money = 500;
-    bool skloniRemoveads = false;
-    std::string TextureKey, iTunesLink;
-    bool alreadyShowedDaily = false;
-    int dayInRow = 1;
-    int svotaZaDodavanje = 0;
-    bool pokupioVrednostiZaCene = false;
-    bool proverioDaNemaNet = false, proverioDaNeRadiServer = false;
-
-    // ---- screen stage and photos
-    int skinIsSelected = 0;
-    int countScreenshot = 0;
-    bool sacuvanaSlika = false;
-    int N0Clicks = 0;
-    std::shared_ptr<engine::DeviceCamera> KameraTex;  // the live camera picture
-    std::vector<engine::DeviceCameras::Device> devices;
-    int red_brojKamere = 0;
-    std::string deviceName;
-    bool aktivnaKameraPriSpustanju = false;
-    std::shared_ptr<engine::TouchKeyboardSession> keyBoard;
-    std::string keyboardText;
-    bool openKeyboard = false;
-    Ref<GameObject> postText;
-
-    // ---- first-time flags
-    bool firstHair = true, firstOko = true, firstCarapa = true;
-    bool firstTop = true, firstDress = true, firstPants = true, firstShoes = true;
-    bool firstNaocare = true, firstNarukvica = true, firstOgrlica = true, firstTasna = true;
 
     // ---- creation, scene start and the main loop
     void Awake() override;
@@ -176,10 +70,10 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void promeniKozu();
     // picking
     void PickHairstyle();
-    void PickGarment(int kind);
+    void PickGarment(ItemKind kind);
     void OpenAccessoryKind();
     void ApplyHairColor();
-    void ApplyGarmentColor(int kind);
+    void ApplyGarmentColor(ItemKind kind);
     void ApplyMakeup();
     void ApplyTexture(bool shared);
     // accessories, eyes and tights
@@ -188,6 +82,8 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void NarukvicaSelected(const std::string& name);
     void OgrlicaSelected(const std::string& name);
     void TasnaSelected(const std::string& name);
+    // Wears the strip tile `name` of an accessory kind.
+    void WearAccessory(ItemKind kind, const std::string& name);
     void OkoSelected();
     void CarapaSelected();
     // garment panels and accessory strips: run the builder of that name
@@ -237,10 +133,6 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void ZoomOutAnimations();
     engine::Routine moveBottomMenu(int index);
     engine::Routine DelayParticles();
-    // Name of the last played camera animation; empty for none. Nothing sets it yet, so the
-    // zoom-out changes nothing.
-    std::string lastPlayedAnimation;
-    std::vector<Vector3> bottomMenuPos = std::vector<Vector3>(2);
 
   private:
     void BackToPose();
@@ -320,14 +212,12 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void Press(const Vector3& mouse);
     void DragStep(const Vector3& mouse);
     void ReleaseDispatch(const std::string& name, const Vector3& mouse);
+    // The click and the in-app request of a button released where it was pressed.
+    void ClickThenRequest(bool same, const std::string& product);
+    // Closes the no-internet notice; then the click, when the finger was pressed there too.
+    bool CloseNoticeThenClick(bool same);
     void TapDispatch(const std::string& name);
     void SwitchStageColliders(bool on);
-
-    // ---- panels: garment colour panels and the hair-colour panel
-  public:
-    // The marker each garment panel last put on a cube of the worn colour (shoes: above).
-    Ref<Transform> curSelectorTop, curSelectorDress, curSelectorPants;
-    // ---- end panels
 
     // ---- catalog: item lists, exclusivity, skins, colour cubes, thumbnails, accessory tiles
   public:
@@ -470,12 +360,11 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void PayKeptCredits();
     // Adds reported coins to the balance and takes them out of the kept credits, in one commit.
     void AddCredit(long long coins);
-    // Coins of the credit routines still waiting to show; their kept credits are theirs to pay.
-    std::vector<long long> creditsOnTheWay;
-    void WearBoughtGarment(GameObject& entry, int code);
-    void WearBoughtTights(GameObject& entry, int code);
-    void WearBoughtHairColor(GameObject& entry, int code);
-    void BuyTexture(GameObject& entry, int shared);
+    void WearBoughtGarment(GameObject& entry, ItemKind kind);
+    void WearBoughtTights(GameObject& entry, ItemKind);
+    void WearBoughtHairColor(GameObject& entry, ItemKind);
+    void BuySharedTexture(GameObject& entry, ItemKind);
+    void BuyGarmentTexture(GameObject& entry, ItemKind);
     // The worn-garment slot of kind `texcat`; null for another kind.
     Ref<GameObject>* TexcatGarment();
     // The flag a texture purchase sets, from the thumbnail the dialog stands on.

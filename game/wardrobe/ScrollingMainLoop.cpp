@@ -3,8 +3,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/KeyCodes.h"
+#include "game/catalog/EntryNames.h"
 #include "game/catalog/NameText.h"
-#include "game/wardrobe/GarmentKind.h"
+#include "game/data/Catalog.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Raycast.h"
 #include "game/wardrobe/Scrolling.h"
@@ -35,30 +37,20 @@ int Scrolling::ScrollIndexFor(const std::string& n) {
     for (const char* holder : {"_HairAndMakeup_Holder", "_Top_Holder", "_Pants_Holder",
                                "_Dress_Holder", "_Shoes_Holder"})
         if (n == holder)
-            return 1;
-    for (const char* p : {"frizura", "_oko", "majica", "pantalone", "haljina", "obuca", "Carapa"})
-        if (StartsWith(n, p))
-            return 1;
-    if (n == "_Accessories_Holder")
-        return 6;
-    for (const char* p : {"Accessories", "Naocare", "Narukvica", "Ogrlica", "Torbica", "_no"})
-        if (StartsWith(n, p))
-            return 6;
-    if (Contains(n, "Colorfrizura"))
-        return 7;
-    const bool tex = Contains(n, "Tekstura");
-    if (Contains(n, "Colormajica") || (tex && Contains(n, "majica")))
-        return 8;
-    if (Contains(n, "Colorhaljina") || (tex && Contains(n, "haljina")))
-        return 9;
-    if (Contains(n, "Colorpantalone") || (tex && Contains(n, "pantalone")))
-        return 10;
-    if (Contains(n, "Colorobuca") || Contains(n, "ColorCarapa") || (tex && Contains(n, "obuca")))
-        return 11;
-    if (StartsWith(n, "sminka"))
-        return 12;
+            return kItemListScroll;
+    if (n == "_Accessories_Holder" || StartsWith(n, kNoneTilePrefix))
+        return kStripScroll;
+    // An entry's own name wins over the cube and thumbnail rules.
+    if (const ItemKindRow* kind = KindStartingName(n); kind && kind->dragList != -1)
+        return kind->dragList;
+    for (ItemKind k : ColorCubeKinds())
+        if (Contains(n, ColorCubeWord(k)))
+            return KindRow(k).dragPanel;
+    if (Contains(n, kGarmentTexture))
+        if (const ItemKindRow* kind = GarmentKindInName(n))
+            return kind->dragPanel;
     if (StartsWith(n, "_Camera") || StartsWith(n, "Bg"))
-        return 13;
+        return kBackgroundScroll;
     return -1;
 }
 
@@ -191,170 +183,227 @@ void Scrolling::DragStep(const Vector3& mouse) {
 }
 
 void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
-    const bool same = clickedItem == releasedItem;
-    auto clickSound = [&] { click->Play(); };
-    if (StartsWith(n, "Skin0")) {
-        if (same)
-            promeniKozu();
-    } else if (n == "Button_Back") {
-        if (skinIsSelected < 2)
-            return;
-        // Either lookup may fail; the step back goes on regardless.
-        if (Ref<GameObject> icons = Find("/IconHolder"))
-            if (Ref<GameObject> canvas = Find("/Canvas"))
-                if (canvas->transform().childCount() > 0)
-                    canvas->transform().GetChild(0).gameObject().SetActive(true);
-        goBack(0);
-        ShowAdCMS("Back");
-    } else if (n == "Button__MoreGames") {
-        clickSound();
-        ShowAdCMS("Gift");
-    } else if (n == "Button__Next") {
-        if (skinIsSelected < 2)
-            return;
-        Find("/Canvas")->transform().GetChild(0).gameObject().SetActive(false);
-        if (same)
-            NextStage();
-    } else if (n == "MoneyPlace" || n == "BuyCoinsScreen") {
-        ToggleCoinShop();
-    } else if (n == "zzBuyItem") {
-        if (same)
-            BuyLockedItem();
-    } else if (n == "ZantoAdScreen") {
-        if (same)
-            StartCoroutine(GoAwayZantoAd(), "GoAwayZantoAd");
-    } else if (n == "ZantoAdBox") {
-        if (!same)
-            return;
-        clickSound();
-        Engine::current().services.shell->OpenURL(iTunesLink);
-        StartCoroutine(GoAwayZantoAd(), "GoAwayZantoAd");
-    } else if (n == "RemoveAds" || n == "ZantoAdRemoveAds") {
-        if (!same)
-            return;
-        clickSound();
-        InAppRequest("RemoveAds");
-    } else if (n == "Restore") {
-        if (!same)
-            return;
-        clickSound();
-        InAppRequest("Restore");
-    } else if (StartsWith(n, "BuyPaket")) {
-        if (!same)
-            return;
-        const std::pair<const char*, const char*> packs[] = {{"BuyPaket1", "small"},
-                                                             {"BuyPaket2", "medium"},
-                                                             {"BuyPaket3", "large"},
-                                                             {"BuyPaket4", "mega"}};
-        for (const auto& [name, product] : packs)
-            if (n == name)
-                InAppRequest(product);
-        if (n == "BuyPaket_AdColony")
-            PlayVideoV4VC();
-        if (n == "BuyPaket_FacebookLike")
-            OpenLikePage();
-    } else if (n == "DayOK") {
-        if (same)
-            CollectDailyReward();
-    } else if (n == "NoInternetConnection") {
+    // What a release over a button or entry does; `same` says the finger was pressed on it too.
+    using Run = void (*)(Scrolling & s, const std::string& n, bool same, const Vector3& mouse);
+    struct Rule {
+        std::string_view name;
+        // The rule takes every name that starts with `name`.
+        bool prefix;
+        Run run;
+    };
+    static const Rule kRules[] = {
+        {"Skin0", true,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (same)
+                 s.promeniKozu();
+         }},
+        {"Button_Back", false,
+         [](Scrolling& s, const std::string&, bool, const Vector3&) {
+             if (s.skinIsSelected < 2)
+                 return;
+             // Either lookup may fail; the step back goes on regardless.
+             if (Ref<GameObject> icons = Find("/IconHolder"))
+                 if (Ref<GameObject> canvas = Find("/Canvas"))
+                     if (canvas->transform().childCount() > 0)
+                         canvas->transform().GetChild(0).gameObject().SetActive(true);
+             s.goBack(0);
+             ShowAdCMS("Back");
+         }},
+        {"Button__MoreGames", false,
+         [](Scrolling& s, const std::string&, bool, const Vector3&) {
+             s.click->Play();
+             ShowAdCMS("Gift");
+         }},
+        {"Button__Next", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (s.skinIsSelected < 2)
+                 return;
+             Find("/Canvas")->transform().GetChild(0).gameObject().SetActive(false);
+             if (same)
+                 s.NextStage();
+         }},
+        {"MoneyPlace", false,
+         [](Scrolling& s, const std::string&, bool, const Vector3&) { s.ToggleCoinShop(); }},
+        {"BuyCoinsScreen", false,
+         [](Scrolling& s, const std::string&, bool, const Vector3&) { s.ToggleCoinShop(); }},
+        {"zzBuyItem", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (same)
+                 s.BuyLockedItem();
+         }},
+        {"ZantoAdScreen", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (same)
+                 s.StartCoroutine(s.GoAwayZantoAd(), "GoAwayZantoAd");
+         }},
+        {"ZantoAdBox", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (!same)
+                 return;
+             s.click->Play();
+             Engine::current().services.shell->OpenURL(s.iTunesLink);
+             s.StartCoroutine(s.GoAwayZantoAd(), "GoAwayZantoAd");
+         }},
+        {"RemoveAds", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             s.ClickThenRequest(same, "RemoveAds");
+         }},
+        {"ZantoAdRemoveAds", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             s.ClickThenRequest(same, "RemoveAds");
+         }},
+        {"Restore", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             s.ClickThenRequest(same, "Restore");
+         }},
+        {"BuyPaket", true,
+         [](Scrolling& s, const std::string& n, bool same, const Vector3&) {
+             if (!same)
+                 return;
+             const std::pair<const char*, const char*> packs[] = {{"BuyPaket1", "small"},
+                                                                  {"BuyPaket2", "medium"},
+                                                                  {"BuyPaket3", "large"},
+                                                                  {"BuyPaket4", "mega"}};
+             for (const auto& [name, product] : packs)
+                 if (n == name)
+                     s.InAppRequest(product);
+             if (n == "BuyPaket_AdColony")
+                 s.PlayVideoV4VC();
+             if (n == "BuyPaket_FacebookLike")
+                 s.OpenLikePage();
+         }},
+        {"DayOK", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (same)
+                 s.CollectDailyReward();
+         }},
+        {"NoInternetConnection", false,
+         [](Scrolling& s, const std::string&, bool, const Vector3&) {
+             s.noInternetConnection->SetActive(false);
+         }},
+        {"Button_Download", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (s.CloseNoticeThenClick(same))
+                 s.StartCoroutine(s.ScreenshotEncode(), "ScreenshotEncode");
+         }},
+        {"Button_Share", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (s.CloseNoticeThenClick(same))
+                 s.StartCoroutine(s.ShareToFacebook(), "ShareToFacebook");
+         }},
+        {"Button_Quit", false,
+         [](Scrolling&, const std::string&, bool same, const Vector3&) {
+             if (same)
+                 Engine::current().services.shell->Quit();
+         }},
+        {"Button_Noquit", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (!same)
+                 return;
+             s.quitScreen->SetActive(false);
+             s.quitScreen->transform().setPosition({0, 25, 0});
+             s.dollCollider->enabled = true;
+             s.StartCoroutine(s.showZantoAdPanel(), "showZantoAdPanel");
+         }},
+        {"PostTextBg", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (same && !s.openKeyboard)
+                 s.OpenPostKeyboard();
+         }},
+        {"PostButton", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (!same)
+                 return;
+             s.click->Play();
+             s.PostButtonPressed();
+         }},
+        {"EditTextButton", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (!same)
+                 return;
+             s.click->Play();
+             s.EditPostPressed();
+         }},
+        {"Button_Camera_On", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (same)
+                 s.TakePhoto();
+         }},
+        {"Button_Store", false,
+         [](Scrolling& s, const std::string&, bool same, const Vector3&) {
+             if (s.skinIsSelected >= 3 && same)
+                 s.PhotoControls();
+         }},
+        {"Bg", true,
+         [](Scrolling& s, const std::string&, bool, const Vector3& mouse) {
+             if (s.RaycastFunction(mouse) == s.clickedItem)
+                 s.ChooseBackground();
+         }},
+        {"_Camera", true,
+         [](Scrolling& s, const std::string&, bool, const Vector3& mouse) {
+             if (s.RaycastFunction(mouse) == s.clickedItem)
+                 s.ChooseCameraBackground();
+         }},
+    };
+    for (const Rule& r : kRules)
+        if (r.prefix ? StartsWith(n, r.name) : n == r.name)
+            return r.run(*this, n, clickedItem == releasedItem, mouse);
+}
+
+void Scrolling::ClickThenRequest(bool same, const std::string& product) {
+    if (!same)
+        return;
+    click->Play();
+    InAppRequest(product);
+}
+
+bool Scrolling::CloseNoticeThenClick(bool same) {
+    if (noInternetConnection->activeSelf())
         noInternetConnection->SetActive(false);
-    } else if (n == "Button_Download" || n == "Button_Share") {
-        if (noInternetConnection->activeSelf())
-            noInternetConnection->SetActive(false);
-        if (!same)
-            return;
-        clickSound();
-        if (n == "Button_Download")
-            StartCoroutine(ScreenshotEncode(), "ScreenshotEncode");
-        else
-            StartCoroutine(ShareToFacebook(), "ShareToFacebook");
-    } else if (n == "Button_Quit") {
-        if (same)
-            Engine::current().services.shell->Quit();
-    } else if (n == "Button_Noquit") {
-        if (!same)
-            return;
-        quitScreen->SetActive(false);
-        quitScreen->transform().setPosition({0, 25, 0});
-        dollCollider->enabled = true;
-        StartCoroutine(showZantoAdPanel(), "showZantoAdPanel");
-    } else if (n == "PostTextBg") {
-        if (same && !openKeyboard)
-            OpenPostKeyboard();
-    } else if (n == "PostButton") {
-        if (!same)
-            return;
-        clickSound();
-        PostButtonPressed();
-    } else if (n == "EditTextButton") {
-        if (!same)
-            return;
-        clickSound();
-        EditPostPressed();
-    } else if (n == "Button_Camera_On") {
-        if (!same)
-            return;
-        TakePhoto();
-    } else if (n == "Button_Store") {
-        if (skinIsSelected >= 3 && same)
-            PhotoControls();
-    } else if (StartsWith(n, "Bg")) {
-        if (RaycastFunction(mouse) == clickedItem)
-            ChooseBackground();
-    } else if (StartsWith(n, "_Camera")) {
-        if (RaycastFunction(mouse) == clickedItem)
-            ChooseCameraBackground();
-    }
+    if (!same)
+        return false;
+    click->Play();
+    return true;
 }
 
 void Scrolling::TapDispatch(const std::string& n) {
-    const bool same = clickedItem == releasedItem;
-    if (StartsWith(n, "Accessories")) {
-        OpenAccessoryKind();
+    using enum ItemKind;
+    // An accessory kind opens its strip however the finger left it.
+    if (StartsWith(n, KindRow(Accessories).prefix))
+        return OpenAccessoryKind();
+    if (clickedItem != releasedItem)
         return;
-    }
-    if (!same)
-        return;
-    if (StartsWith(n, "frizura"))
-        return PickHairstyle();
-    if (StartsWith(n, "majica"))
-        return PickGarment(kTop);
-    if (StartsWith(n, "haljina"))
-        return PickGarment(kDress);
-    if (StartsWith(n, "pantalone"))
-        return PickGarment(kPants);
-    if (StartsWith(n, "obuca"))
-        return PickGarment(kShoes);
-    if (StartsWith(n, "_no"))
+    if (StartsWith(n, kNoneTilePrefix))
         return NoAccessoriesSelected();
-    if (StartsWith(n, "Naocare"))
-        return NaocareSelected(n);
-    if (StartsWith(n, "Narukvica"))
-        return NarukvicaSelected(n);
-    if (StartsWith(n, "Ogrlica"))
-        return OgrlicaSelected(n);
-    if (StartsWith(n, "Torbica"))
-        return TasnaSelected(n);
-    if (StartsWith(n, "_oko"))
-        return OkoSelected();
-    if (StartsWith(n, "Carapa"))
-        return CarapaSelected();
-    if (Contains(n, "Colorfrizura"))
-        return ApplyHairColor();
-    if (Contains(n, "Colormajica"))
-        return ApplyGarmentColor(kTop);
-    if (Contains(n, "Colorhaljina"))
-        return ApplyGarmentColor(kDress);
-    if (Contains(n, "Colorpantalone"))
-        return ApplyGarmentColor(kPants);
-    if (Contains(n, "Colorobuca"))
-        return ApplyGarmentColor(kShoes);
-    if (StartsWith(n, "sminka"))
+
+    using Tap = void (*)(Scrolling&, ItemKind, const std::string&);
+    // A tap on an entry of a kind's list or strip.
+    static const std::pair<ItemKind, Tap> kEntryTaps[] = {
+        {Hair, [](Scrolling& s, ItemKind, const std::string&) { s.PickHairstyle(); }},
+        {Top, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
+        {Dress, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
+        {Pants, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
+        {Shoes, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
+        {Glasses, [](Scrolling& s, ItemKind k, const std::string& n) { s.WearAccessory(k, n); }},
+        {Bracelets, [](Scrolling& s, ItemKind k, const std::string& n) { s.WearAccessory(k, n); }},
+        {Necklaces, [](Scrolling& s, ItemKind k, const std::string& n) { s.WearAccessory(k, n); }},
+        {Bags, [](Scrolling& s, ItemKind k, const std::string& n) { s.WearAccessory(k, n); }},
+        {Eyes, [](Scrolling& s, ItemKind, const std::string&) { s.OkoSelected(); }},
+        {Tights, [](Scrolling& s, ItemKind, const std::string&) { s.CarapaSelected(); }},
+    };
+    if (const ItemKindRow* kind = KindStartingName(n))
+        for (const auto& [k, tap] : kEntryTaps)
+            if (k == kind->kind)
+                return tap(*this, k, n);
+
+    // A tap on a colour cube, a make-up tile or a texture thumbnail.
+    for (ItemKind k : {Hair, Top, Dress, Pants, Shoes})
+        if (Contains(n, ColorCubeWord(k)))
+            return k == Hair ? ApplyHairColor() : ApplyGarmentColor(k);
+    if (StartsWith(n, KindRow(Makeup).prefix))
         return ApplyMakeup();
-    if (Contains(n, "TeksturaA"))
-        return ApplyTexture(true);
-    if (Contains(n, "Tekstura"))
-        return ApplyTexture(false);
+    if (const ThumbnailKind* thumb = ThumbnailKindOf(n))
+        return ApplyTexture(thumb->shared);
 }
 
 }  // namespace game

@@ -9,11 +9,13 @@
 #include "support/Approx.h"
 
 using namespace panels_test;
-using game::kDress;
-using game::kPants;
-using game::kShoes;
-using game::kTop;
+using game::ItemKind::Dress;
+using game::ItemKind::Pants;
+using game::ItemKind::Shoes;
+using game::ItemKind::Top;
 using testing_support::Near;
+
+using game::ItemKind;
 
 namespace {
 
@@ -46,9 +48,9 @@ TEST_F(PanelTest, TheFirstTopPanelHasCubeZeroThumbnailsByFlagStandardCubesAndThe
     engine::PlayerPrefs::store().SetInt(game::TextureFlagKey("TeksturaA", "46", Color::white()), 1);
     engine::PlayerPrefs::store().SetInt(game::TextureFlagKey("TeksturaA", "44", Rgb(91, 169, 234)),
                                         1);
-    Wear(kTop, "majica12_fin_sk");
+    Wear(ItemKind::Top, "majica12_fin_sk");
     c().BuildColorPanel("majica12odabrana");
-    Transform& p = Panel(kTop);
+    Transform& p = Panel(ItemKind::Top);
     ASSERT_EQ(p.childCount(), 61);
     const std::string top = "majica12_fin_sk";
 
@@ -87,41 +89,44 @@ TEST_F(PanelTest, TheFirstTopPanelHasCubeZeroThumbnailsByFlagStandardCubesAndThe
 TEST_F(PanelTest, RowDeparturesShowInTheBuiltPanel) {
     // A replaced standard colour, a decal colour part, a cube 0 that is not "unlocked", a
     // panel without cube 0 and the shoe panel's own first cube.
-    Wear(kTop, "majica15_fin_sk");
+    Wear(ItemKind::Top, "majica15_fin_sk");
     c().BuildColorPanel("majica15odabrana");
-    EXPECT_EQ(EntryColour(Panel(kTop).GetChild(26 + 1)), Rgb(246, 2, 6));
+    EXPECT_EQ(EntryColour(Panel(ItemKind::Top).GetChild(26 + 1)), Rgb(246, 2, 6));
 
-    Wear(kTop, "majica14_fin_sk");
+    Wear(ItemKind::Top, "majica14_fin_sk");
     c().BuildColorPanel("majica14odabrana");
-    EXPECT_EQ(Panel(kTop).GetChild(1).name(), "TeksturaA02majica14_fin_sk#decmajica14Decal#$col" +
-                                                  game::ColorText(Rgb(97, 97, 97)) + "$");
-    Wear(kTop, "majica10_fin_sk");
+    EXPECT_EQ(Panel(ItemKind::Top).GetChild(1).name(),
+              "TeksturaA02majica14_fin_sk#decmajica14Decal#$col" +
+                  game::ColorText(Rgb(97, 97, 97)) + "$");
+    Wear(ItemKind::Top, "majica10_fin_sk");
     c().BuildColorPanel("majica10odabrana");
-    EXPECT_EQ(Panel(kTop).GetChild(1).name(), "TeksturaA01majica10_fin_sk#decmajica11Decal-1#");
+    EXPECT_EQ(Panel(ItemKind::Top).GetChild(1).name(),
+              "TeksturaA01majica10_fin_sk#decmajica11Decal-1#");
 
-    Wear(kPants, "pantalone01_3.4_fin_sk");
+    Wear(ItemKind::Pants, "pantalone01_3.4_fin_sk");
     c().BuildColorPanel("pantalone01_34_odabrane");
-    EXPECT_EQ(Panel(kPants).GetChild(1).name(),
+    EXPECT_EQ(Panel(ItemKind::Pants).GetChild(1).name(),
               "TeksturaA01pantalone01_3.4_fin_sk#decpantalone01-JeansDecal01-new#$colRGBA(0.706, "
               "0.706, 0.706, 1.000)$");
-    EXPECT_EQ(Panel(kPants).GetChild(3).name().rfind("Tekstura12pantalone01_3.4_fin_sk", 0), 0u);
+    EXPECT_EQ(
+        Panel(ItemKind::Pants).GetChild(3).name().rfind("Tekstura12pantalone01_3.4_fin_sk", 0), 0u);
 
-    Wear(kPants, "pantalone16_fin_sk");
+    Wear(ItemKind::Pants, "pantalone16_fin_sk");
     c().BuildColorPanel("pantalone16odabrane");
-    Transform& cube0 = Panel(kPants).GetChild(0);
+    Transform& cube0 = Panel(ItemKind::Pants).GetChild(0);
     EXPECT_EQ(cube0.gameObject().GetComponent<game::ItemProperties>()->condition, "ununlocked");
     EXPECT_FALSE(HasBadge(cube0));
 
-    Wear(kDress, "haljina07_fin_sk");
+    Wear(ItemKind::Dress, "haljina07_fin_sk");
     c().BuildColorPanel("haljina07odabrana");
-    Transform& dress = Panel(kDress);
+    Transform& dress = Panel(ItemKind::Dress);
     EXPECT_EQ(dress.GetChild(0).name(), "Tekstura55haljina07_fin_sk");
     EXPECT_NEAR(c().pomPos, -6.8f + 2.55f * 12, 1e-3f);
     EXPECT_EQ(c().rBr, 1);
 
-    Wear(kShoes, "obuca15_R_fin_sk");
+    Wear(ItemKind::Shoes, "obuca15_R_fin_sk");
     c().BuildColorPanel("obuca15odabrana");
-    Transform& shoes = Panel(kShoes);
+    Transform& shoes = Panel(ItemKind::Shoes);
     EXPECT_EQ(shoes.GetChild(0).name(), "1 Colorobuca15_R_fin_sk -> 0");
     EXPECT_EQ(shoes.GetChild(1).name(), "2 Colorobuca15_R_fin_sk -> 0");
     EXPECT_EQ(shoes.GetChild(16).name(), "17 Colorobuca15_R_fin_sk -> 11");
@@ -131,7 +136,7 @@ TEST_F(PanelTest, RowDeparturesShowInTheBuiltPanel) {
 TEST_F(PanelTest, TheMarkerGoesOnTheLastEntryOfTheWornColour) {
     struct Case {
         const char* builder;
-        game::GarmentKind kind;
+        game::ItemKind kind;
         const char* item;
         Color colour;
         const char* entry;  // null: the texture spacer
@@ -139,26 +144,27 @@ TEST_F(PanelTest, TheMarkerGoesOnTheLastEntryOfTheWornColour) {
     const Color white = Color::white();
     const Case cases[] = {
         // Index 9 is the seventh standard cube, running number 8.
-        {"majica12odabrana", kTop, "majica12_fin_sk", Rgb(36, 136, 150),
+        {"majica12odabrana", ItemKind::Top, "majica12_fin_sk", Rgb(36, 136, 150),
          "8 Colormajica12_fin_sk -> 9"},
         // White equals cube 0, the untinted thumbnails and the spacer: the last one wins.
-        {"majica12odabrana", kTop, "majica12_fin_sk", white, nullptr},
-        {"majica08odabrana", kTop, "majica08_skracena_fin_sk", white,
+        {"majica12odabrana", ItemKind::Top, "majica12_fin_sk", white, nullptr},
+        {"majica08odabrana", ItemKind::Top, "majica08_skracena_fin_sk", white,
          "1 Colormajica08_skracena_fin_sk -> 0"},
-        {"majica08odabrana", kTop, "majica08_skracena_fin_sk", Color(0.96f, 0.007f, 0.02f, 1),
-         "2 Colormajica08_skracena_fin_sk -> 1"},
-        {"majicaBezTeksturaOdabrana", kTop, "majica18_fin_sk", white,
+        {"majica08odabrana", ItemKind::Top, "majica08_skracena_fin_sk",
+         Color(0.96f, 0.007f, 0.02f, 1), "2 Colormajica08_skracena_fin_sk -> 1"},
+        {"majicaBezTeksturaOdabrana", ItemKind::Top, "majica18_fin_sk", white,
          "1 Colormajica18_fin_sk -> 0"},
         // Two-material garments match on their second material.
-        {"pantalone01odabrane", kPants, "pantalone01_fin_sk", Color(0.95f, 0.82f, 0.41f, 1),
-         "9 Colorpantalone01_fin_sk -> 7"},
-        {"haljina13odabrana", kDress, "haljina13_fin_sk", Rgb(59, 35, 189),
+        {"pantalone01odabrane", ItemKind::Pants, "pantalone01_fin_sk",
+         Color(0.95f, 0.82f, 0.41f, 1), "9 Colorpantalone01_fin_sk -> 7"},
+        {"haljina13odabrana", ItemKind::Dress, "haljina13_fin_sk", Rgb(59, 35, 189),
          "7 Colorhaljina13_fin_sk -> 6"},
-        {"obuca15odabrana", kShoes, "obuca15_R_fin_sk", Rgb(36, 36, 36),
+        {"obuca15odabrana", ItemKind::Shoes, "obuca15_R_fin_sk", Rgb(36, 36, 36),
          "2 Colorobuca15_R_fin_sk -> 0"},
-        {"obuca15odabrana", kShoes, "obuca15_R_fin_sk", white, "1 Colorobuca15_R_fin_sk -> 0"},
-        {"obuca03odabrana", kShoes, "obuca03_R_fin_sk", white, nullptr},
-        {"obucaBezTeksturaOdabrana", kShoes, "obuca13_R_fin_sk", white,
+        {"obuca15odabrana", ItemKind::Shoes, "obuca15_R_fin_sk", white,
+         "1 Colorobuca15_R_fin_sk -> 0"},
+        {"obuca03odabrana", ItemKind::Shoes, "obuca03_R_fin_sk", white, nullptr},
+        {"obucaBezTeksturaOdabrana", ItemKind::Shoes, "obuca13_R_fin_sk", white,
          "1 Colorobuca13_R_fin_sk -> 0"},
     };
     engine::Ref<Transform> game::Scrolling::*lastPlaced[] = {
@@ -170,14 +176,14 @@ TEST_F(PanelTest, TheMarkerGoesOnTheLastEntryOfTheWornColour) {
         engine::Material& m = ColourMaterial(g, k.kind);
         m.setMainTexture(nullptr);
         m.setColor(k.colour);
-        c().*lastPlaced[k.kind] = nullptr;
+        c().*lastPlaced[GarmentIndex(k.kind)] = nullptr;
         c().BuildColorPanel(k.builder);
         Transform& marker = Marker(k.kind);
         ASSERT_TRUE(marker.parent());
         EXPECT_EQ(marker.parent()->name(), k.entry ? k.entry : "TeksturaA99zzzzzz");
         EXPECT_TRUE(Near(marker.localPosition(), {0, 0, 1}));
         EXPECT_TRUE(Near(marker.localScale(), {1.1f, 1.1f, 1.1f}));
-        EXPECT_EQ((c().*lastPlaced[k.kind]).get(), &marker);
+        EXPECT_EQ((c().*lastPlaced[GarmentIndex(k.kind)]).get(), &marker);
         EXPECT_TRUE(marker.gameObject().activeSelf());
     }
     EXPECT_FALSE(Errors());
@@ -188,16 +194,17 @@ TEST_F(PanelTest, AWornGameTextureLeavesTheMarkerToTheTexturePass) {
     ASSERT_TRUE(texture);
     struct Case {
         const char* builder;
-        game::GarmentKind kind;
+        game::ItemKind kind;
         const char* item;
         const char* entry;  // null: the marker stays parked
     };
     const Case cases[] = {
-        {"majica12odabrana", kTop, "majica12_fin_sk", "TeksturaA05majica12_fin_sk"},
-        {"pantalone10odabrane", kPants, "pantalone10_fin_sk", "TeksturaA05pantalone10_fin_sk"},
-        {"majica08odabrana", kTop, "majica08_skracena_fin_sk", nullptr},
-        {"majicaBezTeksturaOdabrana", kTop, "majica18_fin_sk", nullptr},
-        {"pantaloneBezTeskturaOdabrane", kPants, "pantalone11_fin_sk", nullptr},
+        {"majica12odabrana", ItemKind::Top, "majica12_fin_sk", "TeksturaA05majica12_fin_sk"},
+        {"pantalone10odabrane", ItemKind::Pants, "pantalone10_fin_sk",
+         "TeksturaA05pantalone10_fin_sk"},
+        {"majica08odabrana", ItemKind::Top, "majica08_skracena_fin_sk", nullptr},
+        {"majicaBezTeksturaOdabrana", ItemKind::Top, "majica18_fin_sk", nullptr},
+        {"pantaloneBezTeskturaOdabrane", ItemKind::Pants, "pantalone11_fin_sk", nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.builder);
@@ -224,38 +231,38 @@ TEST_F(PanelTest, AWornGameTextureLeavesTheMarkerToTheTexturePass) {
     }
     // A texture that is not one of the game's is matched by colour.
     auto other = engine::Resources::Load<engine::Texture>("Bg01");
-    GameObject& top = Wear(kTop, "majica18_fin_sk");
+    GameObject& top = Wear(ItemKind::Top, "majica18_fin_sk");
     top.GetComponent<engine::Renderer>()->material()->setMainTexture(other);
     c().BuildColorPanel("majicaBezTeksturaOdabrana");
     EXPECT_FALSE(c().lastWasTexture);
-    ASSERT_TRUE(Marker(kTop).parent());
-    EXPECT_EQ(Marker(kTop).parent()->name(), "1 Colormajica18_fin_sk -> 0");
-    EXPECT_TRUE(Marker(kTop).gameObject().activeSelf());
+    ASSERT_TRUE(Marker(ItemKind::Top).parent());
+    EXPECT_EQ(Marker(ItemKind::Top).parent()->name(), "1 Colormajica18_fin_sk -> 0");
+    EXPECT_TRUE(Marker(ItemKind::Top).gameObject().activeSelf());
     EXPECT_FALSE(Errors());
 }
 
 TEST_F(PanelTest, AHiddenFrameBuildsNothingAndAnUnknownNameIsLogged) {
-    Wear(kTop, "majica12_fin_sk");
+    Wear(ItemKind::Top, "majica12_fin_sk");
     c().colorPickerBound->gameObject().SetActive(false);
     c().BuildColorPanel("majica12odabrana");
-    EXPECT_EQ(Panel(kTop).childCount(), 0);
+    EXPECT_EQ(Panel(ItemKind::Top).childCount(), 0);
     EXPECT_NEAR(c().pomPos, -6.8f, 1e-4f);
-    EXPECT_FALSE(Marker(kTop).parent());
+    EXPECT_FALSE(Marker(ItemKind::Top).parent());
 
     c().colorPickerBound->gameObject().SetActive(true);
     c().BuildColorPanel("majica99odabrana");
-    EXPECT_EQ(Panel(kTop).childCount(), 0);
+    EXPECT_EQ(Panel(ItemKind::Top).childCount(), 0);
     EXPECT_TRUE(Logged("majica99odabrana"));
     EXPECT_FALSE(Errors());
 }
 
 TEST_F(PanelTest, ARebuildEmptiesThePanelFirst) {
-    Wear(kTop, "majica12_fin_sk");
+    Wear(ItemKind::Top, "majica12_fin_sk");
     c().BuildColorPanel("majica12odabrana");
-    Wear(kTop, "majica05_fin_sk");
+    Wear(ItemKind::Top, "majica05_fin_sk");
     c().BuildColorPanel("majica05odabrana");
     Frames(2);
-    Transform& p = Panel(kTop);
+    Transform& p = Panel(ItemKind::Top);
     EXPECT_EQ(p.childCount(), 1 + 19 + 17 + 1);
     EXPECT_EQ(p.GetChild(0).name(), "1 Colormajica05_fin_sk -> 0");
     EXPECT_EQ(engine::Find("TeksturaA01majica12_fin_sk"), nullptr);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/components/Renderer.h"
 #include "game/catalog/ItemProperties.h"
-#include "game/wardrobe/GarmentKind.h"
+#include "game/data/ItemKinds.h"
 #include "support/WardrobeRun.h"
 
 namespace panels_test {
@@ -30,33 +31,41 @@ class PanelTest : public PanelRun {
   protected:
     void SetUp() override { Start(); }
 
+    // Where a garment kind stands in the fixture's own lists: top, dress, trousers, shoes.
+    static size_t GarmentIndex(game::ItemKind kind) {
+        const game::ItemKind order[] = {game::ItemKind::Top, game::ItemKind::Dress,
+                                        game::ItemKind::Pants, game::ItemKind::Shoes};
+        return static_cast<size_t>(std::find(std::begin(order), std::end(order), kind) -
+                                   std::begin(order));
+    }
+
     // Wears the doll object `item` as `kind` and opens the colour-panel frame.
-    GameObject& Wear(game::GarmentKind kind, const std::string& item) {
+    GameObject& Wear(game::ItemKind kind, const std::string& item) {
         game::Scrolling& s = c();
         engine::Ref<GameObject> g = engine::RefTo(s.doll->transform().Find(item)->gameObject());
         g->SetActive(true);
         engine::Ref<GameObject>* fields[] = {&s.curTop, &s.curDress, &s.curPants, &s.curShoes};
-        *fields[kind] = g;
+        *fields[GarmentIndex(kind)] = g;
         s.clickedItem = s.category = s.selectedItemName = item;
         s.colorPickerBound->gameObject().SetActive(true);
         return *g;
     }
-    engine::Transform& Panel(game::GarmentKind kind) {
+    engine::Transform& Panel(game::ItemKind kind) {
         game::Scrolling& s = c();
         engine::Ref<GameObject> panels[] = {s.colorHolderTop, s.colorHolderDress,
                                             s.colorHolderPants, s.colorHolderShoes};
-        return panels[kind]->transform();
+        return panels[GarmentIndex(kind)]->transform();
     }
-    engine::Transform& Marker(game::GarmentKind kind) {
+    engine::Transform& Marker(game::ItemKind kind) {
         game::Scrolling& s = c();
         engine::Ref<Transform> markers[] = {s.selectorColorTop, s.selectorColorDress,
                                             s.selectorColorPants, s.selectorColorShoes};
-        return *markers[kind];
+        return *markers[GarmentIndex(kind)];
     }
     // The material a tapped cube colours: the second of a two-material garment but a top's.
-    static engine::Material& ColourMaterial(GameObject& g, game::GarmentKind kind) {
+    static engine::Material& ColourMaterial(GameObject& g, game::ItemKind kind) {
         auto r = g.GetComponent<engine::Renderer>();
-        if (kind != game::kTop && r->sharedMaterials.size() == 2)
+        if (kind != game::ItemKind::Top && r->sharedMaterials.size() == 2)
             return *r->materials()[1];
         return *r->material();
     }

@@ -7,8 +7,10 @@
 #include "panels/PanelFixture.h"
 
 using namespace panels_test;
-using game::kPants;
-using game::kTop;
+using game::ItemKind::Pants;
+using game::ItemKind::Top;
+
+using game::ItemKind;
 
 namespace {
 
@@ -32,7 +34,7 @@ class PanelPixelsTest : public PanelTest {
         c().makeupHolder->SetActive(false);
     }
     // Builds the garment's panel and shows it as a tap on the garment does.
-    Transform& Build(game::GarmentKind kind, const std::string& builder, const std::string& item) {
+    Transform& Build(game::ItemKind kind, const std::string& builder, const std::string& item) {
         Wear(kind, item);
         c().BuildColorPanel(builder);
         Transform& panel = Panel(kind);
@@ -84,7 +86,7 @@ class PanelPixelsTest : public PanelTest {
 
 TEST_F(PanelPixelsTest, ColourCubesShowTheirColourInAWhiteFrame) {
     // The top's panel: cube 0, 25 thumbnails, then the standard cubes from entry 26.
-    Transform& panel = Build(kTop, "majica13odabrana", "majica13_fin_sk");
+    Transform& panel = Build(ItemKind::Top, "majica13odabrana", "majica13_fin_sk");
     for (int i : {26, 30, 32, 42}) {
         Transform& cube = panel.GetChild(i);
         SCOPED_TRACE(cube.name());
@@ -98,7 +100,7 @@ TEST_F(PanelPixelsTest, ColourCubesShowTheirColourInAWhiteFrame) {
 
 TEST_F(PanelPixelsTest, ThumbnailsShowTheirPictureThenTheirPreview) {
     // Beside a one-material top the preview replaces the picture a frame after the build.
-    Transform& top = Build(kTop, "majica13odabrana", "majica13_fin_sk");
+    Transform& top = Build(ItemKind::Top, "majica13odabrana", "majica13_fin_sk");
     Transform& thumb = top.GetChild(1);
     Bring(top, 1);
     const std::set<Rgba> picture = PictureOf(thumb, 0);
@@ -116,7 +118,7 @@ TEST_F(PanelPixelsTest, ThumbnailsShowTheirPictureThenTheirPreview) {
 
     // Beside a two-material pair of trousers the preview comes at once, on the frame, and the
     // picture stays in the middle.
-    Transform& pants = Build(kPants, "pantalone12odabrane", "pantalone12_fin_sk");
+    Transform& pants = Build(ItemKind::Pants, "pantalone12odabrane", "pantalone12_fin_sk");
     Transform& shared = pants.GetChild(1);
     ASSERT_EQ(shared.name().rfind("TeksturaA", 0), 0u) << shared.name();
     Bring(pants, 1);

@@ -81,7 +81,7 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
     // Opens the kind's strip and wears variant n (1 to 16) from it; a locked one is bought first.
     void WearVariant(std::string_view kindWord, int n) {
         if (n > game::kVariantsPerPage) {
-            const std::string key = game::AccessoryUnlockList(kindWord);
+            const std::string key = game::KindUnlockList(kindWord);
             engine.services.store->SetString(key, engine.services.store->GetString(key) +
                                                       (n < 10 ? "0" : "") + std::to_string(n) +
                                                       "#");

@@ -1,7 +1,7 @@
 // Colour cubes built into their panels by the catalog and tapped: which material takes the
 // colour, with which factor, and when the rim comes along.
 #include "engine/core/Engine.h"
-#include "game/wardrobe/GarmentKind.h"
+#include "game/data/ItemKinds.h"
 #include "wardrobe/PickingFixture.h"
 
 using namespace picking_test;
@@ -36,7 +36,7 @@ class PickingColorTest : public PickingTest {
 TEST_F(PickingColorTest, EachKindColoursItsOwnMaterial) {
     using S = game::Scrolling;
     struct Case {
-        int kind;
+        game::ItemKind kind;
         engine::Ref<GameObject> S::*worn;
         engine::Ref<GameObject> S::*panel;
         Color S::*current;
@@ -46,7 +46,7 @@ TEST_F(PickingColorTest, EachKindColoursItsOwnMaterial) {
     };
     const Color black = Color::black();
     const Case cases[] = {
-        {game::kTop,
+        {game::ItemKind::Top,
          &S::curTop,
          &S::colorHolderTop,
          &S::curColorTop,
@@ -54,9 +54,9 @@ TEST_F(PickingColorTest, EachKindColoursItsOwnMaterial) {
          kC,
          {},
          false},
-        {game::kDress, &S::curDress, &S::colorHolderDress, &S::curColorDress, "haljina13_fin_sk",
-         kC * 0.7f, kC, true},
-        {game::kDress,
+        {game::ItemKind::Dress, &S::curDress, &S::colorHolderDress, &S::curColorDress,
+         "haljina13_fin_sk", kC * 0.7f, kC, true},
+        {game::ItemKind::Dress,
          &S::curDress,
          &S::colorHolderDress,
          &S::curColorDress,
@@ -64,9 +64,9 @@ TEST_F(PickingColorTest, EachKindColoursItsOwnMaterial) {
          kC,
          {},
          false},
-        {game::kPants, &S::curPants, &S::colorHolderPants, &S::curColorPants, "pantalone12_fin_sk",
-         black, kC, true},
-        {game::kPants,
+        {game::ItemKind::Pants, &S::curPants, &S::colorHolderPants, &S::curColorPants,
+         "pantalone12_fin_sk", black, kC, true},
+        {game::ItemKind::Pants,
          &S::curPants,
          &S::colorHolderPants,
          &S::curColorPants,
@@ -74,9 +74,9 @@ TEST_F(PickingColorTest, EachKindColoursItsOwnMaterial) {
          kC,
          {},
          false},
-        {game::kShoes, &S::curShoes, &S::colorHolderShoes, &S::curColorShoes, "obuca13_R_fin_sk",
-         black, kC, true},
-        {game::kShoes,
+        {game::ItemKind::Shoes, &S::curShoes, &S::colorHolderShoes, &S::curColorShoes,
+         "obuca13_R_fin_sk", black, kC, true},
+        {game::ItemKind::Shoes,
          &S::curShoes,
          &S::colorHolderShoes,
          &S::curColorShoes,
@@ -94,7 +94,7 @@ TEST_F(PickingColorTest, EachKindColoursItsOwnMaterial) {
         c().ApplyGarmentColor(cs.kind);
         EXPECT_TRUE(Near(c().*cs.current, kC));
         std::vector<std::string> worn = {cs.garment};
-        if (cs.kind == game::kShoes)
+        if (cs.kind == game::ItemKind::Shoes)
             worn.push_back(std::string(cs.garment).replace(8, 1, "L"));
         for (const std::string& g : worn) {
             SCOPED_TRACE(g);
@@ -106,7 +106,7 @@ TEST_F(PickingColorTest, EachKindColoursItsOwnMaterial) {
             EXPECT_TRUE(Near(coloured.GetColor("_RimColor"), kRim));
         }
         // Two-material trousers and shoes lose their decal to a plain colour; a dress keeps it.
-        const bool decalGone = cs.two && cs.kind != game::kDress;
+        const bool decalGone = cs.two && cs.kind != game::ItemKind::Dress;
         EXPECT_EQ(Mat(cs.garment, cs.two ? 1 : 0).GetTexture("_DecalTex") == nullptr, decalGone);
         EXPECT_EQ(c().selectorColorTop->parentPtr() == &c().newItem->transform() ||
                       c().selectorColorDress->parentPtr() == &c().newItem->transform() ||
@@ -122,7 +122,7 @@ TEST_F(PickingColorTest, TheRimComesOnlyWhereTheMaterialHasOne) {
     Wear(&game::Scrolling::curTop, "majica13_fin_sk");
     R("majica13_fin_sk").setMaterial(std::make_shared<Material>("plain"));
     Hit(Cube("majica13_fin_sk", c().colorHolderTop, kC));
-    c().ApplyGarmentColor(game::kTop);
+    c().ApplyGarmentColor(game::ItemKind::Top);
     EXPECT_TRUE(Near(Mat("majica13_fin_sk").color(), kC));
     EXPECT_FALSE(Mat("majica13_fin_sk").HasProperty("_RimColor"));
 }
@@ -159,7 +159,7 @@ TEST_F(PickingColorTest, PatternedModelsTakeTheirOwnDecal) {
         .setMainTexture(engine::Resources::Load<engine::Texture>("GenTextures/TeksturaA05"));
     c().lastWasTexture = true;
     Hit(Cube("majica09_fin_sk", c().colorHolderTop, kC));
-    c().ApplyGarmentColor(game::kTop);
+    c().ApplyGarmentColor(game::ItemKind::Top);
     EXPECT_EQ(Mat("majica09_fin_sk").GetTexture("_DecalTex"),
               engine::Resources::Load<engine::Texture>("majica10Decal"));
     EXPECT_TRUE(c().lastWasTexture);
@@ -167,7 +167,7 @@ TEST_F(PickingColorTest, PatternedModelsTakeTheirOwnDecal) {
 
     Wear(&game::Scrolling::curDress, "haljina09_fin_sk");
     Hit(Cube("haljina09_fin_sk", c().colorHolderDress, kC));
-    c().ApplyGarmentColor(game::kDress);
+    c().ApplyGarmentColor(game::ItemKind::Dress);
     Material& dress = Mat("haljina09_fin_sk");
     EXPECT_EQ(dress.GetTexture("_DecalTex"),
               engine::Resources::Load<engine::Texture>("haljina09Decal"));
@@ -181,7 +181,7 @@ TEST_F(PickingColorTest, AColourClearsTheGameTextureOnceAfterATexture) {
     top.setMainTexture(engine::Resources::Load<engine::Texture>("GenTextures/TeksturaA05"));
     c().lastWasTexture = true;
     Hit(Cube("majica13_fin_sk", c().colorHolderTop, kC));
-    c().ApplyGarmentColor(game::kTop);
+    c().ApplyGarmentColor(game::ItemKind::Top);
     EXPECT_EQ(top.mainTexture(), nullptr);
     EXPECT_FALSE(c().lastWasTexture);
 }

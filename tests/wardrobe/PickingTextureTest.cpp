@@ -1,6 +1,7 @@
 // Texture thumbnails built by the catalog and tapped, and the name tables that choose builders.
 #include "engine/core/Engine.h"
 #include "game/catalog/ColorText.h"
+#include "game/data/ItemKinds.h"
 #include "game/wardrobe/PickingTables.h"
 #include "wardrobe/PickingFixture.h"
 
@@ -132,32 +133,31 @@ TEST_F(PickingTextureTest, ALockedThumbnailNamesItsPanelForTheBuyDialog) {
 
 TEST(PickingTables, PanelBuildersGoByTheFirstMatchingPrefix) {
     struct Case {
-        int kind;
+        game::ItemKind kind;
         const char* item;
         const char* builder;
     };
     const Case cases[] = {
-        {game::kTop, "majica03_kratkirukavi_fin_sk", "majica03kratkirukavi_odabrana"},
-        {game::kTop, "majica03_fin_sk", "majica03odabrana"},
-        {game::kTop, "majica01_shirakragna_fin_sk_bezrukava", "majica01odabrana"},
-        {game::kTop, "majica12_fin_sk", "majica12odabrana"},
-        {game::kTop, "majica18_fin_sk", "majicaBezTeksturaOdabrana"},
-        {game::kDress, "haljina03_skracena_fin_sk", "haljina03odabrana"},
-        {game::kDress, "haljina09_fin_sk", "haljinaBezTeksturaOdabrana"},
-        {game::kPants, "pantalone01_3.4_fin_sk", "pantalone01_34_odabrane"},
-        {game::kPants, "pantalone01_plitke_fin_sk", "pantalone01odabrane"},
-        {game::kPants, "pantalone02_fin_sk_brisolda", "pantalone02_brisolda_odabrane"},
-        {game::kPants, "pantalone02_fin_sk", "pantalone02odabrane"},
-        {game::kPants, "pantalone11_fin_sk", "pantaloneBezTeskturaOdabrane"},
-        {game::kShoes, "obuca15_R_fin_sk", "obuca15odabrana"},
-        {game::kShoes, "obuca13_R_fin_sk", "obucaBezTeksturaOdabrana"},
+        {game::ItemKind::Top, "majica03_kratkirukavi_fin_sk", "majica03kratkirukavi_odabrana"},
+        {game::ItemKind::Top, "majica03_fin_sk", "majica03odabrana"},
+        {game::ItemKind::Top, "majica01_shirakragna_fin_sk_bezrukava", "majica01odabrana"},
+        {game::ItemKind::Top, "majica12_fin_sk", "majica12odabrana"},
+        {game::ItemKind::Top, "majica18_fin_sk", "majicaBezTeksturaOdabrana"},
+        {game::ItemKind::Dress, "haljina03_skracena_fin_sk", "haljina03odabrana"},
+        {game::ItemKind::Dress, "haljina09_fin_sk", "haljinaBezTeksturaOdabrana"},
+        {game::ItemKind::Pants, "pantalone01_3.4_fin_sk", "pantalone01_34_odabrane"},
+        {game::ItemKind::Pants, "pantalone01_plitke_fin_sk", "pantalone01odabrane"},
+        {game::ItemKind::Pants, "pantalone02_fin_sk_brisolda", "pantalone02_brisolda_odabrane"},
+        {game::ItemKind::Pants, "pantalone02_fin_sk", "pantalone02odabrane"},
+        {game::ItemKind::Pants, "pantalone11_fin_sk", "pantaloneBezTeskturaOdabrane"},
+        {game::ItemKind::Shoes, "obuca15_R_fin_sk", "obuca15odabrana"},
+        {game::ItemKind::Shoes, "obuca13_R_fin_sk", "obucaBezTeksturaOdabrana"},
     };
     for (const Case& cs : cases)
-        EXPECT_EQ(game::PanelBuilderFor(game::GarmentKindData(cs.kind), cs.item), cs.builder)
-            << cs.item;
+        EXPECT_EQ(game::KindRow(cs.kind).PanelBuilderFor(cs.item), cs.builder) << cs.item;
     EXPECT_EQ(game::StripBuilderFor("AccessoriesOgrlice"), "AccessoriesOgrlicaIzabrana");
     EXPECT_EQ(game::StripBuilderFor("AccessoriesKape"), "");
     // A thumbnail name's first garment word picks the kind, tops before dresses.
-    EXPECT_EQ(game::GarmentKindInName("TeksturaA05majica haljina")->kind, game::kTop);
+    EXPECT_EQ(game::GarmentKindInName("TeksturaA05majica haljina")->kind, game::ItemKind::Top);
     EXPECT_EQ(game::GarmentKindInName("TeksturaA99zzzzzz"), nullptr);
 }
