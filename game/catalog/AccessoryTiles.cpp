@@ -9,7 +9,7 @@
 
 namespace game {
 
-void Scrolling::LoadItemsAcc(const Ref<GameObject>& item, const std::string& cathegory,
+void ItemLists::LoadItemsAcc(const Ref<GameObject>& item, const std::string& cathegory,
                              const std::string& index, const engine::MaterialPtr& mat,
                              const std::string& number, const std::string& texture,
                              const std::string& decal, const std::string& decColor, float /*alpha*/,

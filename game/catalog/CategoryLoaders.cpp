@@ -12,12 +12,12 @@ using data::CatalogList;
 
 namespace {
 
-using Marker = Ref<Transform> Scrolling::*;
+using Marker = Ref<Transform> Panels::*;
 
 // What a list's loader touches besides its catalog row.
 struct LoaderRow {
     CatalogList list;
-    Ref<Transform> Scrolling::*button;
+    Ref<Transform> Stages::*button;
     Marker mainMarker;
     // Parked when the same button closes the list again.
     Marker parkedOnClose[2];
@@ -25,33 +25,33 @@ struct LoaderRow {
 
 constexpr LoaderRow kLoaders[] = {
     {CatalogList::Hair,
-     &Scrolling::button_HairAndMakeup,
-     &Scrolling::selectorHair,
-     {&Scrolling::selectorHair, &Scrolling::selectorOko}},
+     &Stages::button_HairAndMakeup,
+     &Panels::selectorHair,
+     {&Panels::selectorHair, &Panels::selectorOko}},
     {CatalogList::Skin,
-     &Scrolling::button_Skin,
-     &Scrolling::selectorHair,
-     {&Scrolling::selectorHair, &Scrolling::selectorOko}},
+     &Stages::button_Skin,
+     &Panels::selectorHair,
+     {&Panels::selectorHair, &Panels::selectorOko}},
     {CatalogList::Top,
-     &Scrolling::button_Top,
-     &Scrolling::selectorTop,
-     {&Scrolling::selectorTop, nullptr}},
+     &Stages::button_Top,
+     &Panels::selectorTop,
+     {&Panels::selectorTop, nullptr}},
     {CatalogList::Dress,
-     &Scrolling::button_Dress,
-     &Scrolling::selectorDress,
-     {&Scrolling::selectorDress, nullptr}},
+     &Stages::button_Dress,
+     &Panels::selectorDress,
+     {&Panels::selectorDress, nullptr}},
     {CatalogList::Pants,
-     &Scrolling::button_Pants,
-     &Scrolling::selectorPants,
-     {&Scrolling::selectorPants, nullptr}},
+     &Stages::button_Pants,
+     &Panels::selectorPants,
+     {&Panels::selectorPants, nullptr}},
     {CatalogList::Shoes,
-     &Scrolling::button_Shoes,
-     &Scrolling::selectorShoes,
-     {&Scrolling::selectorShoes, &Scrolling::selectorCarapa}},
+     &Stages::button_Shoes,
+     &Panels::selectorShoes,
+     {&Panels::selectorShoes, &Panels::selectorCarapa}},
     {CatalogList::Accessories,
-     &Scrolling::button_Accessories,
-     &Scrolling::selectorAcc,
-     {&Scrolling::selectorAcc, nullptr}},
+     &Stages::button_Accessories,
+     &Panels::selectorAcc,
+     {&Panels::selectorAcc, nullptr}},
 };
 
 const LoaderRow& LoaderFor(CatalogList list) {
@@ -66,49 +66,49 @@ constexpr int kWholeBodySlot = 6;
 
 }  // namespace
 
-void Scrolling::ucitajHair() {
+void ItemLists::ucitajHair() {
     LoadCategory(CatalogList::Hair);
 }
-void Scrolling::ucitajKozu() {
+void ItemLists::ucitajKozu() {
     LoadCategory(CatalogList::Skin);
 }
-void Scrolling::ucitajTop() {
+void ItemLists::ucitajTop() {
     LoadCategory(CatalogList::Top);
 }
-void Scrolling::ucitajDress() {
+void ItemLists::ucitajDress() {
     LoadCategory(CatalogList::Dress);
 }
-void Scrolling::ucitajPants() {
+void ItemLists::ucitajPants() {
     LoadCategory(CatalogList::Pants);
 }
-void Scrolling::ucitajShoes() {
+void ItemLists::ucitajShoes() {
     LoadCategory(CatalogList::Shoes);
 }
-void Scrolling::ucitajAccessories() {
+void ItemLists::ucitajAccessories() {
     LoadCategory(CatalogList::Accessories);
 }
 
-void Scrolling::LoadCategory(CatalogList list) {
+void ItemLists::LoadCategory(CatalogList list) {
     const data::ListRow& row = data::CatalogListRow(list);
     const LoaderRow& loader = LoaderFor(list);
 
     accScrollerHolder->SetActive(false);
     Transform& items = hairScrollerHolder->transform();
-    items.setPosition({inventoryBound->position().x, 6, items.position().z});
-    click->Play();
-    previousItemName.clear();
-    StowBuyDialog();
-    for (auto* panel : {&colorHolder, &colorHolderTop, &colorHolderDress, &colorHolderPants,
-                        &colorHolderShoes, &colorHolderAcc, &makeupHolder})
+    items.setPosition({panels_->inventoryBound->position().x, 6, items.position().z});
+    stages_->click->Play();
+    gesture_->previousItemName.clear();
+    wallet_->StowBuyDialog();
+    for (auto* panel : {&panels_->colorHolder, &panels_->colorHolderTop, &panels_->colorHolderDress, &panels_->colorHolderPants,
+                        &panels_->colorHolderShoes, &panels_->colorHolderAcc, &panels_->makeupHolder})
         (*panel)->SetActive(false);
     // The hair colour panel keeps its cubes.
-    for (auto* panel : {&colorHolderTop, &colorHolderDress, &colorHolderPants, &colorHolderShoes,
-                        &colorHolderAcc})
+    for (auto* panel : {&panels_->colorHolderTop, &panels_->colorHolderDress, &panels_->colorHolderPants, &panels_->colorHolderShoes,
+                        &panels_->colorHolderAcc})
         DeleteChilds2(*panel);
-    const Vector3 button = (this->*loader.button)->position();
-    selector->setPosition({button.x, button.y, 0});
+    const Vector3 button = (stages_->*loader.button)->position();
+    panels_->selector->setPosition({button.x, button.y, 0});
     kategorije->SetActive(true);
-    resetSelectors();
+    panels_->resetSelectors();
     DestroyEntries(hairScrollerHolder->transform());
 
     pomPos = 1.2f;
@@ -125,59 +125,59 @@ void Scrolling::LoadCategory(CatalogList list) {
                   std::string(e.condition), std::string(e.regIndex));
     }
     PlaceListMarkers(list);
-    GameObject& mainMarker = (this->*loader.mainMarker)->gameObject();
+    GameObject& mainMarker = (panels_->*loader.mainMarker)->gameObject();
     if (!mainMarker.activeSelf())
         mainMarker.SetActive(true);
     hairScrollerHolder->SetActive(true);
-    if (colorPickerBound->gameObject().activeSelf())
-        colorPickerBound->gameObject().SetActive(false);
+    if (panels_->colorPickerBound->gameObject().activeSelf())
+        panels_->colorPickerBound->gameObject().SetActive(false);
 
-    GameObject& panel = inventoryBound->gameObject();
+    GameObject& panel = panels_->inventoryBound->gameObject();
     auto playOpening = [&] {
         if (auto anim = panel.GetComponent<engine::Animation>())
             anim->Play();
     };
-    if (previousClicked.empty()) {
+    if (gesture_->previousClicked.empty()) {
         panel.SetActive(true);
-        previousClicked = colliderName;
+        gesture_->previousClicked = gesture_->colliderName;
         playOpening();
-    } else if (previousClicked == colliderName) {
+    } else if (gesture_->previousClicked == gesture_->colliderName) {
         // The same button again closes the list.
         panel.SetActive(!panel.activeSelf());
-        selector->setPosition(selectorNeutralPosition);
-        previousClicked.clear();
+        panels_->selector->setPosition(panels_->selectorNeutralPosition);
+        gesture_->previousClicked.clear();
         for (Marker m : loader.parkedOnClose)
             if (m)
-                ParkMarker(*(this->*m));
+                panels_->ParkMarker(*(panels_->*m));
         DestroyEntries(hairScrollerHolder->transform());
     } else {
-        previousClicked = colliderName;
+        gesture_->previousClicked = gesture_->colliderName;
         playOpening();
     }
 
     const bool open = panel.activeSelf();
     if (open || row.keepsViewWhenClosed) {
-        camMove = row.openSlot;
-        dollCollider->size = row.openSize;
-        dollCollider->center = row.openCenter;
+        stages_->camMove = row.openSlot;
+        stages_->dollCollider->size = row.openSize;
+        stages_->dollCollider->center = row.openCenter;
         if (open) {
-            lastColliderSize = row.openSize;
-            lastColliderCenter = row.openCenter;
+            stages_->lastColliderSize = row.openSize;
+            stages_->lastColliderCenter = row.openCenter;
         }
     } else {
-        camMove = kWholeBodySlot;
-        dollCollider->size = kClosedSize;
-        dollCollider->center = Vector3::zero();
+        stages_->camMove = kWholeBodySlot;
+        stages_->dollCollider->size = kClosedSize;
+        stages_->dollCollider->center = Vector3::zero();
     }
-    zoomedOutOnClick = false;
+    stages_->zoomedOutOnClick = false;
 }
 
-void Scrolling::PlaceListMarkers(CatalogList list) {
+void ItemLists::PlaceListMarkers(CatalogList list) {
     GameObject& items = *hairScrollerHolder;
     // A worn item without an entry leaves its marker without a parent.
     auto place = [&](const Ref<Transform>& marker, const Ref<GameObject>& entry) {
         if (entry)
-            PlaceOnListEntry(*marker, *entry);
+            panels_->PlaceOnListEntry(*marker, *entry);
         else
             marker->SetParent(nullptr);
     };
@@ -190,35 +190,35 @@ void Scrolling::PlaceListMarkers(CatalogList list) {
     switch (list) {
         case CatalogList::Hair:
             // Until a hairstyle is chosen the one worn at start is entry 4.
-            place(selectorHair, firstHair ? ChildAt(items, 4) : entryFor(curHair));
-            place(selectorOko, firstOko ? ChildAt(items, 0) : entryForPicture(tempOko));
+            place(panels_->selectorHair, outfit_->firstHair ? ChildAt(items, 4) : entryFor(outfit_->curHair));
+            place(panels_->selectorOko, outfit_->firstOko ? ChildAt(items, 0) : entryForPicture(outfit_->tempOko));
             break;
         case CatalogList::Skin:
             PlaceSkinMarker();
             break;
         case CatalogList::Top:
-            if (curTop)
-                place(selectorTop, entryFor(curTop));
+            if (outfit_->curTop)
+                place(panels_->selectorTop, entryFor(outfit_->curTop));
             break;
         case CatalogList::Dress:
-            if (curDress)
-                place(selectorDress, entryFor(curDress));
+            if (outfit_->curDress)
+                place(panels_->selectorDress, entryFor(outfit_->curDress));
             break;
         case CatalogList::Pants:
-            if (curPants)
-                place(selectorPants, entryFor(curPants));
+            if (outfit_->curPants)
+                place(panels_->selectorPants, entryFor(outfit_->curPants));
             break;
         case CatalogList::Shoes: {
-            place(selectorShoes, entryFor(curShoes));
+            place(panels_->selectorShoes, entryFor(outfit_->curShoes));
             Ref<GameObject> tights = ChildAt(items, 0);
-            if (!firstCarapa) {
-                Ref<GameObject> body = ChildNamed(*doll, "Telo");
+            if (!outfit_->firstCarapa) {
+                Ref<GameObject> body = ChildNamed(*outfit_->doll, "Telo");
                 engine::MaterialPtr skin =
                     body ? body->GetComponent<engine::Renderer>()->material() : nullptr;
                 if (skin && skin->GetTexture("_DecalTex"))
-                    tights = entryForPicture(tempCarapa);
+                    tights = entryForPicture(outfit_->tempCarapa);
             }
-            place(selectorCarapa, tights);
+            place(panels_->selectorCarapa, tights);
             break;
         }
         case CatalogList::Accessories:
@@ -227,8 +227,8 @@ void Scrolling::PlaceListMarkers(CatalogList list) {
     }
 }
 
-void Scrolling::PlaceSkinMarker() {
-    Ref<GameObject> body = ChildNamed(*doll, "Telo");
+void ItemLists::PlaceSkinMarker() {
+    Ref<GameObject> body = ChildNamed(*outfit_->doll, "Telo");
     engine::MaterialPtr skin = body ? body->GetComponent<engine::Renderer>()->material() : nullptr;
     if (!skin)
         return;
@@ -245,16 +245,9 @@ void Scrolling::PlaceSkinMarker() {
     Ref<GameObject> entry =
         number ? ChildNamed(*hairScrollerHolder, "Skin" + std::string(*number)) : nullptr;
     if (entry)
-        PlaceOnListEntry(*selectorHair, *entry);
+        panels_->PlaceOnListEntry(*panels_->selectorHair, *entry);
     else
-        selectorHair->SetParent(nullptr);
-}
-
-void Scrolling::resetSelectors() {
-    for (auto* m : {&selectorHair, &selectorOko, &selectorTop, &selectorDress, &selectorPants,
-                    &selectorShoes, &selectorCarapa, &selectorOgrlica, &selectorTasna,
-                    &selectorNarukvica, &selectorNaocare, &selectorAcc})
-        ParkMarker(**m);
+        panels_->selectorHair->SetParent(nullptr);
 }
 
 }  // namespace game

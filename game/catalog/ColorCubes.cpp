@@ -10,10 +10,10 @@
 
 namespace game {
 
-void Scrolling::LoadColors(int Br, const Ref<GameObject>& item, const Ref<GameObject>& itemParent,
+void ItemLists::LoadColors(int Br, const Ref<GameObject>& item, const Ref<GameObject>& itemParent,
                            const Color& colr, int index, float /*y*/,
                            const std::string& condition) {
-    if (!colorPickerBound->gameObject().activeSelf())
+    if (!panels_->colorPickerBound->gameObject().activeSelf())
         return;
     GameObject& cube = ClonePanelEntry(item, itemParent, false);
     OwnMaterial(cube).setColor(colr);
@@ -28,12 +28,12 @@ void Scrolling::LoadColors(int Br, const Ref<GameObject>& item, const Ref<GameOb
         AddLockBadge(cube, 1, {0, 0, 2}, false);
 }
 
-void Scrolling::LoadColorsZaFrizure(int Br, const Ref<GameObject>& item,
+void ItemLists::LoadColorsZaFrizure(int Br, const Ref<GameObject>& item,
                                     const Ref<GameObject>& itemParent, const Color& colr,
                                     const std::string& index, float specular,
                                     const Color& specularColor, const std::string& decal,
                                     const Color& decalcolor, const std::string& condition) {
-    if (!colorPickerBound->gameObject().activeSelf())
+    if (!panels_->colorPickerBound->gameObject().activeSelf())
         return;
     GameObject& cube = ClonePanelEntry(item, itemParent, false);
     engine::Material& m = OwnMaterial(cube);
@@ -57,14 +57,14 @@ void Scrolling::LoadColorsZaFrizure(int Br, const Ref<GameObject>& item,
         m.SetColor("_DecalColor", props.specColor * Color(1, 1, 1, 0.3f));
 }
 
-Color Scrolling::ParseColor(const std::string& col) {
+Color ItemLists::ParseColor(const std::string& col) {
     std::optional<Color> c = ReadColorPieces(col);
     if (!c)
         throw engine::ParseError("not a colour: \"" + col + "\"");
     return *c;
 }
 
-Color Scrolling::prilagodiBoje(float r, float g, float b, float a) {
+Color ItemLists::prilagodiBoje(float r, float g, float b, float a) {
     return {r / 255, g / 255, b / 255, a / 255};
 }
 

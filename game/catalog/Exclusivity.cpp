@@ -22,7 +22,7 @@ bool Excludes(const ItemKindRow& row, const std::string& name, const std::string
 
 }  // namespace
 
-void Scrolling::DeselectOthers(const Ref<GameObject>& selected, int cathegory) {
+void ItemLists::DeselectOthers(const Ref<GameObject>& selected, int cathegory) {
     GameObject& chosen = *selected;
     const ItemKindRow* row = ExclusiveKind(cathegory);
     Transform* parent = chosen.transform().parentPtr();
@@ -35,12 +35,12 @@ void Scrolling::DeselectOthers(const Ref<GameObject>& selected, int cathegory) {
             sibling.SetActive(false);
             for (Ref<Transform> Panels::*m : row->parked)
                 if (m)
-                    (this->*m)->setPosition(selectorNeutralPosition);
+                    (panels_->*m)->setPosition(panels_->selectorNeutralPosition);
             // The caller has made the chosen bracelet `curNarukvica`; its twin is shown again
             // by the caller afterwards.
-            if (row->kind == ItemKind::Bracelets && curNarukvica &&
-                HasLeftTwin(curNarukvica->name()))
-                if (auto twin = ChildNamed(*doll, LeftTwin(curNarukvica->name())))
+            if (row->kind == ItemKind::Bracelets && outfit_->curNarukvica &&
+                HasLeftTwin(outfit_->curNarukvica->name()))
+                if (auto twin = ChildNamed(*outfit_->doll, LeftTwin(outfit_->curNarukvica->name())))
                     twin->SetActive(false);
         }
     }

@@ -14,7 +14,7 @@ constexpr Vector3 kListBadgeAt{-0.25f, -0.25f, 1};
 
 }  // namespace
 
-void Scrolling::LoadItems(const Ref<GameObject>& item, const std::string& cathegory,
+void ItemLists::LoadItems(const Ref<GameObject>& item, const std::string& cathegory,
                           const std::string& index, const engine::MaterialPtr& mat,
                           const std::string& condition, const std::string& regularIndex) {
     GameObject& entry =

@@ -5,37 +5,20 @@
 
 namespace game {
 
-Color Scrolling::RimColor() const {
-    return colors.at(0) * 0.65f;
+Color ItemLists::RimColor() const {
+    return outfit_->colors.at(0) * 0.65f;
 }
 
-void Scrolling::ParkMarker(Transform& marker) {
-    marker.SetParent(nullptr);
-    marker.setPosition(selectorNeutralPosition);
-}
-
-void Scrolling::StowBuyDialog() {
-    Transform& dialog = zzBuyItem->transform();
-    dialog.SetParent(bottomMenu);
-    dialog.setLocalPosition({0, -30, 0});
-}
-
-void Scrolling::DestroyEntries(Transform& holder) {
-    if (zzBuyItem && zzBuyItem->transform().IsChildOf(holder))
-        StowBuyDialog();
+void ItemLists::DestroyEntries(Transform& holder) {
+    if (wallet_->zzBuyItem && wallet_->zzBuyItem->transform().IsChildOf(holder))
+        wallet_->StowBuyDialog();
     for (Transform* c : holder.children())
         engine::Destroy(c->gameObject());
     // Destroying waits for the frame's end.
     holder.DetachChildren();
 }
 
-void Scrolling::PlaceOnListEntry(Transform& marker, GameObject& entry) {
-    marker.SetParent(&entry.transform());
-    marker.setLocalPosition({0, 0, -1});
-    marker.setLocalScale({1.5f, 1.5f, 1.5f});
-}
-
-GameObject& Scrolling::CloneIntoList(const Ref<GameObject>& item, Transform& list,
+GameObject& ItemLists::CloneIntoList(const Ref<GameObject>& item, Transform& list,
                                      const std::string& name, const engine::MaterialPtr& mat) {
     GameObject& clone = engine::Instantiate(*item, list.position(), item->transform().rotation());
     newItem = engine::RefTo(clone);
@@ -47,9 +30,9 @@ GameObject& Scrolling::CloneIntoList(const Ref<GameObject>& item, Transform& lis
     return clone;
 }
 
-GameObject& Scrolling::ClonePanelEntry(const Ref<GameObject>& item,
+GameObject& ItemLists::ClonePanelEntry(const Ref<GameObject>& item,
                                        const Ref<GameObject>& itemParent, bool thumbnail) {
-    const Vector3 frame = colorPickerBound->position();
+    const Vector3 frame = panels_->colorPickerBound->position();
     Transform& panel = itemParent->transform();
     float y = frame.y - pomPos;
     // Thumbnails follow a panel that was scrolled away from its rest height.
@@ -63,7 +46,7 @@ GameObject& Scrolling::ClonePanelEntry(const Ref<GameObject>& item,
     return clone;
 }
 
-void Scrolling::AddLockBadge(GameObject& entry, float scale, const Vector3& local, bool turned) {
+void ItemLists::AddLockBadge(GameObject& entry, float scale, const Vector3& local, bool turned) {
     Transform& at = entry.transform();
     GameObject& badge = engine::Instantiate(*lockedItem, at.position(), at.rotation());
     badge.transform().SetParent(&at);

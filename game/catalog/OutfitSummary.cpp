@@ -16,17 +16,17 @@ std::string NameOf(const engine::TexturePtr& t) {
 
 }  // namespace
 
-std::string Scrolling::ListAllItems() {
-    std::string out = "FRIZURA: " + NameOf(curHair) + ", OCI: " + NameOf(tempOko) +
-                      ", SMINKA: " + NameOf(tempSminka) + "\nMAJICA: " + NameOf(curTop) +
-                      ", PANTALONE: " + NameOf(curPants) + ", HALJINA: " + NameOf(curDress) +
-                      ", OBUCA: " + NameOf(curShoes) + "\nNAOCARE: " + NameOf(curNaocare) +
-                      ", NARUKVICA: " + NameOf(curNarukvica) + ", OGRLICA: " + NameOf(curOgrlica) +
-                      ", TASNA: " + NameOf(curTasna) + "\nPOZADINA: ";
-    if (KameraTex)
-        return out + deviceName;
+std::string ItemLists::ListAllItems() {
+    std::string out = "FRIZURA: " + NameOf(outfit_->curHair) + ", OCI: " + NameOf(outfit_->tempOko) +
+                      ", SMINKA: " + NameOf(outfit_->tempSminka) + "\nMAJICA: " + NameOf(outfit_->curTop) +
+                      ", PANTALONE: " + NameOf(outfit_->curPants) + ", HALJINA: " + NameOf(outfit_->curDress) +
+                      ", OBUCA: " + NameOf(outfit_->curShoes) + "\nNAOCARE: " + NameOf(outfit_->curNaocare) +
+                      ", NARUKVICA: " + NameOf(outfit_->curNarukvica) + ", OGRLICA: " + NameOf(outfit_->curOgrlica) +
+                      ", TASNA: " + NameOf(outfit_->curTasna) + "\nPOZADINA: ";
+    if (photos_->KameraTex)
+        return out + photos_->deviceName;
     engine::MaterialPtr bg =
-        background->gameObject().GetComponent<engine::Renderer>()->sharedMaterial();
+        stages_->background->gameObject().GetComponent<engine::Renderer>()->sharedMaterial();
     return out + NameOf(bg ? bg->mainTexture() : nullptr);
 }
 

@@ -14,47 +14,47 @@ constexpr float kPanelRestHeight = 9.3f;
 
 }  // namespace
 
-void Scrolling::DeleteChilds2(const Ref<GameObject>& obj) {
+void ItemLists::DeleteChilds2(const Ref<GameObject>& obj) {
     Transform& panel = obj->transform();
     if (panel.childCount() == 0)
         return;
     const std::string& first = panel.GetChild(0).gameObject().name();
     const ItemKindRow* kind = GarmentKindInName(first);
     if (kind && kind->kind != ItemKind::Shoes) {
-        ParkMarker(*(this->*kind->colorMarker));
-        if (const Ref<GameObject>& worn = this->*kind->worn; lastWasTexture && worn)
-            SettleAfterTexture(*worn, nullptr, this->*kind->curColor,
+        panels_->ParkMarker(*(panels_->*kind->colorMarker));
+        if (const Ref<GameObject>& worn = outfit_->*kind->worn; outfit_->lastWasTexture && worn)
+            SettleAfterTexture(*worn, nullptr, outfit_->*kind->curColor,
                                kind->kind == ItemKind::Pants);
     } else if (kind) {
-        if (lastWasTexture) {
+        if (outfit_->lastWasTexture) {
             // Nothing has marked the shoe panel yet before the first shoe marker is placed.
-            if (curSelectorShoes)
-                ParkMarker(*curSelectorShoes);
-            if (curShoes) {
-                const std::string& right = curShoes->name();
+            if (panels_->curSelectorShoes)
+                panels_->ParkMarker(*panels_->curSelectorShoes);
+            if (outfit_->curShoes) {
+                const std::string& right = outfit_->curShoes->name();
                 Ref<GameObject> twin =
-                    HasLeftTwin(right) ? ChildNamed(*doll, LeftTwin(right)) : nullptr;
-                SettleAfterTexture(*curShoes, twin.get(), curColorShoes, true);
+                    HasLeftTwin(right) ? ChildNamed(*outfit_->doll, LeftTwin(right)) : nullptr;
+                SettleAfterTexture(*outfit_->curShoes, twin.get(), outfit_->curColorShoes, true);
             }
         } else {
-            ParkMarker(*selectorColorShoes);
+            panels_->ParkMarker(*panels_->selectorColorShoes);
         }
     }
     // A marker still on an entry would be destroyed with it.
-    for (auto* m : {&selectorColorHair, &selectorColorTop, &selectorColorDress, &selectorColorPants,
-                    &selectorColorShoes})
+    for (auto* m : {&panels_->selectorColorHair, &panels_->selectorColorTop, &panels_->selectorColorDress, &panels_->selectorColorPants,
+                    &panels_->selectorColorShoes})
         if (*m && (*m)->IsChildOf(panel))
-            ParkMarker(**m);
+            panels_->ParkMarker(**m);
     DestroyEntries(panel);
     const Vector3 at = panel.position();
     panel.setPosition({at.x, kPanelRestHeight, at.z});
 }
 
-void Scrolling::DeleteChilds(const Ref<GameObject>& obj) {
+void ItemLists::DeleteChilds(const Ref<GameObject>& obj) {
     obj->SetActive(false);
 }
 
-void Scrolling::SettleAfterTexture(GameObject& garment, GameObject* twin, Color& remembered,
+void ItemLists::SettleAfterTexture(GameObject& garment, GameObject* twin, Color& remembered,
                                    bool twoMaterialRule) {
     auto worn = garment.GetComponent<engine::Renderer>();
     auto pair = twin ? twin->GetComponent<engine::Renderer>() : nullptr;

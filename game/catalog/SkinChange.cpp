@@ -6,25 +6,25 @@
 
 namespace game {
 
-void Scrolling::promeniKozu() {
-    click->Play();
+void ItemLists::promeniKozu() {
+    stages_->click->Play();
     for (const char* skin : {"01", "02", "03", "04"}) {
-        if (clickedItem != std::string("Skin") + skin)
+        if (gesture_->clickedItem != std::string("Skin") + skin)
             continue;
-        tempMats.resize(std::max<size_t>(tempMats.size(), 2));
-        tempMats[0] = engine::Resources::Load<engine::Material>(std::string("BodySkin") + skin);
-        tempMats[1] = engine::Resources::Load<engine::Material>(std::string("HeadSkin") + skin);
-        if (tempMats[1])
-            tempMats[1]->SetTexture("_DecalTex", tempSminka);
-        if (tempMats[0])
-            tempMats[0]->SetTexture("_DecalTex", tempCarapa);
+        outfit_->tempMats.resize(std::max<size_t>(outfit_->tempMats.size(), 2));
+        outfit_->tempMats[0] = engine::Resources::Load<engine::Material>(std::string("BodySkin") + skin);
+        outfit_->tempMats[1] = engine::Resources::Load<engine::Material>(std::string("HeadSkin") + skin);
+        if (outfit_->tempMats[1])
+            outfit_->tempMats[1]->SetTexture("_DecalTex", outfit_->tempSminka);
+        if (outfit_->tempMats[0])
+            outfit_->tempMats[0]->SetTexture("_DecalTex", outfit_->tempCarapa);
     }
-    if (Ref<GameObject> entry = ChildNamed(*hairScrollerHolder, clickedItem)) {
-        selectorHair->SetParent(&entry->transform());
-        selectorHair->setLocalPosition({0, 0, -1});
+    if (Ref<GameObject> entry = ChildNamed(*hairScrollerHolder, gesture_->clickedItem)) {
+        panels_->selectorHair->SetParent(&entry->transform());
+        panels_->selectorHair->setLocalPosition({0, 0, -1});
     }
-    ChildNamed(*doll, "Telo")->GetComponent<engine::Renderer>()->setMaterials(tempMats);
-    doll->GetComponent<engine::Animation>()->Play(curTasna ? "IdleTasna" : "Idle");
+    ChildNamed(*outfit_->doll, "Telo")->GetComponent<engine::Renderer>()->setMaterials(outfit_->tempMats);
+    outfit_->doll->GetComponent<engine::Animation>()->Play(outfit_->curTasna ? "IdleTasna" : "Idle");
 }
 
 }  // namespace game

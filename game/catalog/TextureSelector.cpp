@@ -23,13 +23,13 @@ void ShowPreview(GameObject& thumb, bool twoMaterials) {
 
 }  // namespace
 
-void Scrolling::TextureSelectorAndThumbs(const Ref<GameObject>& obj, const Ref<Transform>& sel,
+void ItemLists::TextureSelectorAndThumbs(const Ref<GameObject>& obj, const Ref<Transform>& sel,
                                          const Ref<GameObject>& catItem) {
     GameObject& panel = *obj;
     auto r = catItem->GetComponent<engine::Renderer>();
     const size_t count = r->sharedMaterials.size();
     if (count == 1) {
-        StartCoroutine(LoadThumbs(obj), "LoadThumbs");
+        host_->StartCoroutine(LoadThumbs(obj), "LoadThumbs");
     } else if (count > 1) {
         const std::vector<Transform*> thumbs = panel.transform().children();
         for (Transform* t : thumbs)
@@ -38,7 +38,7 @@ void Scrolling::TextureSelectorAndThumbs(const Ref<GameObject>& obj, const Ref<T
     engine::MaterialPtr m = count == 1 ? r->material() : count > 1 ? r->materials()[1] : nullptr;
     if (!m || !m->mainTexture())
         return;
-    std::optional<std::string> lookup = MarkerLookupName(*m, clickedItem, count == 1);
+    std::optional<std::string> lookup = MarkerLookupName(*m, gesture_->clickedItem, count == 1);
     if (!lookup)
         return;
     Ref<GameObject> entry = ChildNamed(panel, *lookup);
@@ -46,11 +46,11 @@ void Scrolling::TextureSelectorAndThumbs(const Ref<GameObject>& obj, const Ref<T
     sel->SetParent(entry ? &entry->transform() : nullptr);
     if (entry) {
         const Vector3 at = entry->transform().position();
-        sel->setPosition({at.x, at.y, selectorNeutralPosition.z});
+        sel->setPosition({at.x, at.y, panels_->selectorNeutralPosition.z});
     }
 }
 
-engine::Routine Scrolling::LoadThumbs(Ref<GameObject> obj) {
+engine::Routine ItemLists::LoadThumbs(Ref<GameObject> obj) {
     co_await engine::NextFrame{};
     // A panel emptied in the meantime has no thumbnails left.
     if (!obj)
@@ -60,7 +60,7 @@ engine::Routine Scrolling::LoadThumbs(Ref<GameObject> obj) {
         ShowPreview(t->gameObject(), false);
 }
 
-engine::Routine Scrolling::LoadThumbs2(std::string index, Ref<GameObject> newItem) {
+engine::Routine ItemLists::LoadThumbs2(std::string index, Ref<GameObject> newItem) {
     co_await engine::NextFrame{};
     OwnMaterial(*newItem).setMainTexture(
         engine::Resources::Load<engine::Texture>("GenTextures/TeksturaA" + index));

@@ -14,29 +14,29 @@ constexpr float kStartsLocked = 11;
 
 }  // namespace
 
-void Scrolling::LoadUniversalTextures(const std::string& name, const Ref<GameObject>& item,
+void ItemLists::LoadUniversalTextures(const std::string& name, const Ref<GameObject>& item,
                                       const Ref<GameObject>& itemParent, const std::string& index,
                                       float y, const Color& colr, const std::string& decalTex,
                                       const Color& decalColr) {
     LoadThumbnail(true, name, item, itemParent, index, y, colr, decalTex, decalColr);
 }
 
-void Scrolling::LoadTextures(const std::string& name, const Ref<GameObject>& item,
+void ItemLists::LoadTextures(const std::string& name, const Ref<GameObject>& item,
                              const Ref<GameObject>& itemParent, const std::string& index, float y,
                              const Color& colr, const std::string& decalTex,
                              const Color& decalColr) {
     LoadThumbnail(false, name, item, itemParent, index, y, colr, decalTex, decalColr);
 }
 
-void Scrolling::LoadThumbnail(bool shared, const std::string& name, const Ref<GameObject>& item,
+void ItemLists::LoadThumbnail(bool shared, const std::string& name, const Ref<GameObject>& item,
                               const Ref<GameObject>& itemParent, const std::string& index, float y,
                               const Color& colr, const std::string& decalTex,
                               const Color& decalColr) {
-    if (!colorPickerBound->gameObject().activeSelf())
+    if (!panels_->colorPickerBound->gameObject().activeSelf())
         return;
-    if (!shared && lastWasTexture) {
+    if (!shared && outfit_->lastWasTexture) {
         // A white two-material garment coming off a texture gets its rim back.
-        Ref<GameObject> garment = ChildNamed(*doll, name);
+        Ref<GameObject> garment = ChildNamed(*outfit_->doll, name);
         auto r = garment ? garment->GetComponent<engine::Renderer>() : nullptr;
         if (r && r->sharedMaterials.size() == 2)
             if (engine::MaterialPtr m = r->materials()[1];

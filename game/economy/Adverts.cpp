@@ -35,23 +35,23 @@ bool IsWebAddress(const std::string& url) {
 
 // The bridge object carries this request once it exists; until then it goes to the host
 // activity the same way, and a host that cannot be reached only costs a log line.
-void Scrolling::ShowAdCMS(const std::string& akcija) {
+void Adverts::ShowAdCMS(const std::string& akcija) {
     // The bridge wraps the host call, so a host that cannot be reached only logs.
     KorvantaCMS::Instance()->StartCMSAction(akcija);
 }
 
-void Scrolling::PlayVideoV4VC() {
+void Adverts::PlayVideoV4VC() {
     // The coins for a watched video come later with "AnimInApp".
     ShowAdCMS("Reward");
 }
 
-void Scrolling::ShowAd(std::string description) {
+void Adverts::ShowAd(std::string description) {
     engine::Debug::Log("dobro, usao: " + description);
-    button_Store_3->gameObject().SetActive(true);
-    StartCoroutine("ShowAds", description);
+    stages_->button_Store_3->gameObject().SetActive(true);
+    host_->StartCoroutine("ShowAds", description);
 }
 
-engine::Routine Scrolling::ShowAds(std::string link) {
+engine::Routine Adverts::ShowAds(std::string link) {
     engine::Debug::Log("da vidimo sta je link: " + link);
     const std::vector<std::string> fields = SplitFields(link);
     engine::Debug::Log(std::to_string(fields.size()));
@@ -73,28 +73,28 @@ engine::Routine Scrolling::ShowAds(std::string link) {
     }
     if (!error.empty() || !picture) {
         engine::Debug::Log("error in picture Zanto Ads: " + (error.empty() ? "no picture" : error));
-        button_Store_3->gameObject().SetActive(false);
+        stages_->button_Store_3->gameObject().SetActive(false);
         co_return;
     }
     Transform& panel = zantoAd->transform().GetChild(0);
     panel.gameObject().GetComponent<engine::Renderer>()->material()->setMainTexture(picture);
     engine::Debug::Log("ready Zanto Ads");
-    StartCoroutine(showZantoAdPanel(), "showZantoAdPanel");
+    host_->StartCoroutine(showZantoAdPanel(), "showZantoAdPanel");
 }
 
-engine::Routine Scrolling::showZantoAdPanel() {
+engine::Routine Adverts::showZantoAdPanel() {
     co_await engine::NextFrame{};
-    const Vector3 cam = thisCamera->transform().position();
+    const Vector3 cam = stages_->thisCamera->transform().position();
     zantoAd->transform().setPosition({cam.x, cam.y + 0.3f, -5});
     zantoAd->SetActive(true);
-    button_Store_3->gameObject().SetActive(false);
+    stages_->button_Store_3->gameObject().SetActive(false);
     Transform& panel = zantoAd->transform().GetChild(0);
     panel.gameObject().GetComponent<engine::Animator>()->Play("DailyIn");
-    if (skloniRemoveads)
+    if (wallet_->skloniRemoveads)
         panel.GetChild(1).gameObject().SetActive(false);
 }
 
-engine::Routine Scrolling::GoAwayZantoAd() {
+engine::Routine Adverts::GoAwayZantoAd() {
     co_await engine::NextFrame{};
     // The clip carries the panel away; the object stays active.
     zantoAd->transform().GetChild(0).gameObject().GetComponent<engine::Animator>()->Play(

@@ -35,13 +35,13 @@ std::string Describe(const engine::KeyValueStore::Value& value) {
 
 }  // namespace
 
-void Scrolling::SaveMoney() {
+void Wallet::SaveMoney() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     store.SetFloat("money", money);
     store.Save();
 }
 
-void Scrolling::LoadStoredMoney() {
+void Wallet::LoadStoredMoney() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     const std::optional<engine::KeyValueStore::Value> stored = Stored(store, "money");
     if (!stored)
@@ -70,7 +70,7 @@ void Scrolling::LoadStoredMoney() {
                        "\", starting with " + start);
 }
 
-void Scrolling::PayKeptCredits() {
+void Wallet::PayKeptCredits() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     if (!store.HasKey(kPendingCoinsKey))
         return;
@@ -96,10 +96,10 @@ void Scrolling::PayKeptCredits() {
     const bool paid = balance != money;
     money = balance;
     if (paid)
-        StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
+        host_->StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }
 
-void Scrolling::AddCredit(long long coins) {
+void Wallet::AddCredit(long long coins) {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     const float balance = money + static_cast<float>(coins);
     // The kept credit leaves the store in the commit that puts it into the balance.
@@ -109,6 +109,10 @@ void Scrolling::AddCredit(long long coins) {
     });
     store.Save();
     money = balance;
+}
+
+void Wallet::ShowMoney() {
+    money_text->text = RoundedText(money);
 }
 
 }  // namespace game

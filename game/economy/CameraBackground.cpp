@@ -33,32 +33,32 @@ engine::Routine Feed(std::weak_ptr<engine::DeviceCamera> weak,
 
 }  // namespace
 
-void Scrolling::ChooseCameraBackground() {
-    click->Play();
-    bgCamera->transform().setPosition({58, 3.5f, 9.6f});
-    bgCamera->transform().setRotation(engine::Quaternion::identity());
-    Ref<GameObject> entry = engine::Find(clickedItem);
-    Transform& marker = *selectorBg;
+void Photos::ChooseCameraBackground() {
+    stages_->click->Play();
+    stages_->bgCamera->transform().setPosition({58, 3.5f, 9.6f});
+    stages_->bgCamera->transform().setRotation(engine::Quaternion::identity());
+    Ref<GameObject> entry = engine::Find(gesture_->clickedItem);
+    Transform& marker = *panels_->selectorBg;
     const Vector3 at = entry->transform().position();
     marker.setPosition({at.x, at.y, marker.position().z});
     marker.SetParent(&entry->transform());
-    selectedItem = entry;
-    if (clickedItem == "_Camera")
-        StartCoroutine(StartCamera(), "StartCamera");
-    else if (clickedItem == "_CameraReverse")
-        StartCoroutine(SwitchCamera(), "SwitchCamera");
+    lists_->selectedItem = entry;
+    if (gesture_->clickedItem == "_Camera")
+        host_->StartCoroutine(StartCamera(), "StartCamera");
+    else if (gesture_->clickedItem == "_CameraReverse")
+        host_->StartCoroutine(SwitchCamera(), "SwitchCamera");
 }
 
 // Covers the whole view with the picture, keeping its proportions; the quad is turned a
 // quarter, so its x scale runs up the screen. A mirrored camera gets its y scale negated.
-static void FitQuad(Scrolling& s, const engine::Texture& picture, bool mirrored) {
-    const Vector3 p0 = s.bgCamera->ViewportToWorldPoint({0, 0, 10});
-    const Vector3 p1 = s.bgCamera->ViewportToWorldPoint({1, 1, 10});
-    Transform& quad = *s.background;
+static void FitQuad(Photos& s, const engine::Texture& picture, bool mirrored) {
+    const Vector3 p0 = s.stages_->bgCamera->ViewportToWorldPoint({0, 0, 10});
+    const Vector3 p1 = s.stages_->bgCamera->ViewportToWorldPoint({1, 1, 10});
+    Transform& quad = *s.stages_->background;
     quad.setRotation(engine::Quaternion::identity());
     const float w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
     float sx = 0, sy = 0;
-    if (h / w < s.thisCamera->aspect()) {
+    if (h / w < s.stages_->thisCamera->aspect()) {
         sy = p1.x - p0.x;
         sx = sy * w / h;
     } else {
@@ -68,12 +68,12 @@ static void FitQuad(Scrolling& s, const engine::Texture& picture, bool mirrored)
     if (mirrored)
         sy = -sy;
     quad.setLocalScale({sx, sy, 20});
-    const Vector3 cam = s.bgCamera->transform().position();
+    const Vector3 cam = s.stages_->bgCamera->transform().position();
     quad.setPosition({cam.x, cam.y, 29.6f});
     quad.setEulerAngles({0, 0, mirrored ? 270.0f : 90.0f});
 }
 
-engine::Routine Scrolling::StartCamera() {
+engine::Routine Photos::StartCamera() {
     if (KameraTexPlaying())
         StopAndDestroyKameraTex();
     engine::Resources::UnloadUnusedAssets();
@@ -88,8 +88,8 @@ engine::Routine Scrolling::StartCamera() {
                                              engine::Screen::height(), kFramesPerSecond);
     KameraTex = cam;
     cam->Play();
-    QuadMaterial(*background).setMainTexture(cam->texture());
-    StartCoroutine(Feed(cam, &KameraTex), "CameraFeed");
+    QuadMaterial(*stages_->background).setMainTexture(cam->texture());
+    host_->StartCoroutine(Feed(cam, &KameraTex), "CameraFeed");
     while (cam->texture()->height < kFirstFrameHeight) {
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
@@ -99,7 +99,7 @@ engine::Routine Scrolling::StartCamera() {
     co_await engine::NextFrame{};
 }
 
-engine::Routine Scrolling::SwitchCamera() {
+engine::Routine Photos::SwitchCamera() {
     if (KameraTexPlaying())
         StopAndDestroyKameraTex();
     const int number = red_brojKamere + 1;
@@ -110,9 +110,9 @@ engine::Routine Scrolling::SwitchCamera() {
     auto cam = engine.services.cameras->Open(deviceName, engine::Screen::width(),
                                              engine::Screen::height(), kFramesPerSecond);
     KameraTex = cam;
-    QuadMaterial(*background).setMainTexture(cam->texture());
+    QuadMaterial(*stages_->background).setMainTexture(cam->texture());
     cam->Play();
-    StartCoroutine(Feed(cam, &KameraTex), "CameraFeed");
+    host_->StartCoroutine(Feed(cam, &KameraTex), "CameraFeed");
     while (cam->texture()->height < kFirstFrameHeight) {
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
@@ -122,26 +122,26 @@ engine::Routine Scrolling::SwitchCamera() {
     co_await engine::NextFrame{};
 }
 
-bool Scrolling::KameraTexPlaying() {
+bool Photos::KameraTexPlaying() {
     return KameraTex && KameraTex->isPlaying();
 }
 
-void Scrolling::PlayKameraTex() {
+void Photos::PlayKameraTex() {
     if (KameraTex)
         KameraTex->Play();
 }
 
-void Scrolling::StopAndDestroyKameraTex() {
+void Photos::StopAndDestroyKameraTex() {
     if (!KameraTex)
         return;
     KameraTex->Stop();
-    engine::Material& m = QuadMaterial(*background);
+    engine::Material& m = QuadMaterial(*stages_->background);
     if (m.mainTexture() == KameraTex->texture())
         m.setMainTexture(nullptr);
     KameraTex.reset();
 }
 
-void Scrolling::OnApplicationPause(bool paused) {
+void Photos::OnApplicationPause(bool paused) {
     if (paused) {
         if (KameraTexPlaying()) {
             StopAndDestroyKameraTex();
@@ -152,9 +152,9 @@ void Scrolling::OnApplicationPause(bool paused) {
     if (!aktivnaKameraPriSpustanju)
         return;
     if (devices.size() < 2)
-        StartCoroutine(StartCamera(), "StartCamera");
+        host_->StartCoroutine(StartCamera(), "StartCamera");
     else
-        StartCoroutine(SwitchCamera(), "SwitchCamera");
+        host_->StartCoroutine(SwitchCamera(), "SwitchCamera");
     aktivnaKameraPriSpustanju = false;
 }
 

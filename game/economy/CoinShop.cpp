@@ -24,13 +24,13 @@ void ShowPackPrice(Transform& button, const std::string& price) {
 
 }  // namespace
 
-void Scrolling::ToggleCoinShop() {
+void Wallet::ToggleCoinShop() {
     const bool up = buyCoinsScreen->transform().localPosition().y > 0;
     buyCoinsScreen->GetComponent<engine::BoxCollider>()->enabled = up;
-    StartCoroutine(up ? scrollBuyMoney(0, 1.75f) : scrollBuyMoney(1, -1.75f), "scrollBuyMoney");
+    host_->StartCoroutine(up ? scrollBuyMoney(0, 1.75f) : scrollBuyMoney(1, -1.75f), "scrollBuyMoney");
 }
 
-engine::Routine Scrolling::scrollBuyMoney(float time, float speed) {
+engine::Routine Wallet::scrollBuyMoney(float time, float speed) {
     GameObject& shop = *buyCoinsScreen;
     if (!pokupioVrednostiZaCene) {
         engine::Debug::Log("nije pokupio vrednosti za cene");
@@ -54,7 +54,7 @@ engine::Routine Scrolling::scrollBuyMoney(float time, float speed) {
         co_await engine::NextFrame{};
 }
 
-void Scrolling::AnimInApp(const std::string& obj) {
+void Wallet::AnimInApp(const std::string& obj) {
     // Reported is owed: the credit is in the store before the delay, so a game that ends
     // meanwhile pays it at the next start.
     try {
@@ -62,10 +62,10 @@ void Scrolling::AnimInApp(const std::string& obj) {
     } catch (const std::exception& e) {
         engine::Debug::Log("the credit \"" + obj + "\" could not be kept: " + e.what());
     }
-    StartCoroutine(smallDelayMoneyAnim(obj), "smallDelayMoneyAnim");
+    host_->StartCoroutine(smallDelayMoneyAnim(obj), "smallDelayMoneyAnim");
 }
 
-engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
+engine::Routine Wallet::smallDelayMoneyAnim(std::string obj) {
     // The credit is this routine's to pay; the payment at start leaves its kept coins alone.
     const std::optional<long long> coins = CreditCoins(obj);
     if (coins)
@@ -78,7 +78,7 @@ engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
         skloniRemoveads = true;
         for (const char* button : {"RemoveAds", "Restore"})
             buyCoinsScreen->transform().Find(button)->gameObject().SetActive(false);
-        zantoAd->transform().GetChild(0).GetChild(1).gameObject().SetActive(false);
+        adverts_->zantoAd->transform().GetChild(0).GetChild(1).gameObject().SetActive(false);
         co_return;
     }
     if (coins) {
@@ -90,16 +90,16 @@ engine::Routine Scrolling::smallDelayMoneyAnim(std::string obj) {
         // Any other text is worth nothing: the balance is saved and shown again.
         SaveMoney();
     }
-    StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
+    host_->StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }
 
-void Scrolling::GiveReward(const std::string& amount) {
+void Wallet::GiveReward(const std::string& amount) {
     money += static_cast<float>(RewardCoins(amount));
     SaveMoney();
-    StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
+    host_->StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }
 
-void Scrolling::CoinsPrices(const std::string& prices) {
+void Wallet::CoinsPrices(const std::string& prices) {
     const size_t hash = prices.find('#');
     const std::string word = prices.substr(0, hash);
     if (hash != std::string::npos) {
@@ -112,7 +112,7 @@ void Scrolling::CoinsPrices(const std::string& prices) {
     pokupioVrednostiZaCene = true;
 }
 
-engine::Routine Scrolling::animatePrilivNovca() {
+engine::Routine Wallet::animatePrilivNovca() {
     coinGainEffect->SetActive(true);
     co_await engine::WaitSeconds{1};
     std::optional<double> shown = ReadWholeAmount(money_text->text);

@@ -33,32 +33,32 @@ engine::Animator& DailyAnimator(GameObject& screen) {
 
 }  // namespace
 
-void Scrolling::StartConnectivityCheck() {
-    StartCoroutine(checkInternet(), "checkInternet");
+void Wallet::StartConnectivityCheck() {
+    host_->StartCoroutine(checkInternet(), "checkInternet");
 }
 
-void Scrolling::ShowNoInternetNotice() {
-    BringToCamera(noInternetConnection->transform(), 1);
-    noInternetConnection->SetActive(true);
+void Wallet::ShowNoInternetNotice() {
+    BringToCamera(stages_->noInternetConnection->transform(), 1);
+    stages_->noInternetConnection->SetActive(true);
 }
 
-engine::Routine Scrolling::checkInternet() {
+engine::Routine Wallet::checkInternet() {
     co_await engine::WaitSeconds{1};
     auto probe = GetText(ProbeUrl());
     co_await probe;
     if (probe->error.empty()) {
-        StartCoroutine(checkDailyRewards(), "checkDailyRewards");
+        host_->StartCoroutine(checkDailyRewards(), "checkDailyRewards");
         co_return;
     }
     if (proverioDaNemaNet)
         co_return;
     proverioDaNemaNet = true;
     ShowNoInternetNotice();
-    if (button_Store_3->gameObject().activeSelf())
-        button_Store_3->gameObject().SetActive(false);
+    if (stages_->button_Store_3->gameObject().activeSelf())
+        stages_->button_Store_3->gameObject().SetActive(false);
 }
 
-int Scrolling::DailyCardCoins(int day) {
+int Wallet::DailyCardCoins(int day) {
     const GameObject& card =
         dailyRewardsScreen->transform().GetChild(day + 4).GetChild(0).gameObject();
     const std::string& text = card.GetComponent<engine::TextMesh>()->text;
@@ -69,25 +69,25 @@ int Scrolling::DailyCardCoins(int day) {
     return static_cast<int>(*coins);
 }
 
-void Scrolling::ShowDailyCards(int from, int to, bool shown) {
+void Wallet::ShowDailyCards(int from, int to, bool shown) {
     for (int i = from; i <= to; ++i)
         dailyRewardsScreen->transform().GetChild(i).gameObject().SetActive(shown);
 }
 
-void Scrolling::ShowDailyPanel() {
+void Wallet::ShowDailyPanel() {
     BringToCamera(dailyRewards->transform(), 2);
     dailyRewards->SetActive(true);
     DailyAnimator(*dailyRewardsScreen).Play("DailyIn");
 }
 
-void Scrolling::ResetDailyStreak() {
+void Wallet::ResetDailyStreak() {
     dayInRow = 1;
     ShowDailyCards(1, 4, true);
     ShowDailyCards(6, 9, false);
     svotaZaDodavanje = DailyCardCoins(1);
 }
 
-void Scrolling::RecordDailyReward(long long today) {
+void Wallet::RecordDailyReward(long long today) {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     // The record names today, so the day's coins are owed from this commit on: they are kept
     // with it, and "DayOK", or else the next start, pays them.
@@ -99,7 +99,7 @@ void Scrolling::RecordDailyReward(long long today) {
     store.Save();
 }
 
-engine::Routine Scrolling::checkDailyRewards() {
+engine::Routine Wallet::checkDailyRewards() {
     engine::Debug::Log("Uglezn'o");
     auto reply = GetText(ContentServerUrl());
     co_await reply;
@@ -160,15 +160,15 @@ engine::Routine Scrolling::checkDailyRewards() {
     PosaljiNotifikacijuZaSutra();
 }
 
-void Scrolling::PosaljiNotifikacijuZaSutra() {}
+void Wallet::PosaljiNotifikacijuZaSutra() {}
 
-void Scrolling::CollectDailyReward() {
+void Wallet::CollectDailyReward() {
     dailyRewards->GetComponent<engine::BoxCollider>()->enabled = false;
     DailyAnimator(*dailyRewardsScreen).Play("DailyOut");
     // Our animator only records the state, so the slide out also takes the panel away.
     dailyRewards->SetActive(false);
     AddCredit(svotaZaDodavanje);
-    StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
+    host_->StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace {
 constexpr int kLikeReward = 500;
 }
 
-void Scrolling::Liked() {
+void Wallet::Liked() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     // Each message pays: the manager sends it once per page. The reward is kept in the commit
     // that marks the like done, so neither comes without the other.
@@ -20,11 +20,11 @@ void Scrolling::Liked() {
         AddPendingCoins(store, kLikeReward);
     });
     store.Save();
-    StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
+    host_->StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
     RetireLikeOffer();
 }
 
-void Scrolling::RetireLikeOffer() {
+void Wallet::RetireLikeOffer() {
     auto liked = engine::Find("TeksturaPosleLike");
     buyCoinsScreen->GetComponent<engine::Renderer>()->setMaterial(
         liked->GetComponent<engine::Renderer>()->material());
@@ -35,10 +35,10 @@ void Scrolling::RetireLikeOffer() {
         ->enabled = false;
 }
 
-void Scrolling::FacebookPosted(std::string error) {
+void Wallet::FacebookPosted(std::string error) {
     engine::Debug::Log("FacebookPosted nesto, event: " + error + " <<>>");
-    if (button_Store_3->gameObject().activeSelf())
-        button_Store_3->gameObject().SetActive(false);
+    if (stages_->button_Store_3->gameObject().activeSelf())
+        stages_->button_Store_3->gameObject().SetActive(false);
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     if (!store.HasKey("FacebookLogin")) {
         store.SetInt("FacebookLogin", 1);

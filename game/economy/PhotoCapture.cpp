@@ -24,46 +24,46 @@ void Show(Transform& button, bool on) {
 
 }  // namespace
 
-void Scrolling::TakePhoto() {
+void Photos::TakePhoto() {
     ++N0Clicks;
-    doll->GetComponent<engine::Animation>()->Stop();
+    outfit_->doll->GetComponent<engine::Animation>()->Stop();
     shutter->Play();
-    moneyPlaceHolder->gameObject().SetActive(false);
+    wallet_->moneyPlaceHolder->gameObject().SetActive(false);
     ITookaPicture();
-    OfferRating();
-    ShowAdCMS("Save");
+    stages_->OfferRating();
+    adverts_->ShowAdCMS("Save");
 }
 
-void Scrolling::ITookaPicture() {
-    engine::Debug::Log(ListAllItems());
-    camGirl->PinchMove = false;
+void Photos::ITookaPicture() {
+    engine::Debug::Log(lists_->ListAllItems());
+    stages_->camGirl->PinchMove = false;
     Input::setMultiTouchEnabled(false);
-    buyCoinsScreen->SetActive(false);
-    iconHolder->gameObject().SetActive(false);
+    wallet_->buyCoinsScreen->SetActive(false);
+    stages_->iconHolder->gameObject().SetActive(false);
     watermark->SetActive(true);
-    skinIsSelected = 4;
+    stages_->skinIsSelected = 4;
     // The bar now offers the photo's buttons instead of the shutter.
-    Show(button_Next_4->GetChild(2), false);
-    Show(button_Next_4->GetChild(3), true);
-    Show(button_MoreGames_2->GetChild(2), true);
-    noRotate = true;
-    bgScrollerHolder->SetActive(false);
+    Show(stages_->button_Next_4->GetChild(2), false);
+    Show(stages_->button_Next_4->GetChild(3), true);
+    Show(stages_->button_MoreGames_2->GetChild(2), true);
+    stages_->noRotate = true;
+    lists_->bgScrollerHolder->SetActive(false);
     // A live background freezes with the photo.
     if (KameraTexPlaying())
         KameraTex->Stop();
 }
 
-engine::Texture Scrolling::CaptureAboveMenu() {
+engine::Texture Photos::CaptureAboveMenu() {
     Engine& engine = Engine::current();
     const int w = engine.screenWidth, h = engine.screenHeight;
-    const Vector3 edge = bottomMenu->position() - bottomMenu->lossyScale() / 1.9f;
-    const float line = thisCamera->WorldToScreenPoint(edge).y;
+    const Vector3 edge = stages_->bottomMenu->position() - stages_->bottomMenu->lossyScale() / 1.9f;
+    const float line = stages_->thisCamera->WorldToScreenPoint(edge).y;
     // A menu placed off the screen must not ask for a picture of negative height.
     const int b = std::clamp(static_cast<int>(line), 0, h);
     return engine.ReadScreen(0, b, w, h - b);
 }
 
-engine::Routine Scrolling::ScreenshotEncode() {
+engine::Routine Photos::ScreenshotEncode() {
     if (sacuvanaSlika)
         co_return;
     co_await engine::EndOfFrame{};
@@ -77,14 +77,14 @@ engine::Routine Scrolling::ScreenshotEncode() {
     sacuvanaSlika = true;
 }
 
-void Scrolling::SaveToGallery() {
+void Photos::SaveToGallery() {
     // Sent straight to the host: a host without the method ends the save, unsaved.
     const std::string folder = Engine::current().services.persistentDataPath;
     Engine::current().services.host->CallStatic("SaveToSD",
                                                 {PhotoPath(folder, countScreenshot), ""});
 }
 
-engine::Routine Scrolling::ShareToFacebook() {
+engine::Routine Photos::ShareToFacebook() {
     if (!sacuvanaSlika) {
         co_await engine::EndOfFrame{};
         engine::Texture shot = CaptureAboveMenu();

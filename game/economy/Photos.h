@@ -7,9 +7,18 @@
 #include "engine/components/AudioSource.h"
 #include "engine/platform/DeviceCameras.h"
 #include "engine/platform/TouchKeyboard.h"
+#include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
 
 namespace game {
+
+class Outfit;
+class ItemLists;
+class Panels;
+class Wallet;
+class Adverts;
+class Stages;
+class Gesture;
 
 // Photos of the posed doll: the shutter, saved and shared pictures, the post dialog and the
 // device-camera background.
@@ -33,6 +42,50 @@ class Photos {
     std::string keyboardText;
     bool openKeyboard = false;
     Ref<GameObject> postText;
+
+    // ---- operations
+    // The device-camera background of the device-camera feature.
+    bool KameraTexPlaying();
+    void PlayKameraTex();
+    void StopAndDestroyKameraTex();
+    // Small operations that scene controls and animation events may call by name.
+    std::string WrapKeyboardText(const std::string& text, engine::TextMesh& mesh, float bound);
+    void Poruka();
+    // A released "_Camera" or "_CameraReverse" entry: the live camera behind the doll.
+    void ChooseCameraBackground();
+    engine::Routine StartCamera();
+    engine::Routine SwitchCamera();
+    void OnApplicationPause(bool paused);
+    // The shutter: counts the photo, freezes the screen into the photo stage and, every tenth
+    // photo, asks for a rating.
+    void TakePhoto();
+    void ITookaPicture();
+    // Saves the photo once, under the next free number, and hands it to the gallery.
+    engine::Routine ScreenshotEncode();
+    void SaveToGallery();
+    // The screen above the bottom menu's top edge, as the last frame drew it.
+    engine::Texture CaptureAboveMenu();
+    // Captures into the cache folder (unless already saved) and opens the post dialog.
+    engine::Routine ShareToFacebook();
+    void showPostDialog();
+    void OpenPostKeyboard();
+    void WritePostDescription();
+    void PollPostKeyboard();
+    void PostaviText();
+    void PostButtonPressed();
+    void EditPostPressed();
+
+  public:
+    // The parts this one works with and the behaviour that runs its routines, set by the
+    // controller that holds them all.
+    Outfit* outfit_ = nullptr;
+    ItemLists* lists_ = nullptr;
+    Panels* panels_ = nullptr;
+    Wallet* wallet_ = nullptr;
+    Adverts* adverts_ = nullptr;
+    Stages* stages_ = nullptr;
+    Gesture* gesture_ = nullptr;
+    engine::Behaviour* host_ = nullptr;
 };
 
 }  // namespace game

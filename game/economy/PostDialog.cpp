@@ -31,24 +31,24 @@ engine::TextMesh& PostTextMesh(GameObject& dialog) {
 
 }  // namespace
 
-void Scrolling::showPostDialog() {
+void Photos::showPostDialog() {
     postText = engine::RefTo(engine::Instantiate(*postHolder));
     PostTextMesh(*postText).text = "";
     keyboardText = "";
 }
 
-void Scrolling::OpenPostKeyboard() {
+void Photos::OpenPostKeyboard() {
     openKeyboard = true;
     SetDialogOpen(*engine::Find(kDialog), false);
     WritePostDescription();
 }
 
-void Scrolling::WritePostDescription() {
+void Photos::WritePostDescription() {
     if (openKeyboard)
         keyBoard = Engine::current().services.keyboard->Open(keyboardText, false);
 }
 
-void Scrolling::PollPostKeyboard() {
+void Photos::PollPostKeyboard() {
     engine::TouchKeyboardSession& k = *keyBoard;
     if (k.active) {
         engine::TextMesh& mesh = PostTextMesh(*postText);
@@ -59,27 +59,27 @@ void Scrolling::PollPostKeyboard() {
     // A cancel keeps what was typed.
     keyboardText = k.text;
     keyBoard.reset();
-    Invoke("PostaviText", 0.001f);
+    host_->Invoke("PostaviText", 0.001f);
     SetDialogOpen(*engine::Find(kDialog), true);
 }
 
-void Scrolling::PostaviText() {
+void Photos::PostaviText() {
     // Cleared first, so a dialog gone meanwhile cannot leave the next one's field locked.
     openKeyboard = false;
     engine::TextMesh& mesh = PostTextMesh(*postText);
     mesh.text = WrapKeyboardText(keyboardText, mesh, kWrapBound);
 }
 
-void Scrolling::PostButtonPressed() {
+void Photos::PostButtonPressed() {
     engine::Destroy(engine::Find(kDialog));
     // The manager's posting is empty; a real one may take the shared picture and the text.
     engine::Find("FacebookManager")
         ->GetComponent<FacebookManager>()
         ->SharePost(keyboardText, "Screenshot" + std::to_string(countScreenshot));
-    button_Store_3->gameObject().SetActive(true);
+    stages_->button_Store_3->gameObject().SetActive(true);
 }
 
-void Scrolling::EditPostPressed() {
+void Photos::EditPostPressed() {
     engine::Destroy(engine::Find(kDialog));
     Poruka();
 }

@@ -53,7 +53,7 @@ struct PurchaseRow {
     const char* list;
     IdFrom id;
     // Null: worn later, or not at all.
-    void (Scrolling::*wear)(GameObject&, ItemKind);
+    void (Wallet::*wear)(GameObject&, ItemKind);
     ItemKind kind;
     // A texture flag: of a shared texture.
     bool shared;
@@ -61,8 +61,8 @@ struct PurchaseRow {
 
 }  // namespace
 
-void Scrolling::LockedItemClicked() {
-    GameObject& entry = *selectedItem;
+void Wallet::LockedItemClicked() {
+    GameObject& entry = *lists_->selectedItem;
     Transform& dialog = zzBuyItem->transform();
     dialog.SetParent(&entry.transform());
     const std::string& name = entry.name();
@@ -75,27 +75,27 @@ void Scrolling::LockedItemClicked() {
     } else {
         dialog.setLocalScale({1, 1, 1});
         dialog.setLocalPosition({0, 0, 2});
-        colorPickerBound->gameObject().SetActive(false);
-        for (auto* panel : {&colorHolder, &colorHolderTop, &colorHolderPants, &colorHolderDress,
-                            &colorHolderShoes})
+        panels_->colorPickerBound->gameObject().SetActive(false);
+        for (auto* panel : {&panels_->colorHolder, &panels_->colorHolderTop, &panels_->colorHolderPants, &panels_->colorHolderDress,
+                            &panels_->colorHolderShoes})
             (*panel)->SetActive(false);
-        previousItemName.clear();
+        gesture_->previousItemName.clear();
     }
     zzBuyItem->SetActive(true);
     PlayDialogClip(*zzBuyItem, 0, 1);
 }
 
-void Scrolling::BuyLockedItem() {
-    GameObject& entry = *selectedItem;
+void Wallet::BuyLockedItem() {
+    GameObject& entry = *lists_->selectedItem;
     const std::string name = entry.name();
     engine::Debug::Log("sel.item: " + name);
     if (!(money - kPrice >= 0)) {
         buyCoinsScreen->GetComponent<engine::BoxCollider>()->enabled = true;
-        StartCoroutine(scrollBuyMoney(0, 1), "scrollBuyMoney");
+        host_->StartCoroutine(scrollBuyMoney(0, 1), "scrollBuyMoney");
         return;
     }
 
-    using S = Scrolling;
+    using S = Wallet;
     using enum ItemKind;
     using Wear = void (S::*)(GameObject&, ItemKind);
     auto item = [](ItemKind k, std::string_view unless, Wear wear, IdFrom id) {
@@ -182,56 +182,56 @@ void Scrolling::BuyLockedItem() {
         if (kind && kind->wear)
             (this->*kind->wear)(entry, kind->kind);
     } catch (...) {
-        StartCoroutine(FinishBuy(name), "FinishBuy");
+        host_->StartCoroutine(FinishBuy(name), "FinishBuy");
         throw;
     }
-    StartCoroutine(FinishBuy(name), "FinishBuy");
+    host_->StartCoroutine(FinishBuy(name), "FinishBuy");
 }
 
-void Scrolling::WearBoughtGarment(GameObject& entry, ItemKind kind) {
-    Ref<GameObject> worn = ChildNamed(*doll, entry.name());
+void Wallet::WearBoughtGarment(GameObject& entry, ItemKind kind) {
+    Ref<GameObject> worn = ChildNamed(*outfit_->doll, entry.name());
     if (!worn)
         throw engine::MissingReference("the doll has no \"" + entry.name() + "\"");
-    this->*KindRow(kind).worn = worn;
+    outfit_->*KindRow(kind).worn = worn;
     if (kind == ItemKind::Hair)
-        OwnMaterial(*worn).setColor(curColor);
-    DeselectOthers(worn, KindCode(kind));
+        OwnMaterial(*worn).setColor(outfit_->curColor);
+    lists_->DeselectOthers(worn, KindCode(kind));
     if (kind == ItemKind::Shoes)
-        if (Ref<GameObject> twin = ChildNamed(*doll, LeftTwin(entry.name())))
+        if (Ref<GameObject> twin = ChildNamed(*outfit_->doll, LeftTwin(entry.name())))
             twin->SetActive(true);
 }
 
-void Scrolling::WearBoughtTights(GameObject& entry, ItemKind) {
-    tempCarapa = clickedItem == "Carapa01" ? nullptr
+void Wallet::WearBoughtTights(GameObject& entry, ItemKind) {
+    outfit_->tempCarapa = gesture_->clickedItem == "Carapa01" ? nullptr
                                            : engine::Resources::Load<engine::Texture>(entry.name());
-    Ref<GameObject> body = ChildNamed(*doll, "Telo");
+    Ref<GameObject> body = ChildNamed(*outfit_->doll, "Telo");
     if (!body)
         throw engine::MissingReference("the doll has no \"Telo\"");
-    OwnMaterial(*body).SetTexture("_DecalTex", tempCarapa);
+    OwnMaterial(*body).SetTexture("_DecalTex", outfit_->tempCarapa);
 }
 
-void Scrolling::WearBoughtHairColor(GameObject& entry, ItemKind) {
+void Wallet::WearBoughtHairColor(GameObject& entry, ItemKind) {
     // The cube shows one and a half times the palette colour; a purchase wears the cube's.
-    curColor = OwnMaterial(entry).color();
-    OwnMaterial(*curHair).setColor(curColor);
-    Transform& marker = *selectorColorHair;
+    outfit_->curColor = OwnMaterial(entry).color();
+    OwnMaterial(*outfit_->curHair).setColor(outfit_->curColor);
+    Transform& marker = *panels_->selectorColorHair;
     marker.gameObject().SetActive(true);
     const Vector3 at = entry.transform().position();
-    marker.setPosition({at.x, at.y, selectorNeutralPosition.z});
+    marker.setPosition({at.x, at.y, panels_->selectorNeutralPosition.z});
     marker.SetParent(&entry.transform());
 }
 
 // The flag named by TextureKey is already stored with the coins.
-void Scrolling::BuySharedTexture(GameObject&, ItemKind) {
+void Wallet::BuySharedTexture(GameObject&, ItemKind) {
     BuyItemZaTeksture();
     TextureKey.clear();
 }
-void Scrolling::BuyGarmentTexture(GameObject&, ItemKind) {
+void Wallet::BuyGarmentTexture(GameObject&, ItemKind) {
     BuyItemZaUnikatneTeksture();
     TextureKey.clear();
 }
 
-engine::Routine Scrolling::FinishBuy(std::string cathegory) {
+engine::Routine Wallet::FinishBuy(std::string cathegory) {
     while (DialogClip(*zzBuyItem).IsPlaying(kDialogClip))
         co_await engine::NextFrame{};
     StowBuyDialog();
@@ -239,7 +239,7 @@ engine::Routine Scrolling::FinishBuy(std::string cathegory) {
     // A bought accessory is worn once the dialog is out of the way.
     for (ItemKind kind : StripKinds())
         if (Contains(cathegory, KindRow(kind).prefix)) {
-            WearAccessory(kind, cathegory);
+            panels_->WearAccessory(kind, cathegory);
             break;
         }
 }

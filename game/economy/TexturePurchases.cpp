@@ -57,16 +57,16 @@ Color TintInName(const std::string& name) {
 
 }  // namespace
 
-Ref<GameObject>* Scrolling::TexcatGarment() {
+Ref<GameObject>* Wallet::TexcatGarment() {
     const std::pair<const char*, Ref<GameObject>*> kinds[] = {
-        {"Top", &curTop}, {"Pants", &curPants}, {"Dress", &curDress}, {"Shoes", &curShoes}};
+        {"Top", &outfit_->curTop}, {"Pants", &outfit_->curPants}, {"Dress", &outfit_->curDress}, {"Shoes", &outfit_->curShoes}};
     for (const auto& [kind, slot] : kinds)
-        if (texcat == kind)
+        if (lists_->texcat == kind)
             return slot;
     return nullptr;
 }
 
-std::string Scrolling::BoughtTextureKey(bool shared) {
+std::string Wallet::BoughtTextureKey(bool shared) {
     GameObject& thumbnail = zzBuyItem->transform().parent()->gameObject();
     const std::string& name = thumbnail.name();
     std::string key = IndexPart(name, shared);
@@ -77,7 +77,7 @@ std::string Scrolling::BoughtTextureKey(bool shared) {
     return key;
 }
 
-void Scrolling::BuyItemZaTeksture() {
+void Wallet::BuyItemZaTeksture() {
     const std::string name = zzBuyItem->transform().parent()->gameObject().name();
     TextureKey = BoughtTextureKey(true);
     if (Ref<GameObject>* garment = TexcatGarment())
@@ -86,7 +86,7 @@ void Scrolling::BuyItemZaTeksture() {
             engine::Resources::Load<engine::Texture>("GenTextures/" + IndexPart(name, true)), name);
 }
 
-void Scrolling::BuyItemZaUnikatneTeksture() {
+void Wallet::BuyItemZaUnikatneTeksture() {
     const std::string name = zzBuyItem->transform().parent()->gameObject().name();
     TextureKey = BoughtTextureKey(false);
     Ref<GameObject>* garment = TexcatGarment();
@@ -100,9 +100,9 @@ void Scrolling::BuyItemZaUnikatneTeksture() {
         const std::pair<const char*, size_t> lengths[] = {
             {"Top", 8}, {"Pants", 11}, {"Dress", 9}, {"Shoes", 7}};
         for (const auto& [kind, length] : lengths)
-            if (texcat == kind)
+            if (lists_->texcat == kind)
                 model = FixedRead(worn, 0, length);
-        if (texcat == "Shoes")
+        if (lists_->texcat == "Shoes")
             picture = Read(name, 4, 10);
     }
     engine::TexturePtr texture =
@@ -110,18 +110,18 @@ void Scrolling::BuyItemZaUnikatneTeksture() {
     ApplyBoughtTexture(*garment, texture, name);
 }
 
-void Scrolling::ApplyBoughtTexture(const Ref<GameObject>& garment,
+void Wallet::ApplyBoughtTexture(const Ref<GameObject>& garment,
                                    const engine::TexturePtr& picture,
                                    const std::string& thumbnail) {
     const bool tinted =
         Tinted(EntryProperties(zzBuyItem->transform().parent()->gameObject()).texColor);
     // With nothing worn to show it on, the texture stays bought: its flag went in with the coins.
     if (!garment) {
-        engine::Debug::Log("no worn " + texcat + " for \"" + thumbnail + "\"");
+        engine::Debug::Log("no worn " + lists_->texcat + " for \"" + thumbnail + "\"");
     } else {
         std::vector<engine::Material*> mats{&OwnMaterial(*garment)};
-        if (texcat == "Shoes")
-            if (Ref<GameObject> twin = ChildNamed(*doll, LeftTwin(garment->name())))
+        if (lists_->texcat == "Shoes")
+            if (Ref<GameObject> twin = ChildNamed(*outfit_->doll, LeftTwin(garment->name())))
                 mats.push_back(&OwnMaterial(*twin));
         for (engine::Material* m : mats) {
             m->setMainTexture(picture);

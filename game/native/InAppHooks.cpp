@@ -7,17 +7,17 @@
 
 namespace game {
 
-void Scrolling::InAppRequest(const std::string& product) {
+void Wallet::InAppRequest(const std::string& product) {
     KorvantaInAppBinding::sendMessage(product);
 }
 
-void Scrolling::OpenLikePage() {
+void Wallet::OpenLikePage() {
     FacebookManager::state().stranica = "Vavoru";
     engine::Engine::current().SendMessage(*engine::Find("FacebookManager"), "OpenPage");
 }
 
 // The pack prices the native side told the bridge, once it has.
-std::optional<std::array<std::string, 4>> Scrolling::BridgePrices() const {
+std::optional<std::array<std::string, 4>> Wallet::BridgePrices() const {
     return KorvantaCMS::state().cene;
 }
 

@@ -54,19 +54,19 @@ std::string WornTileName(GameObject& worn) {
 
 }  // namespace
 
-void Scrolling::FillAccessoryStrip(const std::string& builder) {
+void Panels::FillAccessoryStrip(const std::string& builder) {
     const AccessoryStripKind* kind = StripKindByBuilder(builder);
     if (!kind)
         return;
     const AccessoryFields fields = FieldsOf(*kind);
     if (kind->bag) {
-        auto& anim = *doll->GetComponent<engine::Animation>();
-        if (curTasna)
+        auto& anim = *outfit_->doll->GetComponent<engine::Animation>();
+        if (outfit_->curTasna)
             anim.CrossFade("IdleTasna");
         else
             anim.Play("Idle");
     }
-    pomPos = 1.2f;
+    lists_->pomPos = 1.2f;
 
     const std::string atlas = "tekstureInterfejs" + std::string(kind->kind.atlasWord) + "Selekcija";
     const engine::MaterialPtr pageOne = LoadPage(kPageOne);
@@ -77,39 +77,39 @@ void Scrolling::FillAccessoryStrip(const std::string& builder) {
                            (pageOne->mainTexture() ? pageOne->mainTexture()->name : "null"));
 
     const Color white = Color::white();
-    LoadItemsAcc(ChildAt(*kategorije, 0), std::string(kind->kind.noneTile), "", pageOne, "", "", "",
+    lists_->LoadItemsAcc(ChildAt(*lists_->kategorije, 0), std::string(kind->kind.noneTile), "", pageOne, "", "", "",
                  "", 1, white, white, "unlocked");
     for (size_t i = 0; i < kind->variants.size(); ++i) {
         const bool firstPage = i < kVariantsPerPage;
         if (i == kVariantsPerPage)
             pageTwo->setMainTexture(engine::Resources::Load<engine::Texture>(atlas + " 1"));
         const AccessoryVariant& v = kind->variants[i];
-        LoadItemsAcc(ChildAt(*kategorije, static_cast<int>(i % kVariantsPerPage) + 1),
+        lists_->LoadItemsAcc(ChildAt(*lists_->kategorije, static_cast<int>(i % kVariantsPerPage) + 1),
                      std::string(kind->kind.kindWord), std::string(v.model),
                      firstPage ? pageOne : pageTwo, TwoDigits(static_cast<int>(i) + 1),
                      std::string(v.texture), std::string(v.decal), v.hasDecalColor ? "on" : "", 1,
                      v.color, v.decalColor, firstPage ? "unlocked" : "locked99");
     }
-    LoadItemsAcc(lastChild, "zzzzzz", "", nullptr, "", "", "", "", 1, white, white, "");
+    lists_->LoadItemsAcc(lists_->lastChild, "zzzzzz", "", nullptr, "", "", "", "", 1, white, white, "");
 
     Transform& marker = *(this->*fields.marker);
     Ref<GameObject> tile;
-    if (const Ref<GameObject>& worn = this->*fields.worn) {
+    if (const Ref<GameObject>& worn = outfit_->*fields.worn) {
         const std::string name = WornTileName(*worn);
         engine::Debug::Log(name);
-        tile = ChildNamed(*accScrollerHolder, name);
+        tile = ChildNamed(*lists_->accScrollerHolder, name);
     } else {
-        tile = ChildAt(*accScrollerHolder, 0);
+        tile = ChildAt(*lists_->accScrollerHolder, 0);
     }
     PlaceOnTile(marker, tile);
 
     const ItemKindRow& row = KindRow(kind->kind.item);
-    camMove = zoomedOutOnClick ? kZoomedOpenSlot : row.openSlot;
-    GameObject& strip = *accScrollerHolder;
+    stages_->camMove = stages_->zoomedOutOnClick ? kZoomedOpenSlot : row.openSlot;
+    GameObject& strip = *lists_->accScrollerHolder;
     TogglePanel(*this, strip.activeSelf(), row.closedSlot, {9, 19, 3.5f}, {-2.5f, 0, 0},
                 [&] { strip.SetActive(false); });
-    if (!kind->bag || !zoomedOutOnClick)
-        lastPosition = strip.activeSelf() ? row.openSlot : row.closedSlot;
+    if (!kind->bag || !stages_->zoomedOutOnClick)
+        stages_->lastPosition = strip.activeSelf() ? row.openSlot : row.closedSlot;
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ bool WearsGameTexture(GameObject& garment) {
 }
 
 // The last entry whose colour equals the worn colour gets the marker.
-void MarkWornColour(Scrolling& s, const data::PanelRow& row, const ItemKindRow& k,
+void MarkWornColour(Panels& s, const data::PanelRow& row, const ItemKindRow& k,
                     GameObject& worn) {
     const Color wornColour = ColourMaterial(worn, row.kind).color();
     // Such a top is coloured unscaled under a decal, so 0.7 of a cube never equals it.
@@ -59,36 +59,36 @@ void MarkWornColour(Scrolling& s, const data::PanelRow& row, const ItemKindRow& 
     }
 }
 
-void MakeThumbnails(Scrolling& s, const data::PanelRow& row, const Ref<GameObject>& panel) {
-    const Color decalColour = Resolve(ParseColorToken(row.decalColor), s.colorsC);
+void MakeThumbnails(Panels& s, const data::PanelRow& row, const Ref<GameObject>& panel) {
+    const Color decalColour = Resolve(ParseColorToken(row.decalColor), s.outfit_->colorsC);
     const std::string decal(row.decal);
     for (const PanelThumb& t : ParseThumbnails(row.thumbnails)) {
         const data::PanelColor tint = t.tinted   ? t.tint
                                       : t.locked ? data::Rgb(255, 255, 255)
                                                  : row.freeTint;
-        const Color c = Resolve(tint, s.colorsC);
+        const Color c = Resolve(tint, s.outfit_->colorsC);
         const float lock = t.locked ? kLocked : kFree;
         if (t.shared)
-            s.LoadUniversalTextures(s.clickedItem, s.textureThumb, panel, t.index, lock, c, decal,
+            s.lists_->LoadUniversalTextures(s.gesture_->clickedItem, s.lists_->textureThumb, panel, t.index, lock, c, decal,
                                     decalColour);
         else
-            s.LoadTextures(s.clickedItem, s.colorClothes, panel, t.index, lock, c, decal,
+            s.lists_->LoadTextures(s.gesture_->clickedItem, s.lists_->colorClothes, panel, t.index, lock, c, decal,
                            decalColour);
     }
 }
 
-void MakeCubes(Scrolling& s, const data::PanelRow& row, const Ref<GameObject>& panel) {
+void MakeCubes(Panels& s, const data::PanelRow& row, const Ref<GameObject>& panel) {
     for (const data::PanelCube& cube : row.cubes) {
         const data::PanelColor& colour =
             cube.index == row.replaced.index ? row.replaced.color : cube.color;
-        s.LoadColors(s.rBr++, s.colorClothes, panel, Resolve(colour, s.colorsC), cube.index, 0,
+        s.lists_->LoadColors(s.lists_->rBr++, s.lists_->colorClothes, panel, Resolve(colour, s.outfit_->colorsC), cube.index, 0,
                      "unlocked");
     }
 }
 
-void BuildPanel(Scrolling& s, const data::PanelRow& row) {
+void BuildPanel(Panels& s, const data::PanelRow& row) {
     const ItemKindRow& k = KindRow(row.kind);
-    const Ref<GameObject>& wornRef = s.*k.worn;
+    const Ref<GameObject>& wornRef = s.outfit_->*k.worn;
     if (!wornRef)
         throw engine::MissingReference(std::string(row.builder) + ": nothing worn");
     GameObject& worn = *wornRef;
@@ -97,33 +97,33 @@ void BuildPanel(Scrolling& s, const data::PanelRow& row) {
 
     // The reset settles the garment's colour only when it knows a texture was worn.
     if (row.preCheck && ColourMaterial(worn, row.kind).mainTexture())
-        s.lastWasTexture = true;
-    s.DeleteChilds2(panel);
+        s.outfit_->lastWasTexture = true;
+    s.lists_->DeleteChilds2(panel);
     if (row.topDiagnostics)
         engine::Debug::Log(" JESAM LI USAO OVDE: " + worn.name() + " (GameObject)");
-    s.lastWasTexture = WearsGameTexture(worn);
+    s.outfit_->lastWasTexture = WearsGameTexture(worn);
     if (!row.childCountLine.empty())
         engine::Debug::Log(std::string(row.childCountLine) +
                            std::to_string(panel->transform().childCount()));
 
     if (panel->transform().childCount() == 0) {
-        s.pomPos = kFirstPanelEntry;
-        s.rBr = row.cube0 ? 2 : 1;
+        s.lists_->pomPos = kFirstPanelEntry;
+        s.lists_->rBr = row.cube0 ? 2 : 1;
         if (row.cube0)
-            s.LoadColors(1, s.colorClothes, panel, Resolve(row.cube0Color, s.colorsC), 0, 0,
+            s.lists_->LoadColors(1, s.lists_->colorClothes, panel, Resolve(row.cube0Color, s.outfit_->colorsC), 0, 0,
                          std::string(row.cube0Condition));
     }
     MakeThumbnails(s, row, panel);
     MakeCubes(s, row, panel);
     if (end.textureSpacer)
-        s.LoadUniversalTextures("zzzzzz", s.lastChild, panel, "99", s.pomPos, Color::white(), "",
+        s.lists_->LoadUniversalTextures("zzzzzz", s.lists_->lastChild, panel, "99", s.lists_->pomPos, Color::white(), "",
                                 Color::white());
     else
-        s.LoadColors(s.rBr++, s.lastChild, panel, s.colors.at(11), 11, 0, "unlocked");
+        s.lists_->LoadColors(s.lists_->rBr++, s.lists_->lastChild, panel, s.outfit_->colors.at(11), 11, 0, "unlocked");
 
     if (WearsGameTexture(worn)) {
         // The texture pass finds the worn texture's thumbnail instead.
-        s.lastWasTexture = true;
+        s.outfit_->lastWasTexture = true;
         if (row.returnsOnTexture)
             return;
     } else if (row.colorMatch) {
@@ -132,7 +132,7 @@ void BuildPanel(Scrolling& s, const data::PanelRow& row) {
 
     Transform& marker = *(s.*k.colorMarker);
     if (end.textureSelector)
-        s.TextureSelectorAndThumbs(panel, s.*k.colorMarker, wornRef);
+        s.lists_->TextureSelectorAndThumbs(panel, s.*k.colorMarker, wornRef);
     if (end.secondScale)
         marker.setLocalScale(Vector3::one() * kMarkerScale);
     if (end.activate && !marker.gameObject().activeSelf())
@@ -141,7 +141,7 @@ void BuildPanel(Scrolling& s, const data::PanelRow& row) {
 
 }  // namespace
 
-void Scrolling::BuildColorPanel(const std::string& builder) {
+void Panels::BuildColorPanel(const std::string& builder) {
     const data::PanelRow* row = data::FindPanelRow(builder);
     if (!row) {
         engine::Debug::Log("BuildColorPanel: no builder \"" + builder + "\"");

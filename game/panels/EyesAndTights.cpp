@@ -22,72 +22,72 @@ constexpr const char* kNoTights = "Carapa01";
 
 }  // namespace
 
-void Scrolling::OkoSelected() {
-    click->Play();
+void Panels::OkoSelected() {
+    stages_->click->Play();
     colorHolder->SetActive(false);
-    tempOko = engine::Resources::Load<engine::Texture>(clickedItem);
-    OwnMaterial(*okoD).setMainTexture(tempOko);
-    OwnMaterial(*okoL).setMainTexture(tempOko);
+    outfit_->tempOko = engine::Resources::Load<engine::Texture>(gesture_->clickedItem);
+    OwnMaterial(*outfit_->okoD).setMainTexture(outfit_->tempOko);
+    OwnMaterial(*outfit_->okoL).setMainTexture(outfit_->tempOko);
     GameObject& makeupMarker = selectorSminka->gameObject();
     if (!makeupMarker.activeSelf())
         makeupMarker.SetActive(true);
     selectorSminka->setLocalPosition({0, 0, -1});
     selectorSminka->setLocalScale({1.5f, 1.5f, 1.5f});
 
-    selectedItem = engine::Find(clickedItem);
-    PlaceSelector(*selectorOko, *ChildNamed(*hairScrollerHolder, clickedItem));
-    firstOko = false;
-    category = clickedItem;
-    if (!selectedItem)
+    lists_->selectedItem = engine::Find(gesture_->clickedItem);
+    PlaceSelector(*selectorOko, *ChildNamed(*lists_->hairScrollerHolder, gesture_->clickedItem));
+    outfit_->firstOko = false;
+    lists_->category = gesture_->clickedItem;
+    if (!lists_->selectedItem)
         return;
 
     OpenPanelCollider(*this);
     colorPickerBound->gameObject().SetActive(true);
-    selectedItemName = clickedItem;
+    gesture_->selectedItemName = gesture_->clickedItem;
     // Switched off and on so the panel starts afresh.
     makeupHolder->SetActive(false);
     makeupHolder->SetActive(true);
-    camMove = zoomedOutOnClick ? kZoomedOpenSlot : kEyes.openSlot;
+    stages_->camMove = stages_->zoomedOutOnClick ? kZoomedOpenSlot : kEyes.openSlot;
     TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kEyes.closedSlot, kClosedSize,
                 kClosedCenter, [this] {
                     colorPickerBound->gameObject().SetActive(false);
                     makeupHolder->SetActive(false);
                 });
-    lastPosition = makeupHolder->activeSelf() ? kEyes.openSlot : kEyes.closedSlot;
+    stages_->lastPosition = makeupHolder->activeSelf() ? kEyes.openSlot : kEyes.closedSlot;
 }
 
-void Scrolling::CarapaSelected() {
-    ParkBuyDialog();
-    Ref<GameObject> entry = ChildNamed(*hairScrollerHolder, clickedItem);
-    category = clickedItem;
-    selectedItem = entry;
+void Panels::CarapaSelected() {
+    wallet_->ParkBuyDialog();
+    Ref<GameObject> entry = ChildNamed(*lists_->hairScrollerHolder, gesture_->clickedItem);
+    lists_->category = gesture_->clickedItem;
+    lists_->selectedItem = entry;
     PlaceSelector(*selectorCarapa, *entry);
-    firstCarapa = false;
+    outfit_->firstCarapa = false;
     if (IsLocked(entry->GetComponent<ItemProperties>()->condition)) {
-        LockedItemClicked();
+        wallet_->LockedItemClicked();
         return;
     }
 
-    tempCarapa =
-        clickedItem == kNoTights ? nullptr : engine::Resources::Load<engine::Texture>(clickedItem);
-    OwnMaterial(*ChildNamed(*doll, "Telo")).SetTexture("_DecalTex", tempCarapa);
-    engine::Debug::Log("Carapa " + (tempCarapa ? tempCarapa->name : std::string("null")));
+    outfit_->tempCarapa =
+        gesture_->clickedItem == kNoTights ? nullptr : engine::Resources::Load<engine::Texture>(gesture_->clickedItem);
+    OwnMaterial(*ChildNamed(*outfit_->doll, "Telo")).SetTexture("_DecalTex", outfit_->tempCarapa);
+    engine::Debug::Log("Carapa " + (outfit_->tempCarapa ? outfit_->tempCarapa->name : std::string("null")));
 
     OpenPanelCollider(*this);
     colorPickerBound->gameObject().SetActive(true);
-    selectedItemName = clickedItem;
+    gesture_->selectedItemName = gesture_->clickedItem;
     for (auto* panel : {&colorHolder, &colorHolderTop, &colorHolderDress, &colorHolderPants,
                         &colorHolderShoes, &colorHolderAcc})
         (*panel)->SetActive(false);
     colorHolderShoes->SetActive(true);
-    camMove = zoomedOutOnClick ? kZoomedOpenSlot : kTights.openSlot;
+    stages_->camMove = stages_->zoomedOutOnClick ? kZoomedOpenSlot : kTights.openSlot;
     TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kTights.closedSlot, kClosedSize,
                 kClosedCenter, [this] {
                     colorPickerBound->gameObject().SetActive(false);
-                    DeleteChilds2(colorHolderShoes);
+                    lists_->DeleteChilds2(colorHolderShoes);
                     colorHolderShoes->SetActive(false);
                 });
-    lastPosition = colorHolderShoes->activeSelf() ? kTights.openSlot : kTights.closedSlot;
+    stages_->lastPosition = colorHolderShoes->activeSelf() ? kTights.openSlot : kTights.closedSlot;
 }
 
 }  // namespace game

@@ -21,20 +21,20 @@ void SizeCollider(engine::BoxCollider& box, const Vector3& size, const Vector3& 
     box.center = centre;
 }
 
-void BuildHairPanel(Scrolling& s) {
-    s.pomPos = kFirstPanelEntry;
-    s.rBr = 2;
-    const Color decalColour = Resolve(data::Rgb(112, 221, 123), s.colors);
+void BuildHairPanel(Panels& s) {
+    s.lists_->pomPos = kFirstPanelEntry;
+    s.lists_->rBr = 2;
+    const Color decalColour = Resolve(data::Rgb(112, 221, 123), s.outfit_->colors);
     int br = 1;
     for (const data::HairCube& cube : data::HairCubes()) {
         // The first cube takes running number 1; the others count on from `rBr`.
-        const int running = br++ == 1 ? 1 : s.rBr++;
-        s.LoadColorsZaFrizure(running, s.colorCube, s.colorHolder, Resolve(cube.color, s.colors),
+        const int running = br++ == 1 ? 1 : s.lists_->rBr++;
+        s.lists_->LoadColorsZaFrizure(running, s.lists_->colorCube, s.colorHolder, Resolve(cube.color, s.outfit_->colors),
                               std::string(cube.index), kHairSpecular,
-                              Resolve(cube.specularColor, s.colors), "", decalColour,
+                              Resolve(cube.specularColor, s.outfit_->colors), "", decalColour,
                               std::string(cube.condition));
     }
-    s.LoadColors(s.rBr++, s.lastChild, s.colorHolder, s.colors.at(11), kSpacerIndex, 0, "unlocked");
+    s.lists_->LoadColors(s.lists_->rBr++, s.lists_->lastChild, s.colorHolder, s.outfit_->colors.at(11), kSpacerIndex, 0, "unlocked");
     // Nothing is built while the colour-panel frame is hidden.
     if (Ref<GameObject> first = ChildAt(*s.colorHolder, 0)) {
         PlaceOnPanelEntry(*s.selectorColorHair, first->transform(),
@@ -44,49 +44,49 @@ void BuildHairPanel(Scrolling& s) {
 
 }  // namespace
 
-void Scrolling::OtkljucanaFrizuraSelected() {
-    if (!selectedItem)
+void Panels::OtkljucanaFrizuraSelected() {
+    if (!lists_->selectedItem)
         return;
-    curHair = ChildNamed(*doll, clickedItem);
-    if (!curHair)
-        throw engine::MissingReference("no hairstyle \"" + clickedItem + "\" on the doll");
-    OwnMaterial(*curHair).setColor(curColor);
-    DeselectOthers(curHair, KindCode(ItemKind::Hair));
-    firstHair = false;
+    outfit_->curHair = ChildNamed(*outfit_->doll, gesture_->clickedItem);
+    if (!outfit_->curHair)
+        throw engine::MissingReference("no hairstyle \"" + gesture_->clickedItem + "\" on the doll");
+    OwnMaterial(*outfit_->curHair).setColor(outfit_->curColor);
+    lists_->DeselectOthers(outfit_->curHair, KindCode(ItemKind::Hair));
+    outfit_->firstHair = false;
 
-    if (zoomedOutOnClick) {
-        SizeCollider(*dollCollider, {6.5f, 19, 6.5f}, {0, 0, 0});
+    if (stages_->zoomedOutOnClick) {
+        SizeCollider(*stages_->dollCollider, {6.5f, 19, 6.5f}, {0, 0, 0});
     } else {
-        SizeCollider(*dollCollider, {2.5f, 19, 2.5f}, {0, 0, 0});
-        lastColliderSize2 = dollCollider->size;
-        lastColliderCenter2 = dollCollider->center;
+        SizeCollider(*stages_->dollCollider, {2.5f, 19, 2.5f}, {0, 0, 0});
+        stages_->lastColliderSize2 = stages_->dollCollider->size;
+        stages_->lastColliderCenter2 = stages_->dollCollider->center;
     }
 
     colorPickerBound->gameObject().SetActive(true);
-    selectedItemName = clickedItem;
+    gesture_->selectedItemName = gesture_->clickedItem;
     colorHolder->SetActive(false);
     if (colorHolder->transform().childCount() == 0)
         BuildHairPanel(*this);
     colorHolder->SetActive(true);
-    camMove = zoomedOutOnClick ? 13 : 8;
+    stages_->camMove = stages_->zoomedOutOnClick ? 13 : 8;
 
-    if (colorPickerBound->gameObject().activeSelf() && selectedItemName == previousItemName) {
-        if (force <= kCloseForce) {
+    if (colorPickerBound->gameObject().activeSelf() && gesture_->selectedItemName == gesture_->previousItemName) {
+        if (gesture_->force <= kCloseForce) {
             colorPickerBound->gameObject().SetActive(false);
             colorHolder->SetActive(false);
-            if (zoomedOutOnClick) {
-                camMove = 7;
-                SizeCollider(*dollCollider, {7.5f, 19, 7.5f}, {0, 0, 0});
+            if (stages_->zoomedOutOnClick) {
+                stages_->camMove = 7;
+                SizeCollider(*stages_->dollCollider, {7.5f, 19, 7.5f}, {0, 0, 0});
             } else {
-                camMove = 0;
-                SizeCollider(*dollCollider, {6.5f, 19, 3.5f}, {-1, 0, 0});
+                stages_->camMove = 0;
+                SizeCollider(*stages_->dollCollider, {6.5f, 19, 3.5f}, {-1, 0, 0});
             }
         }
-        previousItemName = "";
+        gesture_->previousItemName = "";
     } else {
-        previousItemName = selectedItemName;
+        gesture_->previousItemName = gesture_->selectedItemName;
     }
-    lastPosition = colorHolder->activeSelf() ? 8 : 0;
+    stages_->lastPosition = colorHolder->activeSelf() ? 8 : 0;
 }
 
 }  // namespace game

@@ -11,38 +11,38 @@ constexpr float kAtRest = 0.05f;
 
 }  // namespace
 
-void OpenPanelCollider(Scrolling& s) {
-    engine::BoxCollider& box = *s.dollCollider;
-    if (s.zoomedOutOnClick) {
+void OpenPanelCollider(Panels& s) {
+    engine::BoxCollider& box = *s.stages_->dollCollider;
+    if (s.stages_->zoomedOutOnClick) {
         box.size = {6.5f, 19, 6.5f};
         box.center = Vector3::zero();
         return;
     }
-    box.size = s.lastColliderSize2 = {2.5f, 19, 2.5f};
-    box.center = s.lastColliderCenter2 = Vector3::zero();
+    box.size = s.stages_->lastColliderSize2 = {2.5f, 19, 2.5f};
+    box.center = s.stages_->lastColliderCenter2 = Vector3::zero();
 }
 
-void TogglePanel(Scrolling& s, bool shown, int closedSlot, const Vector3& closedSize,
+void TogglePanel(Panels& s, bool shown, int closedSlot, const Vector3& closedSize,
                  const Vector3& closedCenter, const std::function<void()>& close) {
-    if (!shown || s.selectedItemName != s.previousItemName) {
-        s.previousItemName = s.selectedItemName;
+    if (!shown || s.gesture_->selectedItemName != s.gesture_->previousItemName) {
+        s.gesture_->previousItemName = s.gesture_->selectedItemName;
         return;
     }
     // A tap while the list still coasts upward leaves the panel open.
-    if (s.force <= kAtRest) {
+    if (s.gesture_->force <= kAtRest) {
         close();
-        engine::BoxCollider& box = *s.dollCollider;
-        if (s.zoomedOutOnClick) {
-            s.camMove = kZoomedClosedSlot;
+        engine::BoxCollider& box = *s.stages_->dollCollider;
+        if (s.stages_->zoomedOutOnClick) {
+            s.stages_->camMove = kZoomedClosedSlot;
             box.size = {7.5f, 19, 7.5f};
             box.center = Vector3::zero();
         } else {
-            s.camMove = closedSlot;
+            s.stages_->camMove = closedSlot;
             box.size = closedSize;
             box.center = closedCenter;
         }
     }
-    s.previousItemName.clear();
+    s.gesture_->previousItemName.clear();
 }
 
 void PlaceOnTile(Transform& marker, const Ref<GameObject>& tile) {

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
+#include "game/data/ItemKinds.h"
 
 namespace game {
+
+class Outfit;
+class ItemLists;
+class Wallet;
+class Adverts;
+class Photos;
+class Stages;
+class Gesture;
 
 // The colour panels and the markers that show what is chosen in lists, strips and panels.
 class Panels {
@@ -23,6 +33,43 @@ class Panels {
     Vector3 selectorNeutralPosition;
     // The marker each garment panel last put on a cube of the worn colour (shoes: above).
     Ref<Transform> curSelectorTop, curSelectorDress, curSelectorPants, curSelectorShoes;
+
+    // ---- operations
+    // accessories, eyes and tights
+    void NoAccessoriesSelected();
+    void NaocareSelected(const std::string& name);
+    void NarukvicaSelected(const std::string& name);
+    void OgrlicaSelected(const std::string& name);
+    void TasnaSelected(const std::string& name);
+    // Wears the strip tile `name` of an accessory kind.
+    void WearAccessory(ItemKind kind, const std::string& name);
+    void OkoSelected();
+    void CarapaSelected();
+    // garment panels and accessory strips: run the builder of that name
+    // ("majica12odabrana", "AccessoriesNaocareIzabrane")
+    void BuildColorPanel(const std::string& builder);
+    void OtkljucanaFrizuraSelected();
+    void FillAccessoryStrip(const std::string& builder);
+    // Parks the twelve list and strip markers.
+    void resetSelectors();
+    // No parent, at `selectorNeutralPosition`.
+    void ParkMarker(Transform& marker);
+    // Child of a list entry or tile at local (0, 0, -1), scale 1.5.
+    void PlaceOnListEntry(Transform& marker, GameObject& entry);
+    // At the entry's x and y and the parking z, then parented to the entry where it stands.
+    void PlaceSelector(Transform& marker, GameObject& entry);
+
+  public:
+    // The parts this one works with and the behaviour that runs its routines, set by the
+    // controller that holds them all.
+    Outfit* outfit_ = nullptr;
+    ItemLists* lists_ = nullptr;
+    Wallet* wallet_ = nullptr;
+    Adverts* adverts_ = nullptr;
+    Photos* photos_ = nullptr;
+    Stages* stages_ = nullptr;
+    Gesture* gesture_ = nullptr;
+    engine::Behaviour* host_ = nullptr;
 };
 
 }  // namespace game

@@ -27,16 +27,16 @@ Color ColorPart(std::string_view text) {
     return *c;
 }
 
-engine::Animation& DollAnimation(const Scrolling& s) {
-    return *s.doll->GetComponent<engine::Animation>();
+engine::Animation& DollAnimation(const Panels& s) {
+    return *s.outfit_->doll->GetComponent<engine::Animation>();
 }
 
 // Shows the variant named by `tile` on the doll; a locked tile opens the buy dialog instead.
-void Wear(Scrolling& s, const AccessoryStripKind& kind, const std::string& tile) {
-    s.ParkBuyDialog();
-    s.selectedItem = engine::Find(tile);
-    if (IsLocked(s.selectedItem->GetComponent<ItemProperties>()->condition)) {
-        s.LockedItemClicked();
+void Wear(Panels& s, const AccessoryStripKind& kind, const std::string& tile) {
+    s.wallet_->ParkBuyDialog();
+    s.lists_->selectedItem = engine::Find(tile);
+    if (IsLocked(s.lists_->selectedItem->GetComponent<ItemProperties>()->condition)) {
+        s.wallet_->LockedItemClicked();
         return;
     }
     if (kind.bag) {
@@ -47,15 +47,15 @@ void Wear(Scrolling& s, const AccessoryStripKind& kind, const std::string& tile)
     }
     // A name too short to hold a doll object's name wears nothing and keeps what is worn.
     const std::optional<std::string_view> objectName = FixedRead(tile, 0, kind.objectNameLength);
-    Ref<GameObject> object = objectName ? ChildNamed(*s.doll, *objectName) : nullptr;
+    Ref<GameObject> object = objectName ? ChildNamed(*s.outfit_->doll, *objectName) : nullptr;
     if (!object)
         throw engine::MissingReference("no doll object for \"" + tile + "\"");
     const AccessoryFields fields = FieldsOf(kind);
-    s.*fields.worn = object;
-    s.DeselectOthers(object, KindCode(kind.kind.item));
+    s.outfit_->*fields.worn = object;
+    s.lists_->DeselectOthers(object, KindCode(kind.kind.item));
     Ref<GameObject> twin;
     if (HasLeftTwin(object->name())) {
-        twin = ChildNamed(*s.doll, LeftTwin(object->name()));
+        twin = ChildNamed(*s.outfit_->doll, LeftTwin(object->name()));
         twin->SetActive(true);
     }
 
@@ -86,46 +86,46 @@ void Wear(Scrolling& s, const AccessoryStripKind& kind, const std::string& tile)
         if (decalColor)
             left.SetColor("_DecalColor", m.GetColor("_DecalColor"));
     }
-    PlaceOnTile(*(s.*fields.marker), ChildNamed(*s.accScrollerHolder, tile));
+    PlaceOnTile(*(s.*fields.marker), ChildNamed(*s.lists_->accScrollerHolder, tile));
 }
 
 }  // namespace
 
-void Scrolling::NoAccessoriesSelected() {
-    if (clickedItem != releasedItem)
+void Panels::NoAccessoriesSelected() {
+    if (gesture_->clickedItem != gesture_->releasedItem)
         return;
-    ParkBuyDialog();
+    wallet_->ParkBuyDialog();
     for (const AccessoryStripKind& kind : AccessoryStripKinds()) {
-        if (!StartsWith(clickedItem, kind.kind.noneTile))
+        if (!StartsWith(gesture_->clickedItem, kind.kind.noneTile))
             continue;
         const AccessoryFields fields = FieldsOf(kind);
-        if (Ref<GameObject>& worn = this->*fields.worn) {
+        if (Ref<GameObject>& worn = outfit_->*fields.worn) {
             const std::string name = worn->name();
             if (HasLeftTwin(name))
-                ChildNamed(*doll, LeftTwin(name))->SetActive(false);
-            ChildNamed(*doll, name)->SetActive(false);
+                ChildNamed(*outfit_->doll, LeftTwin(name))->SetActive(false);
+            ChildNamed(*outfit_->doll, name)->SetActive(false);
             worn = nullptr;
             if (kind.bag)
                 DollAnimation(*this).Play("Idle");
         }
-        PlaceOnTile(*(this->*fields.marker), ChildAt(*accScrollerHolder, 0));
+        PlaceOnTile(*(this->*fields.marker), ChildAt(*lists_->accScrollerHolder, 0));
         return;
     }
 }
 
-void Scrolling::WearAccessory(ItemKind kind, const std::string& name) {
+void Panels::WearAccessory(ItemKind kind, const std::string& name) {
     Wear(*this, StripKind(kind), name);
 }
-void Scrolling::NaocareSelected(const std::string& nameNaocare) {
+void Panels::NaocareSelected(const std::string& nameNaocare) {
     WearAccessory(ItemKind::Glasses, nameNaocare);
 }
-void Scrolling::NarukvicaSelected(const std::string& nameNarukvica) {
+void Panels::NarukvicaSelected(const std::string& nameNarukvica) {
     WearAccessory(ItemKind::Bracelets, nameNarukvica);
 }
-void Scrolling::OgrlicaSelected(const std::string& nameOgrlica) {
+void Panels::OgrlicaSelected(const std::string& nameOgrlica) {
     WearAccessory(ItemKind::Necklaces, nameOgrlica);
 }
-void Scrolling::TasnaSelected(const std::string& nameTasna) {
+void Panels::TasnaSelected(const std::string& nameTasna) {
     WearAccessory(ItemKind::Bags, nameTasna);
 }
 

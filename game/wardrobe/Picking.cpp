@@ -24,19 +24,6 @@ bool EntryLocked(GameObject& entry) {
 
 }  // namespace
 
-void Scrolling::ParkBuyDialog() {
-    StowBuyDialog();
-    zzBuyItem->transform().GetChild(0).gameObject().GetComponent<engine::BoxCollider>()->enabled =
-        true;
-    click->Play();
-}
-
-void Scrolling::PlaceSelector(Transform& marker, GameObject& entry) {
-    const Vector3 at = entry.transform().position();
-    marker.setPosition({at.x, at.y, selectorNeutralPosition.z});
-    marker.SetParent(&entry.transform());
-}
-
 void Scrolling::SetDollCollider(const Vector3& size, bool remember) {
     dollCollider->size = size;
     dollCollider->center = {0, 0, 0};

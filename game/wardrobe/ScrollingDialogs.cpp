@@ -12,25 +12,29 @@ namespace {
 
 constexpr const char* kAlreadyRated = "AlreadyRated";
 
+void Collider(GameObject& g, bool on) {
+    g.GetComponent<engine::BoxCollider>()->enabled = on;
+}
+
 }  // namespace
 
-std::string Scrolling::StoreLink() {
+std::string Stages::StoreLink() {
     return Engine::current().Setting("storeLink", "https://www.example.com/dressup");
 }
 
-std::string Scrolling::RateProbeLink() {
+std::string Stages::RateProbeLink() {
     return Engine::current().Setting("rateProbeLink", "https://www.example.com/");
 }
 
-void Scrolling::OfferRating() {
-    if (engine::PlayerPrefs::store().GetInt(kAlreadyRated, 0) == 1 || N0Clicks % 10 != 0)
+void Stages::OfferRating() {
+    if (engine::PlayerPrefs::store().GetInt(kAlreadyRated, 0) == 1 || photos_->N0Clicks % 10 != 0)
         return;
     rateHolder->SetActive(true);
     // The bar under the dialog takes no taps meanwhile.
     SwitchStageColliders(false);
 }
 
-engine::Routine Scrolling::openingPage(std::string url) {
+engine::Routine Stages::openingPage(std::string url) {
     auto probe =
         Engine::current().services.web->Get(RateProbeLink(), engine::WebRequest::Kind::Text);
     co_await probe;
@@ -44,6 +48,12 @@ engine::Routine Scrolling::openingPage(std::string url) {
     store.SetInt(kAlreadyRated, 1);
     store.Save();
     Engine::current().services.shell->OpenURL(url);
+}
+
+void Stages::SwitchStageColliders(bool on) {
+    Collider(button_Back_1->GetChild(0).gameObject(), on);
+    Collider(button_MoreGames_2->GetChild(2).gameObject(), on);
+    Collider(button_Next_4->GetChild(3).gameObject(), on);
 }
 
 }  // namespace game

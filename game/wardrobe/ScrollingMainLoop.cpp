@@ -23,10 +23,6 @@ bool Within(const Vector3& a, const Vector3& b, float pixels) {
     return std::fabs(a.x - b.x) < pixels && std::fabs(a.y - b.y) < pixels;
 }
 
-void Collider(GameObject& g, bool on) {
-    g.GetComponent<engine::BoxCollider>()->enabled = on;
-}
-
 }  // namespace
 
 std::string Scrolling::RaycastFunction(const Vector3& vector) {
@@ -150,12 +146,6 @@ void Scrolling::ReleaseHandling(const Vector3& mouse) {
     }
     if (!inventoryBound->gameObject().activeSelf())
         colorPickerBound->gameObject().SetActive(false);
-}
-
-void Scrolling::SwitchStageColliders(bool on) {
-    Collider(button_Back_1->GetChild(0).gameObject(), on);
-    Collider(button_MoreGames_2->GetChild(2).gameObject(), on);
-    Collider(button_Next_4->GetChild(3).gameObject(), on);
 }
 
 void Scrolling::Press(const Vector3& mouse) {

@@ -11,7 +11,7 @@
 
 namespace game {
 
-std::string Scrolling::WrapKeyboardText(const std::string& text, engine::TextMesh& mesh,
+std::string Photos::WrapKeyboardText(const std::string& text, engine::TextMesh& mesh,
                                         float bound) {
     std::string line, result;
     size_t start = 0;
@@ -49,8 +49,8 @@ int Scrolling::returnIndex(const Transform& parent, const Transform& child) {
     return -1;
 }
 
-void Scrolling::Poruka() {
-    button_Store_3->gameObject().SetActive(false);
+void Photos::Poruka() {
+    stages_->button_Store_3->gameObject().SetActive(false);
 }
 
 void Scrolling::PokreniZvezdice() {

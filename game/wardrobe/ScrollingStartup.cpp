@@ -47,10 +47,6 @@ void Scrolling::Awake() {
             previewPictures.push_back(std::move(t));
 }
 
-void Scrolling::ShowMoney() {
-    money_text->text = RoundedText(money);
-}
-
 void Scrolling::Start() {
     Engine& engine = Engine::current();
     engine::KeyValueStore& store = *engine.services.store;

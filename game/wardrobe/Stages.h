@@ -6,10 +6,19 @@
 #include "engine/components/AudioSource.h"
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
+#include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
 #include "game/wardrobe/CamGirl.h"
 
 namespace game {
+
+class Outfit;
+class ItemLists;
+class Panels;
+class Wallet;
+class Adverts;
+class Photos;
+class Gesture;
 
 // The screen's stages (dressing, pose, photo), the cameras and their moves, the bars and
 // buttons, the doll collider and the dialogs over them.
@@ -32,9 +41,6 @@ class Stages {
 
     // Looked up at scene start.
     Ref<GameObject> rateHolder, quitScreen, noInternetConnection;
-    // The house advert and the store link it opens.
-    Ref<GameObject> zantoAd;
-    std::string iTunesLink;
 
     std::vector<Vector3> camPositions;
     int camMove = -1;
@@ -49,6 +55,29 @@ class Stages {
     // zoom-out changes nothing.
     std::string lastPlayedAnimation;
     std::vector<Vector3> bottomMenuPos = std::vector<Vector3>(2);
+
+    // ---- operations
+    // After a photo has been counted: every tenth photo asks for a rating until one was given.
+    void OfferRating();
+    // Probes the connection, then opens the url and remembers the rating.
+    engine::Routine openingPage(std::string url);
+    // The store page and the page that tells whether we are online; settings with defaults.
+    static std::string StoreLink();
+    static std::string RateProbeLink();
+    // The bottom bar's back, more-games and next buttons take taps, or not.
+    void SwitchStageColliders(bool on);
+
+  public:
+    // The parts this one works with and the behaviour that runs its routines, set by the
+    // controller that holds them all.
+    Outfit* outfit_ = nullptr;
+    ItemLists* lists_ = nullptr;
+    Panels* panels_ = nullptr;
+    Wallet* wallet_ = nullptr;
+    Adverts* adverts_ = nullptr;
+    Photos* photos_ = nullptr;
+    Gesture* gesture_ = nullptr;
+    engine::Behaviour* host_ = nullptr;
 };
 
 }  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "game/EngineNames.h"
+
+namespace game {
+
+class Outfit;
+class ItemLists;
+class Panels;
+class Wallet;
+class Photos;
+class Stages;
+class Gesture;
+
+// The adverts: the native side's advert actions, the rewarded video and the house advert.
+class Adverts {
+  public:
+    // The house advert and the store link it opens.
+    Ref<GameObject> zantoAd;
+    std::string iTunesLink;
+
+    // ---- operations
+    // ---- adverts, camera and photos
+    // Asks the native side to run an advert action ("Back", "Gift", "Save", "Reward").
+    static void ShowAdCMS(const std::string& akcija);
+    void PlayVideoV4VC();
+    // The native side offers a house advert: "#!tuvokasmer!#"-separated fields, the store
+    // link first and the picture address fourth.
+    void ShowAd(std::string description);
+    engine::Routine ShowAds(std::string link);
+    engine::Routine showZantoAdPanel();
+    engine::Routine GoAwayZantoAd();
+
+  public:
+    // The parts this one works with and the behaviour that runs its routines, set by the
+    // controller that holds them all.
+    Outfit* outfit_ = nullptr;
+    ItemLists* lists_ = nullptr;
+    Panels* panels_ = nullptr;
+    Wallet* wallet_ = nullptr;
+    Photos* photos_ = nullptr;
+    Stages* stages_ = nullptr;
+    Gesture* gesture_ = nullptr;
+    engine::Behaviour* host_ = nullptr;
+};
+
+}  // namespace game
