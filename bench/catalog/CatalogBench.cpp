@@ -26,13 +26,13 @@ using engine::Color;
 void BM_RebuildShoeList(benchmark::State& state) {
     auto e = StartWardrobe();
     game::Scrolling& s = Controller();
-    s.colliderName = "Button_Shoes";
+    s.gesture.colliderName = "Button_Shoes";
     for (auto _ : state) {
-        s.previousClicked = "Button_Dress";
-        s.ucitajShoes();
+        s.gesture.previousClicked = "Button_Dress";
+        s.lists.ucitajShoes();
         e->Step(kFrame);
     }
-    state.counters["entries"] = s.hairScrollerHolder->transform().childCount();
+    state.counters["entries"] = s.lists.hairScrollerHolder->transform().childCount();
 }
 BENCHMARK(BM_RebuildShoeList)->Unit(benchmark::kMicrosecond);
 
@@ -42,9 +42,9 @@ void BM_RebuildLargestPanel(benchmark::State& state) {
     auto e = StartWardrobe();
     game::Scrolling& s = Controller();
     const std::string dress = "haljina13_fin_sk";
-    s.curDress = engine::RefTo(s.doll->transform().Find(dress)->gameObject());
-    s.clickedItem = s.category = dress;
-    s.colorPickerBound->gameObject().SetActive(true);
+    s.outfit.curDress = engine::RefTo(s.outfit.doll->transform().Find(dress)->gameObject());
+    s.gesture.clickedItem = s.lists.category = dress;
+    s.panels.colorPickerBound->gameObject().SetActive(true);
     const std::vector<std::string> shared = {
         "01",   "02",   "03",   "04",   "05",   "10",   "01-1", "01-2", "02-1", "02-2",
         "03-1", "03-2", "03-3", "05-1", "05-2", "05-3", "06",   "08",   "29",   "09",
@@ -59,24 +59,27 @@ void BM_RebuildLargestPanel(benchmark::State& state) {
     const Color white = Color::white();
     int entries = 0;
     for (auto _ : state) {
-        s.DeleteChilds2(s.colorHolderDress);
-        s.pomPos = -6.8f;
-        s.LoadColors(1, s.colorClothes, s.colorHolderDress, s.colorsC[0], 0, 0, "unlocked");
+        s.lists.DeleteChilds2(s.panels.colorHolderDress);
+        s.lists.pomPos = -6.8f;
+        s.lists.LoadColors(1, s.lists.colorClothes, s.panels.colorHolderDress, s.outfit.colorsC[0],
+                           0, 0, "unlocked");
         for (const std::string& index : shared)
-            s.LoadUniversalTextures(dress, s.textureThumb, s.colorHolderDress, index, 22, white, "",
-                                    white);
+            s.lists.LoadUniversalTextures(dress, s.lists.textureThumb, s.panels.colorHolderDress,
+                                          index, 22, white, "", white);
         for (const Color& tint : tints)
-            s.LoadUniversalTextures(dress, s.textureThumb, s.colorHolderDress, "44", 11, tint, "",
-                                    white);
+            s.lists.LoadUniversalTextures(dress, s.lists.textureThumb, s.panels.colorHolderDress,
+                                          "44", 11, tint, "", white);
         for (const char* index : locked)
-            s.LoadUniversalTextures(dress, s.textureThumb, s.colorHolderDress, index, 11, white, "",
-                                    white);
+            s.lists.LoadUniversalTextures(dress, s.lists.textureThumb, s.panels.colorHolderDress,
+                                          index, 11, white, "", white);
         for (int i = 1; i <= 17; ++i)
-            s.LoadColors(i + 1, s.colorClothes, s.colorHolderDress, s.colorsC[i], i, 0, "unlocked");
-        s.LoadUniversalTextures("zzzzzz", s.lastChild, s.colorHolderDress, "99", s.pomPos, white,
-                                "", white);
-        entries = s.colorHolderDress->transform().childCount();
-        s.TextureSelectorAndThumbs(s.colorHolderDress, s.selectorColorDress, s.curDress);
+            s.lists.LoadColors(i + 1, s.lists.colorClothes, s.panels.colorHolderDress,
+                               s.outfit.colorsC[i], i, 0, "unlocked");
+        s.lists.LoadUniversalTextures("zzzzzz", s.lists.lastChild, s.panels.colorHolderDress, "99",
+                                      s.lists.pomPos, white, "", white);
+        entries = s.panels.colorHolderDress->transform().childCount();
+        s.lists.TextureSelectorAndThumbs(s.panels.colorHolderDress, s.panels.selectorColorDress,
+                                         s.outfit.curDress);
         e->Step(kFrame);
     }
     state.counters["entries"] = entries;

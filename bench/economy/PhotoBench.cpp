@@ -33,12 +33,12 @@ void BM_PhotoEncode1080(benchmark::State& state) {
     const engine::Vector3 at = run.driver().tapPoint("Button_Download");
     PartTimer timer(state);
     for (auto _ : state) {
-        s.sacuvanaSlika = false;
+        s.photos.sacuvanaSlika = false;
         run.driver().press(at.x, at.y);
         run.driver().release();
         timer.Time([&] { run.driver().frames(1); });
-        const std::string photo = game::PhotoPath(run.photos(), s.countScreenshot);
-        if (!s.sacuvanaSlika || !std::filesystem::exists(photo))
+        const std::string photo = game::PhotoPath(run.photos(), s.photos.countScreenshot);
+        if (!s.photos.sacuvanaSlika || !std::filesystem::exists(photo))
             state.SkipWithError("the photo was not saved");
         // The next save finds the same number free, as the first one did.
         std::filesystem::remove(photo);

@@ -21,8 +21,8 @@ void Tap(GameRun& run, const engine::Vector3& at) {
 
 bool PanelOpen(GameRun& run) {
     game::Scrolling& s = run.controller();
-    return s.colorPickerBound->gameObject().activeInHierarchy() &&
-           s.colorHolderDress->transform().childCount() > 60;
+    return s.panels.colorPickerBound->gameObject().activeInHierarchy() &&
+           s.panels.colorHolderDress->transform().childCount() > 60;
 }
 
 // A new game each time: nothing loaded, nothing cached before the tap.

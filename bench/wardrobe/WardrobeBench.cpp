@@ -35,7 +35,7 @@ void BM_WardrobeTapFrame(benchmark::State& state) {
     auto e = StartWardrobe();
     auto& s = Controller();
     const engine::Vector3 p =
-        s.thisCamera->WorldToScreenPoint(engine::Find("Button_Top")->transform().position());
+        s.stages.thisCamera->WorldToScreenPoint(engine::Find("Button_Top")->transform().position());
     bool down = true;
     for (auto _ : state) {
         e->input.FeedPointer(p.x, p.y);

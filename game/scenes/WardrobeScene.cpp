@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "engine/components/Animation.h"
@@ -238,88 +239,115 @@ void AddCameras(const SceneIndex& index) {
         index[sound].AddComponent<engine::AudioSource>();
 }
 
-// Scene references of the controller, by the objects that hold them.
+// Scene references of the controller's parts, by the objects that hold them.
+template <class Part, class T>
+using Field = std::pair<engine::Ref<T> Part::*, const char*>;
+
+const Field<Outfit, GameObject> kOutfitObjects[] = {
+    {&Outfit::doll, "Doll"},
+    {&Outfit::okoD, "okoD"},
+    {&Outfit::okoL, "okoL"},
+};
+const Field<ItemLists, GameObject> kListObjects[] = {
+    {&ItemLists::hairScrollerHolder, "hairScrollerHolder"},
+    {&ItemLists::topScrollerHolder, "topScrollerHolder"},
+    {&ItemLists::pantsScrollerHolder, "pantsScrollerHolder"},
+    {&ItemLists::shoesScrollerHolder, "shoesScrollerHolder"},
+    {&ItemLists::dressScrollerHolder, "dressScrollerHolder"},
+    {&ItemLists::accScrollerHolder, "accScrollerHolder"},
+    {&ItemLists::bgScrollerHolder, "bgScrollerHolder"},
+    {&ItemLists::colorCube, "colorCube"},
+    {&ItemLists::colorClothes, "colorClothes"},
+    {&ItemLists::textureThumb, "textureThumb"},
+    {&ItemLists::lastChild, "lastChild"},
+    {&ItemLists::kategorije, "kategorije"},
+};
+const Field<Panels, GameObject> kPanelsObjects[] = {
+    {&Panels::colorHolder, "ColorHair_Holder"},
+    {&Panels::colorHolderTop, "ColorTop_Holder"},
+    {&Panels::colorHolderDress, "ColorDress_Holder"},
+    {&Panels::colorHolderPants, "ColorPants_Holder"},
+    {&Panels::colorHolderShoes, "ColorShoes_Holder"},
+    {&Panels::colorHolderAcc, "ColorAcc_Holder"},
+    {&Panels::makeupHolder, "makeupHolder"},
+};
+const Field<Panels, Transform> kPanelsTransforms[] = {
+    {&Panels::inventoryBound, "inventoryBound"},
+    {&Panels::colorPickerBound, "colorPickerBound"},
+    {&Panels::selector, "selector"},
+    {&Panels::selectorHair, "selectorHair"},
+    {&Panels::selectorTop, "selectorTop"},
+    {&Panels::selectorDress, "selectorDress"},
+    {&Panels::selectorPants, "selectorPants"},
+    {&Panels::selectorShoes, "selectorShoes"},
+    {&Panels::selectorOko, "selectorOko"},
+    {&Panels::selectorCarapa, "selectorCarapa"},
+    {&Panels::selectorAcc, "selectorAcc"},
+    {&Panels::selectorNaocare, "selectorNaocare"},
+    {&Panels::selectorNarukvica, "selectorNarukvica"},
+    {&Panels::selectorOgrlica, "selectorOgrlica"},
+    {&Panels::selectorTasna, "selectorTasna"},
+    {&Panels::selectorColorHair, "selectorColorHair"},
+    {&Panels::selectorColorTop, "selectorColorTop"},
+    {&Panels::selectorColorDress, "selectorColorDress"},
+    {&Panels::selectorColorPants, "selectorColorPants"},
+    {&Panels::selectorColorShoes, "selectorColorShoes"},
+    {&Panels::selectorSminka, "selectorSminka"},
+    {&Panels::selectorBg, "selectorBg"},
+};
+const Field<Wallet, Transform> kWalletTransforms[] = {
+    {&Wallet::moneyPlaceHolder, "moneyPlaceHolder"},
+};
+const Field<Photos, GameObject> kPhotosObjects[] = {
+    {&Photos::postHolder, "PostHolder"},
+};
+const Field<Photos, engine::AudioSource> kPhotosSounds[] = {
+    {&Photos::shutter, "shutter"},
+};
+const Field<Stages, GameObject> kStagesObjects[] = {
+    {&Stages::bottomHolder, "bottomHolder"},
+};
+const Field<Stages, Transform> kStagesTransforms[] = {
+    {&Stages::bottomMenu, "bottomMenu"},
+    {&Stages::sideMenu, "sideMenu"},
+    {&Stages::background, "background"},
+    {&Stages::button_Back_1, "button_Back_1"},
+    {&Stages::button_MoreGames_2, "button_MoreGames_2"},
+    {&Stages::button_Store_3, "button_Store_3"},
+    {&Stages::button_Next_4, "button_Next_4"},
+    {&Stages::button_HairAndMakeup, "button_HairAndMakeup"},
+    {&Stages::button_Skin, "button_Skin"},
+    {&Stages::button_Top, "button_Top"},
+    {&Stages::button_Dress, "button_Dress"},
+    {&Stages::button_Pants, "button_Pants"},
+    {&Stages::button_Shoes, "button_Shoes"},
+    {&Stages::button_Accessories, "button_Accessories"},
+    {&Stages::iconHolder, "IconHolder"},
+};
+const Field<Stages, engine::Camera> kStagesCameras[] = {
+    {&Stages::thisCamera, "Main Camera"},
+    {&Stages::girlCamera, "GirlCamera"},
+    {&Stages::bgCamera, "BgCamera"},
+};
+const Field<Stages, engine::AudioSource> kStagesSounds[] = {
+    {&Stages::click, "click"},
+};
+
 template <class T>
-using Field = std::pair<engine::Ref<T> Scrolling::*, const char*>;
+engine::Ref<T> Reference(const SceneIndex& index, const char* name) {
+    if constexpr (std::is_same_v<T, GameObject>)
+        return engine::RefTo(index[name]);
+    else if constexpr (std::is_same_v<T, Transform>)
+        return engine::RefTo(index[name].transform());
+    else
+        return index.Get<T>(name);
+}
 
-const Field<GameObject> kObjectFields[] = {
-    {&Scrolling::doll, "Doll"},
-    {&Scrolling::hairScrollerHolder, "hairScrollerHolder"},
-    {&Scrolling::topScrollerHolder, "topScrollerHolder"},
-    {&Scrolling::pantsScrollerHolder, "pantsScrollerHolder"},
-    {&Scrolling::shoesScrollerHolder, "shoesScrollerHolder"},
-    {&Scrolling::dressScrollerHolder, "dressScrollerHolder"},
-    {&Scrolling::accScrollerHolder, "accScrollerHolder"},
-    {&Scrolling::bgScrollerHolder, "bgScrollerHolder"},
-    {&Scrolling::colorHolder, "ColorHair_Holder"},
-    {&Scrolling::colorHolderTop, "ColorTop_Holder"},
-    {&Scrolling::colorHolderDress, "ColorDress_Holder"},
-    {&Scrolling::colorHolderPants, "ColorPants_Holder"},
-    {&Scrolling::colorHolderShoes, "ColorShoes_Holder"},
-    {&Scrolling::colorHolderAcc, "ColorAcc_Holder"},
-    {&Scrolling::makeupHolder, "makeupHolder"},
-    {&Scrolling::bottomHolder, "bottomHolder"},
-    {&Scrolling::colorCube, "colorCube"},
-    {&Scrolling::colorClothes, "colorClothes"},
-    {&Scrolling::textureThumb, "textureThumb"},
-    {&Scrolling::lastChild, "lastChild"},
-    {&Scrolling::kategorije, "kategorije"},
-    {&Scrolling::postHolder, "PostHolder"},
-    {&Scrolling::okoD, "okoD"},
-    {&Scrolling::okoL, "okoL"},
-};
-
-const Field<Transform> kTransformFields[] = {
-    {&Scrolling::bottomMenu, "bottomMenu"},
-    {&Scrolling::sideMenu, "sideMenu"},
-    {&Scrolling::background, "background"},
-    {&Scrolling::button_Back_1, "button_Back_1"},
-    {&Scrolling::button_MoreGames_2, "button_MoreGames_2"},
-    {&Scrolling::button_Store_3, "button_Store_3"},
-    {&Scrolling::button_Next_4, "button_Next_4"},
-    {&Scrolling::inventoryBound, "inventoryBound"},
-    {&Scrolling::colorPickerBound, "colorPickerBound"},
-    {&Scrolling::button_HairAndMakeup, "button_HairAndMakeup"},
-    {&Scrolling::button_Skin, "button_Skin"},
-    {&Scrolling::button_Top, "button_Top"},
-    {&Scrolling::button_Dress, "button_Dress"},
-    {&Scrolling::button_Pants, "button_Pants"},
-    {&Scrolling::button_Shoes, "button_Shoes"},
-    {&Scrolling::button_Accessories, "button_Accessories"},
-    {&Scrolling::selector, "selector"},
-    {&Scrolling::selectorHair, "selectorHair"},
-    {&Scrolling::selectorTop, "selectorTop"},
-    {&Scrolling::selectorDress, "selectorDress"},
-    {&Scrolling::selectorPants, "selectorPants"},
-    {&Scrolling::selectorShoes, "selectorShoes"},
-    {&Scrolling::selectorOko, "selectorOko"},
-    {&Scrolling::selectorCarapa, "selectorCarapa"},
-    {&Scrolling::selectorAcc, "selectorAcc"},
-    {&Scrolling::selectorNaocare, "selectorNaocare"},
-    {&Scrolling::selectorNarukvica, "selectorNarukvica"},
-    {&Scrolling::selectorOgrlica, "selectorOgrlica"},
-    {&Scrolling::selectorTasna, "selectorTasna"},
-    {&Scrolling::selectorColorHair, "selectorColorHair"},
-    {&Scrolling::selectorColorTop, "selectorColorTop"},
-    {&Scrolling::selectorColorDress, "selectorColorDress"},
-    {&Scrolling::selectorColorPants, "selectorColorPants"},
-    {&Scrolling::selectorColorShoes, "selectorColorShoes"},
-    {&Scrolling::selectorSminka, "selectorSminka"},
-    {&Scrolling::selectorBg, "selectorBg"},
-    {&Scrolling::moneyPlaceHolder, "moneyPlaceHolder"},
-    {&Scrolling::iconHolder, "IconHolder"},
-};
-
-const Field<engine::Camera> kCameraFields[] = {
-    {&Scrolling::thisCamera, "Main Camera"},
-    {&Scrolling::girlCamera, "GirlCamera"},
-    {&Scrolling::bgCamera, "BgCamera"},
-};
-
-const Field<engine::AudioSource> kSoundFields[] = {
-    {&Scrolling::click, "click"},
-    {&Scrolling::shutter, "shutter"},
-};
+template <class Part, class T, size_t N>
+void Wire(Part& part, const Field<Part, T> (&fields)[N], const SceneIndex& index) {
+    for (const auto& [field, name] : fields)
+        part.*field = Reference<T>(index, name);
+}
 
 void AddBehaviours(const SceneIndex& index) {
     // The input gate refreshes before any late update reads it.
@@ -334,15 +362,18 @@ void AddBehaviours(const SceneIndex& index) {
     camGirl.thisCamera = index.Get<engine::Camera>("GirlCamera");
     camGirl.doll = engine::RefTo(index["Doll"]);
     auto& s = index["Main Camera"].AddComponent<Scrolling>();
-    s.camGirl = engine::RefTo(camGirl);
-    for (const auto& [field, name] : kObjectFields)
-        s.*field = engine::RefTo(index[name]);
-    for (const auto& [field, name] : kTransformFields)
-        s.*field = engine::RefTo(index[name].transform());
-    for (const auto& [field, name] : kCameraFields)
-        s.*field = index.Get<engine::Camera>(name);
-    for (const auto& [field, name] : kSoundFields)
-        s.*field = index.Get<engine::AudioSource>(name);
+    s.stages.camGirl = engine::RefTo(camGirl);
+    Wire(s.outfit, kOutfitObjects, index);
+    Wire(s.lists, kListObjects, index);
+    Wire(s.panels, kPanelsObjects, index);
+    Wire(s.panels, kPanelsTransforms, index);
+    Wire(s.wallet, kWalletTransforms, index);
+    Wire(s.photos, kPhotosObjects, index);
+    Wire(s.photos, kPhotosSounds, index);
+    Wire(s.stages, kStagesObjects, index);
+    Wire(s.stages, kStagesTransforms, index);
+    Wire(s.stages, kStagesCameras, index);
+    Wire(s.stages, kStagesSounds, index);
 }
 
 void SetLayer(engine::Transform& t, int layer) {

@@ -9,33 +9,34 @@
 namespace game {
 
 void Scrolling::OpenAccessoryKind() {
-    const std::string name = clickedItem;
-    click->Play();
-    PlaceOnListEntry(*selectorAcc, *ChildNamed(*hairScrollerHolder, name));
-    selectedItemName = name;
+    const std::string name = gesture.clickedItem;
+    stages.click->Play();
+    panels.PlaceOnListEntry(*panels.selectorAcc, *ChildNamed(*lists.hairScrollerHolder, name));
+    gesture.selectedItemName = name;
 
-    Transform& strip = accScrollerHolder->transform();
-    const Vector3 list = hairScrollerHolder->transform().position();
-    strip.setPosition({colorHolder->transform().position().x, list.y, list.z});
-    for (Ref<Transform>* m :
-         {&selectorOgrlica, &selectorTasna, &selectorNarukvica, &selectorNaocare})
-        ParkMarker(**m);
-    DestroyEntries(strip);
-    accScrollerHolder->SetActive(true);
+    Transform& strip = lists.accScrollerHolder->transform();
+    const Vector3 list = lists.hairScrollerHolder->transform().position();
+    strip.setPosition({panels.colorHolder->transform().position().x, list.y, list.z});
+    for (Ref<Transform>* m : {&panels.selectorOgrlica, &panels.selectorTasna,
+                              &panels.selectorNarukvica, &panels.selectorNaocare})
+        panels.ParkMarker(**m);
+    lists.DestroyEntries(strip);
+    lists.accScrollerHolder->SetActive(true);
 
     const std::string_view builder = StripBuilderFor(name);
     if (!builder.empty())
-        FillAccessoryStrip(std::string(builder));
+        panels.FillAccessoryStrip(std::string(builder));
 
     // The strip builder may have set its own collider; the kind's open size wins.
     try {
-        click->Play();
-        category = name;
-        selectedItem = engine::Find(name);
-        PlaceSelector(*selectorAcc, *ChildNamed(*hairScrollerHolder, name));
-        if (selectedItem)
-            SetDollCollider(zoomedOutOnClick ? Vector3{6.5f, 19, 6.5f} : Vector3{2.5f, 19, 2.5f},
-                            !zoomedOutOnClick);
+        stages.click->Play();
+        lists.category = name;
+        lists.selectedItem = engine::Find(name);
+        panels.PlaceSelector(*panels.selectorAcc, *ChildNamed(*lists.hairScrollerHolder, name));
+        if (lists.selectedItem)
+            SetDollCollider(
+                stages.zoomedOutOnClick ? Vector3{6.5f, 19, 6.5f} : Vector3{2.5f, 19, 2.5f},
+                !stages.zoomedOutOnClick);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("Toga nema: ") + e.what());
     }

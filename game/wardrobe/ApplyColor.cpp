@@ -19,31 +19,31 @@ constexpr float kDressFactor = 0.7f;
 }  // namespace
 
 void Scrolling::ApplyHairColor() {
-    ParkBuyDialog();
-    selectedItem = engine::Find(clickedItem);
-    GameObject& cube = *selectedItem;
+    wallet.ParkBuyDialog();
+    lists.selectedItem = engine::Find(gesture.clickedItem);
+    GameObject& cube = *lists.selectedItem;
     const Color c = OwnMaterial(cube).color();
-    lastWasTexture = false;
+    outfit.lastWasTexture = false;
     if (auto props = cube.GetComponent<ItemProperties>(); props && IsLocked(props->condition)) {
-        LockedItemClicked();
+        wallet.LockedItemClicked();
         return;
     }
-    selectorColorHair->gameObject().SetActive(true);
-    PlaceSelector(*selectorColorHair, cube);
-    curColor = c * kHairFactor;
-    OwnMaterial(*curHair).setColor(curColor);
+    panels.selectorColorHair->gameObject().SetActive(true);
+    panels.PlaceSelector(*panels.selectorColorHair, cube);
+    outfit.curColor = c * kHairFactor;
+    OwnMaterial(*outfit.curHair).setColor(outfit.curColor);
 }
 
 void Scrolling::ApplyGarmentColor(ItemKind kind) {
-    ParkBuyDialog();
-    selectedItem = engine::Find(clickedItem);
-    GameObject& cube = *selectedItem;
+    wallet.ParkBuyDialog();
+    lists.selectedItem = engine::Find(gesture.clickedItem);
+    GameObject& cube = *lists.selectedItem;
     const Color c = OwnMaterial(cube).color();
-    Transform& marker = *(this->*KindRow(kind).colorMarker);
+    Transform& marker = *(panels.*KindRow(kind).colorMarker);
     // The top's marker stays as it is; the others are shown.
     if (kind != ItemKind::Top)
         marker.gameObject().SetActive(true);
-    PlaceSelector(marker, cube);
+    panels.PlaceSelector(marker, cube);
     using Paint = void (Scrolling::*)(const Color&);
     const std::pair<ItemKind, Paint> paints[] = {{ItemKind::Top, &Scrolling::ColorTop},
                                                  {ItemKind::Dress, &Scrolling::ColorDress},
@@ -55,74 +55,74 @@ void Scrolling::ApplyGarmentColor(ItemKind kind) {
 }
 
 void Scrolling::ColorTop(const Color& c) {
-    curColorTop = c;
-    engine::Material& m = *MaterialsOf(*curTop).first;
+    outfit.curColorTop = c;
+    engine::Material& m = *MaterialsOf(*outfit.curTop).first;
     m.setColor(c);
-    if (StartsWith(curTop->name(), "majica09")) {
+    if (StartsWith(outfit.curTop->name(), "majica09")) {
         m.SetTexture("_DecalTex", engine::Resources::Load<engine::Texture>("majica10Decal"));
         return;
     }
-    if (m.mainTexture() && lastWasTexture) {
+    if (m.mainTexture() && outfit.lastWasTexture) {
         // This top's own pattern is its main texture and stays under any colour.
-        if (WearsGameTexture(m) && !Contains(curTop->name(), "majica08"))
+        if (WearsGameTexture(m) && !Contains(outfit.curTop->name(), "majica08"))
             m.setMainTexture(nullptr);
-        lastWasTexture = false;
+        outfit.lastWasTexture = false;
     }
-    GiveRim(m, RimColor());
+    GiveRim(m, lists.RimColor());
 }
 
 void Scrolling::ColorDress(const Color& c) {
-    curColorDress = c;
-    const GarmentMaterials m = MaterialsOf(*curDress);
+    outfit.curColorDress = c;
+    const GarmentMaterials m = MaterialsOf(*outfit.curDress);
     if (m.two()) {
         // Textures go onto the trim slot of a two-material dress.
-        if (m.second->mainTexture() && lastWasTexture && WearsGameTexture(*m.first)) {
+        if (m.second->mainTexture() && outfit.lastWasTexture && WearsGameTexture(*m.first)) {
             m.first->setMainTexture(nullptr);
-            lastWasTexture = false;
+            outfit.lastWasTexture = false;
         }
         m.second->setColor(c);
         m.first->setColor(c * kDressFactor);
-        GiveRim(*m.second, RimColor());
-    } else if (StartsWith(curDress->name(), "haljina09")) {
+        GiveRim(*m.second, lists.RimColor());
+    } else if (StartsWith(outfit.curDress->name(), "haljina09")) {
         m.first->SetTexture("_DecalTex",
                             engine::Resources::Load<engine::Texture>("haljina09Decal"));
         m.first->setColor(c * kDressFactor);
         m.first->SetColor("_DecalColor", c);
     } else {
-        if (lastWasTexture && WearsGameTexture(*m.first)) {
+        if (outfit.lastWasTexture && WearsGameTexture(*m.first)) {
             m.first->setMainTexture(nullptr);
-            lastWasTexture = false;
+            outfit.lastWasTexture = false;
         }
         m.first->setColor(c);
-        GiveRim(*m.first, RimColor());
+        GiveRim(*m.first, lists.RimColor());
     }
 }
 
 void Scrolling::ColorPants(const Color& c) {
-    curColorPants = c;
-    const GarmentMaterials m = MaterialsOf(*curPants);
+    outfit.curColorPants = c;
+    const GarmentMaterials m = MaterialsOf(*outfit.curPants);
     engine::Material& part = m.coloured();
-    if (lastWasTexture && WearsGameTexture(part)) {
+    if (outfit.lastWasTexture && WearsGameTexture(part)) {
         part.setMainTexture(nullptr);
-        lastWasTexture = false;
+        outfit.lastWasTexture = false;
     }
     part.setColor(c);
     if (m.two())
         m.first->setColor(Color::black());
-    GiveRim(part, RimColor());
+    GiveRim(part, lists.RimColor());
     // A one-material pair keeps its drawn decal under a plain colour.
     if (m.two())
         part.SetTexture("_DecalTex", nullptr);
 }
 
 void Scrolling::ColorShoes(const Color& c) {
-    curColorShoes = c;
-    const GarmentMaterials r = MaterialsOf(*curShoes);
+    outfit.curColorShoes = c;
+    const GarmentMaterials r = MaterialsOf(*outfit.curShoes);
     const GarmentMaterials l = MaterialsOf(ShoeTwin());
-    if (lastWasTexture && WearsGameTexture(r.coloured())) {
+    if (outfit.lastWasTexture && WearsGameTexture(r.coloured())) {
         r.coloured().setMainTexture(nullptr);
         l.coloured().setMainTexture(nullptr);
-        lastWasTexture = false;
+        outfit.lastWasTexture = false;
     }
     r.coloured().setColor(c);
     l.coloured().setColor(c);
@@ -131,25 +131,25 @@ void Scrolling::ColorShoes(const Color& c) {
         l.first->setColor(Color::black());
     }
     if (r.coloured().HasProperty("_RimColor")) {
-        r.coloured().SetColor("_RimColor", RimColor());
-        l.coloured().SetColor("_RimColor", RimColor());
+        r.coloured().SetColor("_RimColor", lists.RimColor());
+        l.coloured().SetColor("_RimColor", lists.RimColor());
     }
     if (r.two()) {
         r.second->SetTexture("_DecalTex", nullptr);
         l.coloured().SetTexture("_DecalTex", nullptr);
     }
-    curSelectorShoes = selectorColorShoes;
+    panels.curSelectorShoes = panels.selectorColorShoes;
 }
 
 void Scrolling::ApplyMakeup() {
-    ParkBuyDialog();
-    selectedItem = engine::Find(clickedItem);
-    GameObject& tile = *selectedItem;
-    selectorSminka->gameObject().SetActive(true);
-    PlaceSelector(*selectorSminka, tile);
-    selectorSminka->setLocalScale({1.5f, 1.5f, 1.5f});
-    tempSminka = engine::Resources::Load<engine::Texture>(tile.name());
-    tempMats.at(1)->SetTexture("_DecalTex", tempSminka);
+    wallet.ParkBuyDialog();
+    lists.selectedItem = engine::Find(gesture.clickedItem);
+    GameObject& tile = *lists.selectedItem;
+    panels.selectorSminka->gameObject().SetActive(true);
+    panels.PlaceSelector(*panels.selectorSminka, tile);
+    panels.selectorSminka->setLocalScale({1.5f, 1.5f, 1.5f});
+    outfit.tempSminka = engine::Resources::Load<engine::Texture>(tile.name());
+    outfit.tempMats.at(1)->SetTexture("_DecalTex", outfit.tempSminka);
 }
 
 }  // namespace game

@@ -55,7 +55,7 @@ void DecalRule(Scrolling& s, std::string_view name, Material& m) {
     if (auto text = MarkedPart(name, "$col", '$')) {
         // Inside the colour text: without "RGBA(" and ")".
         auto inside = text->size() > 6 ? text->substr(5, text->size() - 6) : std::string_view{};
-        m.SetColor("_DecalColor", s.ParseColor(std::string(inside)));
+        m.SetColor("_DecalColor", s.lists.ParseColor(std::string(inside)));
     } else if (m.HasProperty("_DecalColor")) {
         m.SetColor("_DecalColor", Color::white());
     }
@@ -64,32 +64,32 @@ void DecalRule(Scrolling& s, std::string_view name, Material& m) {
 }  // namespace
 
 void Scrolling::ApplyTexture(bool shared) {
-    const std::string name = clickedItem;
-    ParkBuyDialog();
-    lastWasTexture = true;
-    selectedItem = engine::Find(name);
-    GameObject& thumb = *selectedItem;
+    const std::string name = gesture.clickedItem;
+    wallet.ParkBuyDialog();
+    outfit.lastWasTexture = true;
+    lists.selectedItem = engine::Find(name);
+    GameObject& thumb = *lists.selectedItem;
     if (auto props = thumb.GetComponent<ItemProperties>(); props && IsLocked(props->condition)) {
         std::string panel = thumb.transform().parent()->name();
         panel = panel.size() > 5 ? panel.substr(5) : std::string();
         for (size_t at; (at = panel.find("_Holder")) != std::string::npos;)
             panel.erase(at, 7);
-        texcat = panel;
-        LockedItemClicked();
+        lists.texcat = panel;
+        wallet.LockedItemClicked();
         return;
     }
     const ItemKindRow* kind = GarmentKindInName(name);
     if (!kind)
         return;
 
-    Transform& marker = *(this->*kind->colorMarker);
-    PlaceSelector(marker, thumb);
+    Transform& marker = *(panels.*kind->colorMarker);
+    panels.PlaceSelector(marker, thumb);
     marker.setLocalScale({1.1f, 1.1f, 1.1f});
     if (kind->kind != ItemKind::Top)
         marker.gameObject().SetActive(true);
     GameObject* twin = nullptr;
     if (kind->kind == ItemKind::Shoes) {
-        curSelectorShoes = selectorColorShoes;
+        panels.curSelectorShoes = panels.selectorColorShoes;
         twin = &ShoeTwin();
     }
 
@@ -102,7 +102,7 @@ void Scrolling::ApplyTexture(bool shared) {
     Material& look = OwnMaterial(thumb);
     const Color tint = look.color();
 
-    GameObject& garment = *(this->*kind->worn);
+    GameObject& garment = *(outfit.*kind->worn);
     const GarmentMaterials worn = MaterialsOf(garment);
     const bool pair = kind->kind == ItemKind::Shoes;
     const GarmentMaterials left = pair ? MaterialsOf(*twin) : GarmentMaterials{};
@@ -123,9 +123,9 @@ void Scrolling::ApplyTexture(bool shared) {
             left.first->setColor(Color::black());
     }
     const bool rim = on.HasProperty("_RimColor");
-    GiveRim(on, RimColor());
+    GiveRim(on, lists.RimColor());
     if (pair && rim)
-        left.coloured().SetColor("_RimColor", RimColor());
+        left.coloured().SetColor("_RimColor", lists.RimColor());
 
     if (!firstSlot && worn.two()) {
         // Two-material trousers and shoes carry the thumbnail's own decal; shared-texture

@@ -166,7 +166,7 @@ void CamGirl::OneFingerTurn() {
         end = mouse.x;
         speed = (end - pressed) / thisCamera->aspect();
         pressed = end;
-        if (speed != 0 && rotateDoll && !mainStuff->noRotate)
+        if (speed != 0 && rotateDoll && !mainStuff->stages.noRotate)
             doll->transform().Rotate({0, kTurn * speed * 0.75f, 0});
     } else if (Input::GetMouseButtonUp(0)) {
         pressed = 0;
@@ -178,7 +178,7 @@ void CamGirl::OneFingerTurn() {
 void CamGirl::moveCamera(int slot) {
     engine::Debug::Log("Cek jel sam ovde usao");
     Transform& t = transform();
-    t.setPosition(Vector3::Lerp(t.position(), mainStuff->camPositions.at(slot), 0.002f));
+    t.setPosition(Vector3::Lerp(t.position(), mainStuff->stages.camPositions.at(slot), 0.002f));
 }
 
 engine::Routine CamGirl::shutIt() {

@@ -10,22 +10,23 @@ void Scrolling::MoveScroll(GameObject& holder) {
     if (list.childCount() < 7)
         return;
     // Colour and texture panels hang higher than the other lists.
-    const float top = sideMenuButtonIndex >= 7 && sideMenuButtonIndex <= 11 ? 8.0f : 5.0f;
+    const float top =
+        gesture.sideMenuButtonIndex >= 7 && gesture.sideMenuButtonIndex <= 11 ? 8.0f : 5.0f;
     // Past an end the list springs back and the finger lets go of it until the next press.
     auto springBack = [&](float impulse) {
-        clicked = false;
-        force = impulse;
-        list.Translate({0, force * 0.5f, 0});
-        force *= 0.95f;
+        gesture.clicked = false;
+        gesture.force = impulse;
+        list.Translate({0, gesture.force * 0.5f, 0});
+        gesture.force *= 0.95f;
     };
-    if (list.position().y + force * 0.5f <= top) {
+    if (list.position().y + gesture.force * 0.5f <= top) {
         springBack(0.15f);
-    } else if (list.GetChild(list.childCount() - 1).position().y + force * 0.5f >= -5.5f) {
+    } else if (list.GetChild(list.childCount() - 1).position().y + gesture.force * 0.5f >= -5.5f) {
         springBack(-0.15f);
     } else {
         // A weak impulse barely moves the list, so it comes to rest quickly.
-        list.Translate({0, force * (std::fabs(force) < 0.06f ? 0.01f : 0.5f), 0});
-        force *= 0.92f;
+        list.Translate({0, gesture.force * (std::fabs(gesture.force) < 0.06f ? 0.01f : 0.5f), 0});
+        gesture.force *= 0.92f;
     }
 }
 

@@ -6,12 +6,12 @@
 namespace game {
 
 void Scrolling::PanelToggle(const PanelToggleRule& rule) {
-    GameObject& frame = colorPickerBound->gameObject();
-    panel_steps::TogglePanel(*this, frame.activeSelf(), rule.closedSlot, {6.5f, 19, 3.5f},
+    GameObject& frame = panels.colorPickerBound->gameObject();
+    panel_steps::TogglePanel(panels, frame.activeSelf(), rule.closedSlot, {6.5f, 19, 3.5f},
                              {-1, 0, 0}, [&] {
                                  frame.SetActive(false);
                                  if (rule.empty)
-                                     DeleteChilds2(rule.panel);
+                                     lists.DeleteChilds2(rule.panel);
                                  rule.panel->SetActive(false);
                              });
 }

@@ -25,43 +25,43 @@ bool EntryLocked(GameObject& entry) {
 }  // namespace
 
 void Scrolling::SetDollCollider(const Vector3& size, bool remember) {
-    dollCollider->size = size;
-    dollCollider->center = {0, 0, 0};
+    stages.dollCollider->size = size;
+    stages.dollCollider->center = {0, 0, 0};
     if (remember) {
-        lastColliderSize2 = size;
-        lastColliderCenter2 = {0, 0, 0};
+        stages.lastColliderSize2 = size;
+        stages.lastColliderCenter2 = {0, 0, 0};
     }
 }
 
 void Scrolling::PickHairstyle() {
-    ParkBuyDialog();
-    makeupHolder->SetActive(false);
-    selectedItem = ChildNamed(*hairScrollerHolder, clickedItem);
-    PlaceSelector(*selectorHair, *selectedItem);
-    category = clickedItem;
-    if (EntryLocked(*selectedItem))
-        LockedItemClicked();
+    wallet.ParkBuyDialog();
+    panels.makeupHolder->SetActive(false);
+    lists.selectedItem = ChildNamed(*lists.hairScrollerHolder, gesture.clickedItem);
+    panels.PlaceSelector(*panels.selectorHair, *lists.selectedItem);
+    lists.category = gesture.clickedItem;
+    if (EntryLocked(*lists.selectedItem))
+        wallet.LockedItemClicked();
     else
-        OtkljucanaFrizuraSelected();
+        panels.OtkljucanaFrizuraSelected();
 }
 
 void Scrolling::PickGarment(ItemKind kind) {
     const ItemKindRow& k = KindRow(kind);
-    const std::string name = clickedItem;
-    ParkBuyDialog();
-    selectedItem = ChildNamed(*hairScrollerHolder, name);
-    category = name;
-    Transform& listMarker = *(this->*k.marker);
-    PlaceSelector(listMarker, *selectedItem);
+    const std::string name = gesture.clickedItem;
+    wallet.ParkBuyDialog();
+    lists.selectedItem = ChildNamed(*lists.hairScrollerHolder, name);
+    lists.category = name;
+    Transform& listMarker = *(panels.*k.marker);
+    panels.PlaceSelector(listMarker, *lists.selectedItem);
     if (kind == ItemKind::Top)
         listMarker.setLocalScale({1.5f, 1.5f, 1.5f});
-    if (EntryLocked(*selectedItem)) {
-        LockedItemClicked();
+    if (EntryLocked(*lists.selectedItem)) {
+        wallet.LockedItemClicked();
         return;
     }
 
-    Ref<GameObject>& worn = this->*k.worn;
-    worn = ChildNamed(*doll, name);
+    Ref<GameObject>& worn = outfit.*k.worn;
+    worn = ChildNamed(*outfit.doll, name);
     using Wear = void (Scrolling::*)(GameObject&);
     const std::pair<ItemKind, Wear> wears[] = {{ItemKind::Top, &Scrolling::WearTop},
                                                {ItemKind::Dress, &Scrolling::WearDress},
@@ -70,63 +70,64 @@ void Scrolling::PickGarment(ItemKind kind) {
     for (const auto& [garment, wear] : wears)
         if (garment == kind)
             (this->*wear)(*worn);
-    if (zoomedOutOnClick)
+    if (stages.zoomedOutOnClick)
         SetDollCollider(k.zoomedCollider, false);
     else
         SetDollCollider(k.collider, true);
 
-    colorPickerBound->gameObject().SetActive(true);
-    selectedItemName = name;
-    for (Ref<GameObject>* panel : {&colorHolder, &colorHolderTop, &colorHolderDress,
-                                   &colorHolderPants, &colorHolderShoes, &colorHolderAcc})
+    panels.colorPickerBound->gameObject().SetActive(true);
+    gesture.selectedItemName = name;
+    for (Ref<GameObject>* panel :
+         {&panels.colorHolder, &panels.colorHolderTop, &panels.colorHolderDress,
+          &panels.colorHolderPants, &panels.colorHolderShoes, &panels.colorHolderAcc})
         (*panel)->SetActive(false);
 
-    BuildColorPanel(std::string(k.PanelBuilderFor(name)));
+    panels.BuildColorPanel(std::string(k.PanelBuilderFor(name)));
 
-    GameObject& panel = *(this->*k.panel);
+    GameObject& panel = *(panels.*k.panel);
     panel.SetActive(true);
-    camMove = zoomedOutOnClick ? kZoomedOpenSlot : k.openSlot;
+    stages.camMove = stages.zoomedOutOnClick ? kZoomedOpenSlot : k.openSlot;
     PanelToggle({RefTo(panel), true, k.closedSlot});
-    lastPosition = panel.activeSelf() ? k.openSlot : k.closedSlot;
+    stages.lastPosition = panel.activeSelf() ? k.openSlot : k.closedSlot;
 }
 
 void Scrolling::WearTop(GameObject& top) {
-    if (NotAllZero(curColorTop)) {
-        GiveRim(*MaterialsOf(top).first, RimColor());
-        firstTop = false;
+    if (NotAllZero(outfit.curColorTop)) {
+        GiveRim(*MaterialsOf(top).first, lists.RimColor());
+        outfit.firstTop = false;
     }
-    DeselectOthers(RefTo(top), KindCode(ItemKind::Top));
+    lists.DeselectOthers(RefTo(top), KindCode(ItemKind::Top));
 }
 
 void Scrolling::WearDress(GameObject& dress) {
-    firstDress = false;
+    outfit.firstDress = false;
     const GarmentMaterials m = MaterialsOf(dress);
-    if (m.two() || NotAllZero(curColorDress))
-        GiveRim(m.coloured(), RimColor());
-    DeselectOthers(RefTo(dress), KindCode(ItemKind::Dress));
+    if (m.two() || NotAllZero(outfit.curColorDress))
+        GiveRim(m.coloured(), lists.RimColor());
+    lists.DeselectOthers(RefTo(dress), KindCode(ItemKind::Dress));
 }
 
 void Scrolling::WearPants(GameObject& pants) {
-    firstPants = false;
+    outfit.firstPants = false;
     const GarmentMaterials m = MaterialsOf(pants);
     if (m.two()) {
-        if (NotAllZero(curColorPants))
+        if (NotAllZero(outfit.curColorPants))
             m.first->setColor(Color::black());
-        GiveRim(*m.second, RimColor());
-    } else if (NotAllZero(curColorPants)) {
-        GiveRim(*m.first, RimColor());
+        GiveRim(*m.second, lists.RimColor());
+    } else if (NotAllZero(outfit.curColorPants)) {
+        GiveRim(*m.first, lists.RimColor());
     }
-    DeselectOthers(RefTo(pants), KindCode(ItemKind::Pants));
+    lists.DeselectOthers(RefTo(pants), KindCode(ItemKind::Pants));
 }
 
 void Scrolling::WearShoes(GameObject& right) {
-    firstShoes = false;
-    DeselectOthers(RefTo(right), KindCode(ItemKind::Shoes));
+    outfit.firstShoes = false;
+    lists.DeselectOthers(RefTo(right), KindCode(ItemKind::Shoes));
     GameObject& left = ShoeTwin();
     left.SetActive(true);
     const GarmentMaterials r = MaterialsOf(right);
     const GarmentMaterials l = MaterialsOf(left);
-    const bool coloured = NotAllZero(curColorShoes);
+    const bool coloured = NotAllZero(outfit.curColorShoes);
     if (r.two()) {
         if (coloured) {
             r.first->setColor(Color::black());
@@ -136,14 +137,14 @@ void Scrolling::WearShoes(GameObject& right) {
         return;
     }
     if (r.coloured().HasProperty("_RimColor")) {
-        GiveRim(r.coloured(), RimColor());
-        l.coloured().SetColor("_RimColor", RimColor());
+        GiveRim(r.coloured(), lists.RimColor());
+        l.coloured().SetColor("_RimColor", lists.RimColor());
     }
 }
 
 GameObject& Scrolling::ShoeTwin() {
-    const std::string& right = curShoes->name();
-    Ref<GameObject> twin = ChildNamed(*doll, LeftTwin(right));
+    const std::string& right = outfit.curShoes->name();
+    Ref<GameObject> twin = ChildNamed(*outfit.doll, LeftTwin(right));
     if (!twin || twin->name() == right)
         throw engine::MissingReference("no left twin of \"" + right + "\"");
     return *twin;

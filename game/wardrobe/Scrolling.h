@@ -36,17 +36,17 @@ namespace game {
 
 // The wardrobe controller on "Main Camera": the one owner of the wardrobe screen's state,
 // held as one part a subsystem.
-class Scrolling : public engine::BehaviourBase<Scrolling>,
-                  public engine::Inspectable,
-                  public Outfit,
-                  public ItemLists,
-                  public Panels,
-                  public Wallet,
-                  public Adverts,
-                  public Photos,
-                  public Stages,
-                  public Gesture {
+class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspectable {
   public:
+    Outfit outfit;
+    ItemLists lists;
+    Panels panels;
+    Wallet wallet;
+    Adverts adverts;
+    Photos photos;
+    Stages stages;
+    Gesture gesture;
+
     Scrolling() { LinkParts(); }
     // A copy's parts work with each other, not with the original's.
     Scrolling(const Scrolling& other);
@@ -117,26 +117,25 @@ class Scrolling : public engine::BehaviourBase<Scrolling>,
     // The scroll index a name picks while dragging, or -1 when no rule matches.
     static int ScrollIndexFor(const std::string& name);
 
-
     // ---- what engine messages, scene controls, animation events and routines started by name
     // reach: the parts' operations under the names they are called by
-    engine::Routine openingPage(std::string url) { return Stages::openingPage(std::move(url)); }
-    void Poruka() { Photos::Poruka(); }
-    void AnimInApp(const std::string& obj) { Wallet::AnimInApp(obj); }
-    void CoinsPrices(const std::string& prices) { Wallet::CoinsPrices(prices); }
-    void GiveReward(const std::string& amount) { Wallet::GiveReward(amount); }
-    void Liked() { Wallet::Liked(); }
-    void FacebookPosted(std::string error) { Wallet::FacebookPosted(std::move(error)); }
-    void ShowAd(std::string description) { Adverts::ShowAd(std::move(description)); }
-    engine::Routine ShowAds(std::string link) { return Adverts::ShowAds(std::move(link)); }
-    engine::Routine showZantoAdPanel() { return Adverts::showZantoAdPanel(); }
-    engine::Routine GoAwayZantoAd() { return Adverts::GoAwayZantoAd(); }
-    engine::Routine StartCamera() { return Photos::StartCamera(); }
-    engine::Routine SwitchCamera() { return Photos::SwitchCamera(); }
-    engine::Routine ScreenshotEncode() { return Photos::ScreenshotEncode(); }
-    engine::Routine ShareToFacebook() { return Photos::ShareToFacebook(); }
-    void PostaviText() { Photos::PostaviText(); }
-    void OnApplicationPause(bool paused) override { Photos::OnApplicationPause(paused); }
+    engine::Routine openingPage(std::string url) { return stages.openingPage(std::move(url)); }
+    void Poruka() { photos.Poruka(); }
+    void AnimInApp(const std::string& obj) { wallet.AnimInApp(obj); }
+    void CoinsPrices(const std::string& prices) { wallet.CoinsPrices(prices); }
+    void GiveReward(const std::string& amount) { wallet.GiveReward(amount); }
+    void Liked() { wallet.Liked(); }
+    void FacebookPosted(std::string error) { wallet.FacebookPosted(std::move(error)); }
+    void ShowAd(std::string description) { adverts.ShowAd(std::move(description)); }
+    engine::Routine ShowAds(std::string link) { return adverts.ShowAds(std::move(link)); }
+    engine::Routine showZantoAdPanel() { return adverts.showZantoAdPanel(); }
+    engine::Routine GoAwayZantoAd() { return adverts.GoAwayZantoAd(); }
+    engine::Routine StartCamera() { return photos.StartCamera(); }
+    engine::Routine SwitchCamera() { return photos.SwitchCamera(); }
+    engine::Routine ScreenshotEncode() { return photos.ScreenshotEncode(); }
+    engine::Routine ShareToFacebook() { return photos.ShareToFacebook(); }
+    void PostaviText() { photos.PostaviText(); }
+    void OnApplicationPause(bool paused) override { photos.OnApplicationPause(paused); }
 
   protected:
     // Every method the engine may call on the controller by name.

@@ -26,7 +26,7 @@ bool Within(const Vector3& a, const Vector3& b, float pixels) {
 }  // namespace
 
 std::string Scrolling::RaycastFunction(const Vector3& vector) {
-    return NameUnder(*thisCamera, vector);
+    return NameUnder(*stages.thisCamera, vector);
 }
 
 int Scrolling::ScrollIndexFor(const std::string& n) {
@@ -53,43 +53,43 @@ int Scrolling::ScrollIndexFor(const std::string& n) {
 Ref<GameObject> Scrolling::ScrollHolder(int index) const {
     switch (index) {
         case 1:
-            return hairScrollerHolder;
+            return lists.hairScrollerHolder;
         case 6:
-            return accScrollerHolder;
+            return lists.accScrollerHolder;
         case 7:
-            return colorHolder;
+            return panels.colorHolder;
         case 8:
-            return colorHolderTop;
+            return panels.colorHolderTop;
         case 9:
-            return colorHolderDress;
+            return panels.colorHolderDress;
         case 10:
-            return colorHolderPants;
+            return panels.colorHolderPants;
         case 11:
-            return colorHolderShoes;
+            return panels.colorHolderShoes;
         case 12:
-            return makeupHolder;
+            return panels.makeupHolder;
         case 13:
-            return bgScrollerHolder;
+            return lists.bgScrollerHolder;
         default:
             return nullptr;
     }
 }
 
 void Scrolling::LateUpdate() {
-    if (keyBoard)
-        PollPostKeyboard();
-    if (!alreadyShowedDaily) {
-        StartConnectivityCheck();
-        alreadyShowedDaily = true;
+    if (photos.keyBoard)
+        photos.PollPostKeyboard();
+    if (!wallet.alreadyShowedDaily) {
+        wallet.StartConnectivityCheck();
+        wallet.alreadyShowedDaily = true;
     }
     if (Input::GetKeyUp(engine::KeyCode::Back))
         goBack(1);
-    if (button_Store_3->gameObject().activeInHierarchy())
-        button_Store_3->Rotate({0, 0, 10});
+    if (stages.button_Store_3->gameObject().activeInHierarchy())
+        stages.button_Store_3->Rotate({0, 0, 10});
 
     const Vector3 mouse = Input::state().mousePosition;
     const bool up = Input::GetMouseButtonUp(0);
-    if (camMove != -1)
+    if (stages.camMove != -1)
         moveCameraUpdate();
     else if (up)
         ReleaseHandling(mouse);
@@ -97,79 +97,80 @@ void Scrolling::LateUpdate() {
     if (Input::GetMouseButtonDown(0)) {
         Press(mouse);
     } else if (!up) {
-        if (Input::GetMouseButton(0) && clicked)
+        if (Input::GetMouseButton(0) && gesture.clicked)
             DragStep(mouse);
     } else {
-        ReleaseDispatch(clickedItem, mouse);
-        camGirl->rotateDoll = false;
-        startY = endY = 0;
-        releasedItem = RaycastFunction(mouse);
-        if (engine::Time::time() - elapsedTime < TapLimits::kSeconds &&
-            Within(mouse, clickedPos, TapLimits::kPixels))
-            TapDispatch(clickedItem);
+        ReleaseDispatch(gesture.clickedItem, mouse);
+        stages.camGirl->rotateDoll = false;
+        gesture.startY = gesture.endY = 0;
+        gesture.releasedItem = RaycastFunction(mouse);
+        if (engine::Time::time() - gesture.elapsedTime < TapLimits::kSeconds &&
+            Within(mouse, gesture.clickedPos, TapLimits::kPixels))
+            TapDispatch(gesture.clickedItem);
     }
 
-    if (moved && !camGirl->rotateDoll)
-        if (Ref<GameObject> holder = ScrollHolder(sideMenuButtonIndex))
+    if (gesture.moved && !stages.camGirl->rotateDoll)
+        if (Ref<GameObject> holder = ScrollHolder(gesture.sideMenuButtonIndex))
             MoveScroll(*holder);
 }
 
 void Scrolling::ReleaseHandling(const Vector3& mouse) {
-    releasedItem = RaycastFunction(mouse);
-    camGirl->rotateDoll = false;
-    colliderName = RaycastFunction(mouse);
-    if (colliderName == "SpaceForUnzoom" && Within(mouse, clickedPos, TapLimits::kZoomPixels) &&
-        engine::Time::time() - elapsedTime < TapLimits::kZoomSeconds)
+    gesture.releasedItem = RaycastFunction(mouse);
+    stages.camGirl->rotateDoll = false;
+    gesture.colliderName = RaycastFunction(mouse);
+    if (gesture.colliderName == "SpaceForUnzoom" &&
+        Within(mouse, gesture.clickedPos, TapLimits::kZoomPixels) &&
+        engine::Time::time() - gesture.elapsedTime < TapLimits::kZoomSeconds)
         ZoomToggle();
-    if (Within(mouse, clickedPos, TapLimits::kPixels)) {
-        using Loader = void (Scrolling::*)();
+    if (Within(mouse, gesture.clickedPos, TapLimits::kPixels)) {
+        using Loader = void (ItemLists::*)();
         const std::pair<const char*, Loader> buttons[] = {
-            {"Button_HairAndMakeup", &Scrolling::ucitajHair},
-            {"Button_Skin", &Scrolling::ucitajKozu},
-            {"Button_Top", &Scrolling::ucitajTop},
-            {"Button_Dress", &Scrolling::ucitajDress},
-            {"Button_Pants", &Scrolling::ucitajPants},
-            {"Button_Shoes", &Scrolling::ucitajShoes},
-            {"Button_Accessories", &Scrolling::ucitajAccessories},
+            {"Button_HairAndMakeup", &ItemLists::ucitajHair},
+            {"Button_Skin", &ItemLists::ucitajKozu},
+            {"Button_Top", &ItemLists::ucitajTop},
+            {"Button_Dress", &ItemLists::ucitajDress},
+            {"Button_Pants", &ItemLists::ucitajPants},
+            {"Button_Shoes", &ItemLists::ucitajShoes},
+            {"Button_Accessories", &ItemLists::ucitajAccessories},
         };
         for (const auto& [name, loader] : buttons)
-            if (colliderName == name && clickedItem == releasedItem)
-                (this->*loader)();
-        if (colliderName == "Button_Rate") {
-            rateHolder->SetActive(false);
-            StartCoroutine("openingPage", StoreLink());
-            SwitchStageColliders(true);
-        } else if (colliderName == "Button_Norate") {
-            rateHolder->SetActive(false);
-            SwitchStageColliders(true);
+            if (gesture.colliderName == name && gesture.clickedItem == gesture.releasedItem)
+                (lists.*loader)();
+        if (gesture.colliderName == "Button_Rate") {
+            stages.rateHolder->SetActive(false);
+            StartCoroutine("openingPage", stages.StoreLink());
+            stages.SwitchStageColliders(true);
+        } else if (gesture.colliderName == "Button_Norate") {
+            stages.rateHolder->SetActive(false);
+            stages.SwitchStageColliders(true);
         }
     }
-    if (!inventoryBound->gameObject().activeSelf())
-        colorPickerBound->gameObject().SetActive(false);
+    if (!panels.inventoryBound->gameObject().activeSelf())
+        panels.colorPickerBound->gameObject().SetActive(false);
 }
 
 void Scrolling::Press(const Vector3& mouse) {
-    clickedPos = mouse;
-    elapsedTime = engine::Time::time();
-    clickedItem = RaycastFunction(mouse);
-    clicked = true;
-    moved = false;
-    sideMenuButtonIndex = 0;
-    startY = endY = mouse.y;
-    if (StartsWith(clickedItem, "Bg"))
-        camGirl->rotateDoll = false;
+    gesture.clickedPos = mouse;
+    gesture.elapsedTime = engine::Time::time();
+    gesture.clickedItem = RaycastFunction(mouse);
+    gesture.clicked = true;
+    gesture.moved = false;
+    gesture.sideMenuButtonIndex = 0;
+    gesture.startY = gesture.endY = mouse.y;
+    if (StartsWith(gesture.clickedItem, "Bg"))
+        stages.camGirl->rotateDoll = false;
 }
 
 void Scrolling::DragStep(const Vector3& mouse) {
-    endY = mouse.y;
+    gesture.endY = mouse.y;
     int index = ScrollIndexFor(RaycastFunction(mouse));
     if (index != -1)
-        sideMenuButtonIndex = index;
-    force = (endY - startY) / (thisCamera->aspect() * 90);
-    startY = endY;
+        gesture.sideMenuButtonIndex = index;
+    gesture.force = (gesture.endY - gesture.startY) / (stages.thisCamera->aspect() * 90);
+    gesture.startY = gesture.endY;
     // A finger turning the doll may cross a list; it must not leave that list coasting.
-    if (force != 0 && !camGirl->rotateDoll)
-        moved = true;
+    if (gesture.force != 0 && !stages.camGirl->rotateDoll)
+        gesture.moved = true;
 }
 
 void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
@@ -185,11 +186,11 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
         {"Skin0", true,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
              if (same)
-                 s.promeniKozu();
+                 s.lists.promeniKozu();
          }},
         {"Button_Back", false,
          [](Scrolling& s, const std::string&, bool, const Vector3&) {
-             if (s.skinIsSelected < 2)
+             if (s.stages.skinIsSelected < 2)
                  return;
              // Either lookup may fail; the step back goes on regardless.
              if (Ref<GameObject> icons = Find("/IconHolder"))
@@ -197,29 +198,29 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
                      if (canvas->transform().childCount() > 0)
                          canvas->transform().GetChild(0).gameObject().SetActive(true);
              s.goBack(0);
-             ShowAdCMS("Back");
+             Adverts::ShowAdCMS("Back");
          }},
         {"Button__MoreGames", false,
          [](Scrolling& s, const std::string&, bool, const Vector3&) {
-             s.click->Play();
-             ShowAdCMS("Gift");
+             s.stages.click->Play();
+             Adverts::ShowAdCMS("Gift");
          }},
         {"Button__Next", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
-             if (s.skinIsSelected < 2)
+             if (s.stages.skinIsSelected < 2)
                  return;
              Find("/Canvas")->transform().GetChild(0).gameObject().SetActive(false);
              if (same)
                  s.NextStage();
          }},
         {"MoneyPlace", false,
-         [](Scrolling& s, const std::string&, bool, const Vector3&) { s.ToggleCoinShop(); }},
+         [](Scrolling& s, const std::string&, bool, const Vector3&) { s.wallet.ToggleCoinShop(); }},
         {"BuyCoinsScreen", false,
-         [](Scrolling& s, const std::string&, bool, const Vector3&) { s.ToggleCoinShop(); }},
+         [](Scrolling& s, const std::string&, bool, const Vector3&) { s.wallet.ToggleCoinShop(); }},
         {"zzBuyItem", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
              if (same)
-                 s.BuyLockedItem();
+                 s.wallet.BuyLockedItem();
          }},
         {"ZantoAdScreen", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
@@ -230,8 +231,8 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
              if (!same)
                  return;
-             s.click->Play();
-             Engine::current().services.shell->OpenURL(s.iTunesLink);
+             s.stages.click->Play();
+             Engine::current().services.shell->OpenURL(s.adverts.iTunesLink);
              s.StartCoroutine(s.GoAwayZantoAd(), "GoAwayZantoAd");
          }},
         {"RemoveAds", false,
@@ -256,20 +257,20 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
                                                                   {"BuyPaket4", "mega"}};
              for (const auto& [name, product] : packs)
                  if (n == name)
-                     s.InAppRequest(product);
+                     s.wallet.InAppRequest(product);
              if (n == "BuyPaket_AdColony")
-                 s.PlayVideoV4VC();
+                 s.adverts.PlayVideoV4VC();
              if (n == "BuyPaket_FacebookLike")
-                 s.OpenLikePage();
+                 s.wallet.OpenLikePage();
          }},
         {"DayOK", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
              if (same)
-                 s.CollectDailyReward();
+                 s.wallet.CollectDailyReward();
          }},
         {"NoInternetConnection", false,
          [](Scrolling& s, const std::string&, bool, const Vector3&) {
-             s.noInternetConnection->SetActive(false);
+             s.stages.noInternetConnection->SetActive(false);
          }},
         {"Button_Download", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
@@ -290,69 +291,69 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
              if (!same)
                  return;
-             s.quitScreen->SetActive(false);
-             s.quitScreen->transform().setPosition({0, 25, 0});
-             s.dollCollider->enabled = true;
+             s.stages.quitScreen->SetActive(false);
+             s.stages.quitScreen->transform().setPosition({0, 25, 0});
+             s.stages.dollCollider->enabled = true;
              s.StartCoroutine(s.showZantoAdPanel(), "showZantoAdPanel");
          }},
         {"PostTextBg", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
-             if (same && !s.openKeyboard)
-                 s.OpenPostKeyboard();
+             if (same && !s.photos.openKeyboard)
+                 s.photos.OpenPostKeyboard();
          }},
         {"PostButton", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
              if (!same)
                  return;
-             s.click->Play();
-             s.PostButtonPressed();
+             s.stages.click->Play();
+             s.photos.PostButtonPressed();
          }},
         {"EditTextButton", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
              if (!same)
                  return;
-             s.click->Play();
-             s.EditPostPressed();
+             s.stages.click->Play();
+             s.photos.EditPostPressed();
          }},
         {"Button_Camera_On", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
              if (same)
-                 s.TakePhoto();
+                 s.photos.TakePhoto();
          }},
         {"Button_Store", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
-             if (s.skinIsSelected >= 3 && same)
+             if (s.stages.skinIsSelected >= 3 && same)
                  s.PhotoControls();
          }},
         {"Bg", true,
          [](Scrolling& s, const std::string&, bool, const Vector3& mouse) {
-             if (s.RaycastFunction(mouse) == s.clickedItem)
+             if (s.RaycastFunction(mouse) == s.gesture.clickedItem)
                  s.ChooseBackground();
          }},
         {"_Camera", true,
          [](Scrolling& s, const std::string&, bool, const Vector3& mouse) {
-             if (s.RaycastFunction(mouse) == s.clickedItem)
-                 s.ChooseCameraBackground();
+             if (s.RaycastFunction(mouse) == s.gesture.clickedItem)
+                 s.photos.ChooseCameraBackground();
          }},
     };
     for (const Rule& r : kRules)
         if (r.prefix ? StartsWith(n, r.name) : n == r.name)
-            return r.run(*this, n, clickedItem == releasedItem, mouse);
+            return r.run(*this, n, gesture.clickedItem == gesture.releasedItem, mouse);
 }
 
 void Scrolling::ClickThenRequest(bool same, const std::string& product) {
     if (!same)
         return;
-    click->Play();
-    InAppRequest(product);
+    stages.click->Play();
+    wallet.InAppRequest(product);
 }
 
 bool Scrolling::CloseNoticeThenClick(bool same) {
-    if (noInternetConnection->activeSelf())
-        noInternetConnection->SetActive(false);
+    if (stages.noInternetConnection->activeSelf())
+        stages.noInternetConnection->SetActive(false);
     if (!same)
         return false;
-    click->Play();
+    stages.click->Play();
     return true;
 }
 
@@ -361,10 +362,10 @@ void Scrolling::TapDispatch(const std::string& n) {
     // An accessory kind opens its strip however the finger left it.
     if (StartsWith(n, KindRow(Accessories).prefix))
         return OpenAccessoryKind();
-    if (clickedItem != releasedItem)
+    if (gesture.clickedItem != gesture.releasedItem)
         return;
     if (StartsWith(n, kNoneTilePrefix))
-        return NoAccessoriesSelected();
+        return panels.NoAccessoriesSelected();
 
     using Tap = void (*)(Scrolling&, ItemKind, const std::string&);
     // A tap on an entry of a kind's list or strip.
@@ -374,12 +375,16 @@ void Scrolling::TapDispatch(const std::string& n) {
         {Dress, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
         {Pants, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
         {Shoes, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
-        {Glasses, [](Scrolling& s, ItemKind k, const std::string& n) { s.WearAccessory(k, n); }},
-        {Bracelets, [](Scrolling& s, ItemKind k, const std::string& n) { s.WearAccessory(k, n); }},
-        {Necklaces, [](Scrolling& s, ItemKind k, const std::string& n) { s.WearAccessory(k, n); }},
-        {Bags, [](Scrolling& s, ItemKind k, const std::string& n) { s.WearAccessory(k, n); }},
-        {Eyes, [](Scrolling& s, ItemKind, const std::string&) { s.OkoSelected(); }},
-        {Tights, [](Scrolling& s, ItemKind, const std::string&) { s.CarapaSelected(); }},
+        {Glasses,
+         [](Scrolling& s, ItemKind k, const std::string& n) { s.panels.WearAccessory(k, n); }},
+        {Bracelets,
+         [](Scrolling& s, ItemKind k, const std::string& n) { s.panels.WearAccessory(k, n); }},
+        {Necklaces,
+         [](Scrolling& s, ItemKind k, const std::string& n) { s.panels.WearAccessory(k, n); }},
+        {Bags,
+         [](Scrolling& s, ItemKind k, const std::string& n) { s.panels.WearAccessory(k, n); }},
+        {Eyes, [](Scrolling& s, ItemKind, const std::string&) { s.panels.OkoSelected(); }},
+        {Tights, [](Scrolling& s, ItemKind, const std::string&) { s.panels.CarapaSelected(); }},
     };
     if (const ItemKindRow* kind = KindStartingName(n))
         for (const auto& [k, tap] : kEntryTaps)

@@ -6,82 +6,82 @@ namespace game {
 Scrolling::Scrolling(const Scrolling& other)
     : engine::BehaviourBase<Scrolling>(other),
       Inspectable(other),
-      Outfit(other),
-      ItemLists(other),
-      Panels(other),
-      Wallet(other),
-      Adverts(other),
-      Photos(other),
-      Stages(other),
-      Gesture(other) {
+      outfit(other.outfit),
+      lists(other.lists),
+      panels(other.panels),
+      wallet(other.wallet),
+      adverts(other.adverts),
+      photos(other.photos),
+      stages(other.stages),
+      gesture(other.gesture) {
     LinkParts();
 }
 
 void Scrolling::LinkParts() {
-    Outfit::lists_ = this;
-    Outfit::panels_ = this;
-    Outfit::wallet_ = this;
-    Outfit::adverts_ = this;
-    Outfit::photos_ = this;
-    Outfit::stages_ = this;
-    Outfit::gesture_ = this;
-    Outfit::host_ = this;
-    ItemLists::outfit_ = this;
-    ItemLists::panels_ = this;
-    ItemLists::wallet_ = this;
-    ItemLists::adverts_ = this;
-    ItemLists::photos_ = this;
-    ItemLists::stages_ = this;
-    ItemLists::gesture_ = this;
-    ItemLists::host_ = this;
-    Panels::outfit_ = this;
-    Panels::lists_ = this;
-    Panels::wallet_ = this;
-    Panels::adverts_ = this;
-    Panels::photos_ = this;
-    Panels::stages_ = this;
-    Panels::gesture_ = this;
-    Panels::host_ = this;
-    Wallet::outfit_ = this;
-    Wallet::lists_ = this;
-    Wallet::panels_ = this;
-    Wallet::adverts_ = this;
-    Wallet::photos_ = this;
-    Wallet::stages_ = this;
-    Wallet::gesture_ = this;
-    Wallet::host_ = this;
-    Adverts::outfit_ = this;
-    Adverts::lists_ = this;
-    Adverts::panels_ = this;
-    Adverts::wallet_ = this;
-    Adverts::photos_ = this;
-    Adverts::stages_ = this;
-    Adverts::gesture_ = this;
-    Adverts::host_ = this;
-    Photos::outfit_ = this;
-    Photos::lists_ = this;
-    Photos::panels_ = this;
-    Photos::wallet_ = this;
-    Photos::adverts_ = this;
-    Photos::stages_ = this;
-    Photos::gesture_ = this;
-    Photos::host_ = this;
-    Stages::outfit_ = this;
-    Stages::lists_ = this;
-    Stages::panels_ = this;
-    Stages::wallet_ = this;
-    Stages::adverts_ = this;
-    Stages::photos_ = this;
-    Stages::gesture_ = this;
-    Stages::host_ = this;
-    Gesture::outfit_ = this;
-    Gesture::lists_ = this;
-    Gesture::panels_ = this;
-    Gesture::wallet_ = this;
-    Gesture::adverts_ = this;
-    Gesture::photos_ = this;
-    Gesture::stages_ = this;
-    Gesture::host_ = this;
+    outfit.lists_ = &lists;
+    outfit.panels_ = &panels;
+    outfit.wallet_ = &wallet;
+    outfit.adverts_ = &adverts;
+    outfit.photos_ = &photos;
+    outfit.stages_ = &stages;
+    outfit.gesture_ = &gesture;
+    outfit.host_ = this;
+    lists.outfit_ = &outfit;
+    lists.panels_ = &panels;
+    lists.wallet_ = &wallet;
+    lists.adverts_ = &adverts;
+    lists.photos_ = &photos;
+    lists.stages_ = &stages;
+    lists.gesture_ = &gesture;
+    lists.host_ = this;
+    panels.outfit_ = &outfit;
+    panels.lists_ = &lists;
+    panels.wallet_ = &wallet;
+    panels.adverts_ = &adverts;
+    panels.photos_ = &photos;
+    panels.stages_ = &stages;
+    panels.gesture_ = &gesture;
+    panels.host_ = this;
+    wallet.outfit_ = &outfit;
+    wallet.lists_ = &lists;
+    wallet.panels_ = &panels;
+    wallet.adverts_ = &adverts;
+    wallet.photos_ = &photos;
+    wallet.stages_ = &stages;
+    wallet.gesture_ = &gesture;
+    wallet.host_ = this;
+    adverts.outfit_ = &outfit;
+    adverts.lists_ = &lists;
+    adverts.panels_ = &panels;
+    adverts.wallet_ = &wallet;
+    adverts.photos_ = &photos;
+    adverts.stages_ = &stages;
+    adverts.gesture_ = &gesture;
+    adverts.host_ = this;
+    photos.outfit_ = &outfit;
+    photos.lists_ = &lists;
+    photos.panels_ = &panels;
+    photos.wallet_ = &wallet;
+    photos.adverts_ = &adverts;
+    photos.stages_ = &stages;
+    photos.gesture_ = &gesture;
+    photos.host_ = this;
+    stages.outfit_ = &outfit;
+    stages.lists_ = &lists;
+    stages.panels_ = &panels;
+    stages.wallet_ = &wallet;
+    stages.adverts_ = &adverts;
+    stages.photos_ = &photos;
+    stages.gesture_ = &gesture;
+    stages.host_ = this;
+    gesture.outfit_ = &outfit;
+    gesture.lists_ = &lists;
+    gesture.panels_ = &panels;
+    gesture.wallet_ = &wallet;
+    gesture.adverts_ = &adverts;
+    gesture.photos_ = &photos;
+    gesture.stages_ = &stages;
+    gesture.host_ = this;
 }
 
 }  // namespace game

@@ -11,8 +11,7 @@
 
 namespace game {
 
-std::string Photos::WrapKeyboardText(const std::string& text, engine::TextMesh& mesh,
-                                        float bound) {
+std::string Photos::WrapKeyboardText(const std::string& text, engine::TextMesh& mesh, float bound) {
     std::string line, result;
     size_t start = 0;
     for (;;) {
@@ -54,7 +53,7 @@ void Photos::Poruka() {
 }
 
 void Scrolling::PokreniZvezdice() {
-    button_Store_3->gameObject().SetActive(true);
+    stages.button_Store_3->gameObject().SetActive(true);
 }
 
 void Scrolling::ReturnToExit() {
@@ -64,8 +63,8 @@ void Scrolling::ReturnToExit() {
 void Scrolling::checkCounter() {}
 
 void Scrolling::StopAllButtonRotateAnimations() {
-    for (auto* b : {&button_HairAndMakeup, &button_Top, &button_Dress, &button_Pants, &button_Shoes,
-                    &button_Accessories}) {
+    for (auto* b : {&stages.button_HairAndMakeup, &stages.button_Top, &stages.button_Dress,
+                    &stages.button_Pants, &stages.button_Shoes, &stages.button_Accessories}) {
         Transform& icon = (*b)->GetChild(0);
         if (auto spin = icon.gameObject().GetComponent<engine::Animation>())
             spin->Stop();
@@ -79,30 +78,30 @@ void Scrolling::ZoomOutAnimations() {
                                                                {"ZoomInPants", "ZoomOutPants"},
                                                                {"ZoomInDress", "ZoomOutDress"},
                                                                {"ZoomInShoes", "ZoomOutShoes"}};
-    if (lastPlayedAnimation.empty())
+    if (stages.lastPlayedAnimation.empty())
         return;
     for (const auto& [in, out] : kOut)
-        if (lastPlayedAnimation == in)
-            camGirl->gameObject().GetComponent<engine::Animation>()->CrossFade(out);
+        if (stages.lastPlayedAnimation == in)
+            stages.camGirl->gameObject().GetComponent<engine::Animation>()->CrossFade(out);
 }
 
 engine::Routine Scrolling::moveBottomMenu(int index) {
-    const float targetY = bottomMenuPos.at(index).y;
+    const float targetY = stages.bottomMenuPos.at(index).y;
     float progress = 0;
     do {
-        Transform& t = bottomHolder->transform();
+        Transform& t = stages.bottomHolder->transform();
         const Vector3 at = t.position();
         t.setPosition(Vector3::Lerp(at, {at.x, targetY, at.z}, progress));
         progress += 0.045f;
         co_await engine::NextFrame{};
     } while (progress < 1);
-    Transform& t = bottomHolder->transform();
+    Transform& t = stages.bottomHolder->transform();
     t.setPosition({t.position().x, targetY, t.position().z});
 }
 
 engine::Routine Scrolling::DelayParticles() {
     co_await engine::WaitSeconds(0.5f);
-    button_Accessories->GetChild(1).GetChild(0).gameObject().SetActive(false);
+    stages.button_Accessories->GetChild(1).GetChild(0).gameObject().SetActive(false);
 }
 
 }  // namespace game

@@ -11,16 +11,16 @@ class AccessoryTilesTest : public CatalogTest {
   protected:
     void SetUp() override {
         CatalogTest::SetUp();
-        s->pomPos = 1.2f;
+        s->lists.pomPos = 1.2f;
         mat = std::make_shared<engine::Material>("tekstureInterfejsNaocareSelekcija");
     }
     engine::GameObject& Tile(const std::string& kind, const std::string& index,
                              const std::string& number, const std::string& texture,
                              const std::string& decal, const std::string& decColor,
                              const std::string& condition) {
-        s->LoadItemsAcc(s->lastChild, kind, index, mat, number, texture, decal, decColor, 1,
-                        {0.5f, 0.25f, 1, 1}, {1, 0, 0, 1}, condition);
-        return *s->newItem;
+        s->lists.LoadItemsAcc(s->lists.lastChild, kind, index, mat, number, texture, decal,
+                              decColor, 1, {0.5f, 0.25f, 1, 1}, {1, 0, 0, 1}, condition);
+        return *s->lists.newItem;
     }
     engine::MaterialPtr mat;
 };
@@ -56,8 +56,8 @@ TEST_F(AccessoryTilesTest, TheNameCarriesTheVariant) {
         // The tile keeps its atlas material; the colour lives only in the name.
         EXPECT_EQ(t.GetComponent<engine::Renderer>()->sharedMaterial(), mat);
     }
-    EXPECT_NEAR(s->pomPos, 1.2f - 5 * 1.5f, 1e-4f);
-    EXPECT_EQ(s->accScrollerHolder->transform().childCount(), 5);
+    EXPECT_NEAR(s->lists.pomPos, 1.2f - 5 * 1.5f, 1e-4f);
+    EXPECT_EQ(s->lists.accScrollerHolder->transform().childCount(), 5);
 }
 
 TEST_F(AccessoryTilesTest, LockStateComesFromTheKindsList) {

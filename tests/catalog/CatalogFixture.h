@@ -59,10 +59,10 @@ class CatalogTest : public testing_support::EngineFixture {
         return *r;
     }
     engine::GameObject& DollChild(const std::string& name) {
-        return s->doll->transform().Find(name)->gameObject();
+        return s->outfit.doll->transform().Find(name)->gameObject();
     }
     engine::GameObject& ListEntry(int i) {
-        return s->hairScrollerHolder->transform().GetChild(i).gameObject();
+        return s->lists.hairScrollerHolder->transform().GetChild(i).gameObject();
     }
 
     engine::KeyValueStore& store() { return *engine.services.store; }
@@ -113,23 +113,23 @@ class CatalogTest : public testing_support::EngineFixture {
         engine::GameObject& cam = Make("Main Camera");
         cam.SetActive(false);
         s = &cam.AddComponent<game::Scrolling>();
-        s->click = engine::RefTo(Make("Click").AddComponent<engine::AudioSource>());
+        s->stages.click = engine::RefTo(Make("Click").AddComponent<engine::AudioSource>());
 
         auto holder = [&](const std::string& n, engine::Vector3 at) {
             engine::GameObject& g = Make(n);
             g.transform().setPosition(at);
             return engine::RefTo(g);
         };
-        s->hairScrollerHolder = holder("ItemList", {20, 3, 1});
-        s->accScrollerHolder = holder("AccessoryStrip", {25, 6, 1});
-        s->colorHolder = holder("ColorHair_Holder", {30, 9.3f, 1});
-        s->colorHolderTop = holder("ColorTop_Holder", {30, 9.3f, 1});
-        s->colorHolderDress = holder("ColorDress_Holder", {30, 9.3f, 1});
-        s->colorHolderPants = holder("ColorPants_Holder", {30, 9.3f, 1});
-        s->colorHolderShoes = holder("ColorShoes_Holder", {30, 9.3f, 1});
-        s->colorHolderAcc = holder("ColorAcc_Holder", {30, 9.3f, 1});
-        s->makeupHolder = holder("Makeup_Holder", {30, 6, 1});
-        s->bottomMenu = engine::RefTo(Make("BottomMenu").transform());
+        s->lists.hairScrollerHolder = holder("ItemList", {20, 3, 1});
+        s->lists.accScrollerHolder = holder("AccessoryStrip", {25, 6, 1});
+        s->panels.colorHolder = holder("ColorHair_Holder", {30, 9.3f, 1});
+        s->panels.colorHolderTop = holder("ColorTop_Holder", {30, 9.3f, 1});
+        s->panels.colorHolderDress = holder("ColorDress_Holder", {30, 9.3f, 1});
+        s->panels.colorHolderPants = holder("ColorPants_Holder", {30, 9.3f, 1});
+        s->panels.colorHolderShoes = holder("ColorShoes_Holder", {30, 9.3f, 1});
+        s->panels.colorHolderAcc = holder("ColorAcc_Holder", {30, 9.3f, 1});
+        s->panels.makeupHolder = holder("Makeup_Holder", {30, 6, 1});
+        s->stages.bottomMenu = engine::RefTo(Make("BottomMenu").transform());
 
         engine::GameObject& panel = Make("InventoryPanel");
         engine::GameObject& bound = Make("InventoryBound", &panel.transform());
@@ -138,25 +138,25 @@ class CatalogTest : public testing_support::EngineFixture {
         anim.AddClip({"InventoryOpen", 0.5f, engine::AnimationClip::Wrap::Once, {}});
         anim.clip = "InventoryOpen";
         bound.SetActive(false);
-        s->inventoryBound = engine::RefTo(bound.transform());
+        s->panels.inventoryBound = engine::RefTo(bound.transform());
         engine::GameObject& frame = Make("ColorPickerBound");
         frame.transform().setPosition({24, 0, 2});
         frame.SetActive(false);
-        s->colorPickerBound = engine::RefTo(frame.transform());
+        s->panels.colorPickerBound = engine::RefTo(frame.transform());
 
-        const std::pair<engine::Ref<engine::Transform> game::Scrolling::*, const char*> buttons[] =
-            {{&game::Scrolling::button_HairAndMakeup, "Button_HairAndMakeup"},
-             {&game::Scrolling::button_Skin, "Button_Skin"},
-             {&game::Scrolling::button_Top, "Button_Top"},
-             {&game::Scrolling::button_Dress, "Button_Dress"},
-             {&game::Scrolling::button_Pants, "Button_Pants"},
-             {&game::Scrolling::button_Shoes, "Button_Shoes"},
-             {&game::Scrolling::button_Accessories, "Button_Accessories"}};
+        const std::pair<engine::Ref<engine::Transform> game::Stages::*, const char*> buttons[] = {
+            {&game::Stages::button_HairAndMakeup, "Button_HairAndMakeup"},
+            {&game::Stages::button_Skin, "Button_Skin"},
+            {&game::Stages::button_Top, "Button_Top"},
+            {&game::Stages::button_Dress, "Button_Dress"},
+            {&game::Stages::button_Pants, "Button_Pants"},
+            {&game::Stages::button_Shoes, "Button_Shoes"},
+            {&game::Stages::button_Accessories, "Button_Accessories"}};
         float y = 8;
         for (const auto& [field, name] : buttons) {
             engine::GameObject& b = Make(name);
             b.transform().setPosition({16, y -= 1.5f, 3});
-            s->*field = engine::RefTo(b.transform());
+            s->stages.*field = engine::RefTo(b.transform());
         }
 
         engine::GameObject& kat = Make("Kategorije");
@@ -164,43 +164,46 @@ class CatalogTest : public testing_support::EngineFixture {
         for (int i = 0; i < 9; ++i)
             Entry("Template" + std::to_string(i), &kat.transform(), 1).tag = std::to_string(i);
         kat.SetActive(false);
-        s->kategorije = engine::RefTo(kat);
-        s->lastChild = engine::RefTo(Entry("LastChild", nullptr, 1));
-        s->colorCube = engine::RefTo(Entry("ColorCube", nullptr, 1));
-        s->colorClothes = engine::RefTo(Entry("ColorClothes", nullptr, 1));
-        s->textureThumb = engine::RefTo(Entry("TextureThumb", nullptr, 2));
-        s->lockedItem = engine::RefTo(Entry("LockedItem", nullptr, 1));
-        s->zzBuyItem = engine::RefTo(Make("zzParent"));
+        s->lists.kategorije = engine::RefTo(kat);
+        s->lists.lastChild = engine::RefTo(Entry("LastChild", nullptr, 1));
+        s->lists.colorCube = engine::RefTo(Entry("ColorCube", nullptr, 1));
+        s->lists.colorClothes = engine::RefTo(Entry("ColorClothes", nullptr, 1));
+        s->lists.textureThumb = engine::RefTo(Entry("TextureThumb", nullptr, 2));
+        s->lists.lockedItem = engine::RefTo(Entry("LockedItem", nullptr, 1));
+        s->wallet.zzBuyItem = engine::RefTo(Make("zzParent"));
 
-        for (auto* m : {&s->selector,           &s->selectorHair,       &s->selectorTop,
-                        &s->selectorDress,      &s->selectorPants,      &s->selectorShoes,
-                        &s->selectorOko,        &s->selectorCarapa,     &s->selectorAcc,
-                        &s->selectorNaocare,    &s->selectorNarukvica,  &s->selectorOgrlica,
-                        &s->selectorTasna,      &s->selectorColorHair,  &s->selectorColorTop,
-                        &s->selectorColorDress, &s->selectorColorPants, &s->selectorColorShoes,
-                        &s->selectorSminka,     &s->selectorBg})
+        for (auto* m : {&s->panels.selector,           &s->panels.selectorHair,
+                        &s->panels.selectorTop,        &s->panels.selectorDress,
+                        &s->panels.selectorPants,      &s->panels.selectorShoes,
+                        &s->panels.selectorOko,        &s->panels.selectorCarapa,
+                        &s->panels.selectorAcc,        &s->panels.selectorNaocare,
+                        &s->panels.selectorNarukvica,  &s->panels.selectorOgrlica,
+                        &s->panels.selectorTasna,      &s->panels.selectorColorHair,
+                        &s->panels.selectorColorTop,   &s->panels.selectorColorDress,
+                        &s->panels.selectorColorPants, &s->panels.selectorColorShoes,
+                        &s->panels.selectorSminka,     &s->panels.selectorBg})
             *m = engine::RefTo(Make("Marker").transform());
 
         BuildDoll();
         engine::GameObject& bg = Entry("Background", nullptr, 1);
         bg.GetComponent<engine::Renderer>()->sharedMaterials[0]->setMainTexture(
             engine::Resources::Load<engine::Texture>("Bg01"));
-        s->background = engine::RefTo(bg.transform());
+        s->stages.background = engine::RefTo(bg.transform());
 
-        s->colors = game::HairPalette();
-        s->colorsC = game::GarmentPalette();
-        s->selectorNeutralPosition = {0, 100, 20};
-        s->curColor = s->colors[1];
+        s->outfit.colors = game::HairPalette();
+        s->outfit.colorsC = game::GarmentPalette();
+        s->panels.selectorNeutralPosition = {0, 100, 20};
+        s->outfit.curColor = s->outfit.colors[1];
     }
 
     void BuildDoll() {
         engine::GameObject& holder = Make("Doll_Holder");
-        s->dollCollider = engine::RefTo(holder.AddComponent<engine::BoxCollider>());
+        s->stages.dollCollider = engine::RefTo(holder.AddComponent<engine::BoxCollider>());
         engine::GameObject& doll = Make("Doll", &holder.transform());
         auto& anim = doll.AddComponent<engine::Animation>();
         for (const char* clip : {"Idle", "IdleTasna"})
             anim.AddClip({clip, 1, engine::AnimationClip::Wrap::Loop, {}});
-        s->doll = engine::RefTo(doll);
+        s->outfit.doll = engine::RefTo(doll);
         auto garment = [&](const std::string& name) {
             Entry(name, &doll.transform(), 1).SetActive(false);
         };
@@ -222,13 +225,13 @@ class CatalogTest : public testing_support::EngineFixture {
         for (const char* worn : {"frizura07_fin_sk", "majica12_fin_sk", "pantalone10_fin_sk",
                                  "obuca13_R_fin_sk", "obuca13_L_fin_sk"})
             d.Find(worn)->gameObject().SetActive(true);
-        s->curHair = engine::RefTo(d.Find("frizura07_fin_sk")->gameObject());
-        s->curTop = engine::RefTo(d.Find("majica12_fin_sk")->gameObject());
-        s->curPants = engine::RefTo(d.Find("pantalone10_fin_sk")->gameObject());
-        s->curShoes = engine::RefTo(d.Find("obuca13_R_fin_sk")->gameObject());
-        s->tempOko = engine::Resources::Load<engine::Texture>("_oko01");
-        s->tempSminka = engine::Resources::Load<engine::Texture>("sminka01");
-        s->tempMats = body.GetComponent<engine::Renderer>()->materials();
+        s->outfit.curHair = engine::RefTo(d.Find("frizura07_fin_sk")->gameObject());
+        s->outfit.curTop = engine::RefTo(d.Find("majica12_fin_sk")->gameObject());
+        s->outfit.curPants = engine::RefTo(d.Find("pantalone10_fin_sk")->gameObject());
+        s->outfit.curShoes = engine::RefTo(d.Find("obuca13_R_fin_sk")->gameObject());
+        s->outfit.tempOko = engine::Resources::Load<engine::Texture>("_oko01");
+        s->outfit.tempSminka = engine::Resources::Load<engine::Texture>("sminka01");
+        s->outfit.tempMats = body.GetComponent<engine::Renderer>()->materials();
     }
 };
 

@@ -119,7 +119,7 @@ TEST(ColorText, ReadingIsTolerantOfBlanksAndRejectsWhatIsNotAColour) {
 }
 
 TEST_F(CatalogTest, ParseColorEndsTheStepOnThreePieces) {
-    EXPECT_TRUE(Near(s->ParseColor("0.500, 0.250, 1.000, 1.000"), {0.5f, 0.25f, 1, 1}));
-    EXPECT_THROW(s->ParseColor("0.500, 0.250, 1.000"), engine::ParseError);
-    EXPECT_TRUE(Near(s->prilagodiBoje(255, 0, 51, 170), {1, 0, 0.2f, 0.6667f}, 1e-4f));
+    EXPECT_TRUE(Near(s->lists.ParseColor("0.500, 0.250, 1.000, 1.000"), {0.5f, 0.25f, 1, 1}));
+    EXPECT_THROW(s->lists.ParseColor("0.500, 0.250, 1.000"), engine::ParseError);
+    EXPECT_TRUE(Near(s->lists.prilagodiBoje(255, 0, 51, 170), {1, 0, 0.2f, 0.6667f}, 1e-4f));
 }

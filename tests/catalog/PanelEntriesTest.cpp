@@ -14,9 +14,9 @@ class PanelEntriesTest : public CatalogTest {
   protected:
     void SetUp() override {
         CatalogTest::SetUp();
-        s->colorPickerBound->gameObject().SetActive(true);
-        s->pomPos = -6.8f;
-        s->category = "majica12_fin_sk";
+        s->panels.colorPickerBound->gameObject().SetActive(true);
+        s->lists.pomPos = -6.8f;
+        s->lists.category = "majica12_fin_sk";
     }
     engine::Material& Mat(engine::GameObject& g) {
         return *g.GetComponent<engine::Renderer>()->material();
@@ -58,11 +58,11 @@ TEST_F(PanelEntriesTest, ThumbnailNameFlagKeyAndLockState) {
                         store().DeleteAll();
                         if (flag != kNone)
                             store().SetInt(key, flag == kBought ? 1 : 2);
-                        std::invoke(shared ? &game::Scrolling::LoadUniversalTextures
-                                           : &game::Scrolling::LoadTextures,
-                                    *s, "majica12_fin_sk", s->textureThumb, s->colorHolderTop, "05",
-                                    y, tint.c, decal.name, decal.c);
-                        engine::GameObject& t = *s->newItem;
+                        std::invoke(shared ? &game::ItemLists::LoadUniversalTextures
+                                           : &game::ItemLists::LoadTextures,
+                                    s->lists, "majica12_fin_sk", s->lists.textureThumb,
+                                    s->panels.colorHolderTop, "05", y, tint.c, decal.name, decal.c);
+                        engine::GameObject& t = *s->lists.newItem;
                         EXPECT_EQ(t.name(), prefix + "05majica12_fin_sk" + tint.text + decal.text);
                         EXPECT_EQ(game::TextureFlagKey(prefix, "05", tint.c), key);
                         const char* condition = flag == kBought  ? "unlocked"
@@ -81,16 +81,18 @@ TEST_F(PanelEntriesTest, ThumbnailNameFlagKeyAndLockState) {
 
 TEST_F(PanelEntriesTest, BuyingOneTintDoesNotUnlockAnother) {
     store().SetInt("TeksturaA05", 1);
-    s->LoadUniversalTextures("haljina12_fin_sk", s->textureThumb, s->colorHolderDress, "05", 11,
-                             Color::white(), "", Color::white());
-    EXPECT_EQ(Props(*s->newItem).condition, "unlocked");
-    s->LoadUniversalTextures("haljina12_fin_sk", s->textureThumb, s->colorHolderDress, "05", 11,
-                             kRed, "", Color::white());
-    EXPECT_EQ(Props(*s->newItem).condition, "locked");
+    s->lists.LoadUniversalTextures("haljina12_fin_sk", s->lists.textureThumb,
+                                   s->panels.colorHolderDress, "05", 11, Color::white(), "",
+                                   Color::white());
+    EXPECT_EQ(Props(*s->lists.newItem).condition, "unlocked");
+    s->lists.LoadUniversalTextures("haljina12_fin_sk", s->lists.textureThumb,
+                                   s->panels.colorHolderDress, "05", 11, kRed, "", Color::white());
+    EXPECT_EQ(Props(*s->lists.newItem).condition, "locked");
     // The key names no garment: the same index is bought on every garment.
-    s->LoadUniversalTextures("majica13_fin_sk", s->textureThumb, s->colorHolderTop, "05", 11,
-                             Color::white(), "", Color::white());
-    EXPECT_EQ(Props(*s->newItem).condition, "unlocked");
+    s->lists.LoadUniversalTextures("majica13_fin_sk", s->lists.textureThumb,
+                                   s->panels.colorHolderTop, "05", 11, Color::white(), "",
+                                   Color::white());
+    EXPECT_EQ(Props(*s->lists.newItem).condition, "unlocked");
 }
 
 TEST_F(PanelEntriesTest, EachBuilderPlacesItsBadge) {
@@ -108,16 +110,17 @@ TEST_F(PanelEntriesTest, EachBuilderPlacesItsBadge) {
         SCOPED_TRACE(c.builder);
         const std::string b = c.builder;
         if (b == "LoadColors")
-            s->LoadColors(3, s->colorClothes, s->colorHolderTop, kRed, 7, 0, "locked99");
+            s->lists.LoadColors(3, s->lists.colorClothes, s->panels.colorHolderTop, kRed, 7, 0,
+                                "locked99");
         else if (b == "LoadColorsZaFrizure")
-            s->LoadColorsZaFrizure(12, s->colorCube, s->colorHolder, kRed, "07", 0.05f,
-                                   Color::white(), "", kTeal, "locked");
+            s->lists.LoadColorsZaFrizure(12, s->lists.colorCube, s->panels.colorHolder, kRed, "07",
+                                         0.05f, Color::white(), "", kTeal, "locked");
         else
-            std::invoke(b == "LoadTextures" ? &game::Scrolling::LoadTextures
-                                            : &game::Scrolling::LoadUniversalTextures,
-                        *s, "majica12_fin_sk", s->colorClothes, s->colorHolderTop, "05", 11, kRed,
-                        "", Color::white());
-        engine::GameObject& e = *s->newItem;
+            std::invoke(b == "LoadTextures" ? &game::ItemLists::LoadTextures
+                                            : &game::ItemLists::LoadUniversalTextures,
+                        s->lists, "majica12_fin_sk", s->lists.colorClothes,
+                        s->panels.colorHolderTop, "05", 11, kRed, "", Color::white());
+        engine::GameObject& e = *s->lists.newItem;
         ASSERT_TRUE(HasBadge(e));
         engine::Transform& badge = e.transform().GetChild(0);
         EXPECT_TRUE(Near(badge.localPosition(), c.at));
@@ -127,17 +130,19 @@ TEST_F(PanelEntriesTest, EachBuilderPlacesItsBadge) {
 }
 
 TEST_F(PanelEntriesTest, CubesCarryTheirNameColourAndHighlight) {
-    s->LoadColors(3, s->colorClothes, s->colorHolderTop, s->colorsC[7], 7, 0, "unlocked");
-    engine::GameObject& cube = *s->newItem;
+    s->lists.LoadColors(3, s->lists.colorClothes, s->panels.colorHolderTop, s->outfit.colorsC[7], 7,
+                        0, "unlocked");
+    engine::GameObject& cube = *s->lists.newItem;
     EXPECT_EQ(cube.name(), "3 Colormajica12_fin_sk -> 7");
-    EXPECT_TRUE(Near(Mat(cube).color(), s->colorsC[7]));
+    EXPECT_TRUE(Near(Mat(cube).color(), s->outfit.colorsC[7]));
     EXPECT_FALSE(HasBadge(cube));
 
-    s->category = "frizura07_fin_sk";
+    s->lists.category = "frizura07_fin_sk";
     store().SetString("bojakose", "21#");
-    s->LoadColorsZaFrizure(10, s->colorCube, s->colorHolder, {0.5f, 0.5f, 0.5f, 1}, "21", 0.05f,
-                           kRed, "", {112 / 255.0f, 221 / 255.0f, 123 / 255.0f, 1}, "locked");
-    engine::GameObject& hair = *s->newItem;
+    s->lists.LoadColorsZaFrizure(10, s->lists.colorCube, s->panels.colorHolder,
+                                 {0.5f, 0.5f, 0.5f, 1}, "21", 0.05f, kRed, "",
+                                 {112 / 255.0f, 221 / 255.0f, 123 / 255.0f, 1}, "locked");
+    engine::GameObject& hair = *s->lists.newItem;
     EXPECT_EQ(hair.name(), "10 Colorfrizura07_fin_sk -> 21");
     EXPECT_EQ(hair.name().substr(28, 2), "21");
     EXPECT_TRUE(Near(Mat(hair).color(), {0.75f, 0.75f, 0.75f, 1.5f}));
@@ -149,49 +154,51 @@ TEST_F(PanelEntriesTest, CubesCarryTheirNameColourAndHighlight) {
 
     // Garment cubes compare whole numbers with a list nothing writes yet.
     store().SetString("BojeZaOdecu", " 7#x#");
-    s->LoadColors(4, s->colorClothes, s->colorHolderTop, kRed, 7, 0, "locked99");
-    EXPECT_EQ(Props(*s->newItem).condition, "unlocked");
+    s->lists.LoadColors(4, s->lists.colorClothes, s->panels.colorHolderTop, kRed, 7, 0, "locked99");
+    EXPECT_EQ(Props(*s->lists.newItem).condition, "unlocked");
 }
 
 TEST_F(PanelEntriesTest, EntriesRunDownFromTheFrameAndFollowAScrolledPanel) {
-    const Vector3 frame = s->colorPickerBound->position();
-    s->LoadColors(1, s->colorClothes, s->colorHolderTop, kRed, 2, 0, "unlocked");
-    EXPECT_TRUE(Near(s->newItem->transform().position(), {frame.x * 1.1f, frame.y + 6.8f, -3}));
-    EXPECT_EQ(s->newItem->transform().parent()->name(), "ColorTop_Holder");
-    engine::Transform& panel = s->colorHolderTop->transform();
+    const Vector3 frame = s->panels.colorPickerBound->position();
+    s->lists.LoadColors(1, s->lists.colorClothes, s->panels.colorHolderTop, kRed, 2, 0, "unlocked");
+    EXPECT_TRUE(
+        Near(s->lists.newItem->transform().position(), {frame.x * 1.1f, frame.y + 6.8f, -3}));
+    EXPECT_EQ(s->lists.newItem->transform().parent()->name(), "ColorTop_Holder");
+    engine::Transform& panel = s->panels.colorHolderTop->transform();
     panel.setPosition({30, 11.3f, 1});
-    s->LoadUniversalTextures("majica12_fin_sk", s->textureThumb, s->colorHolderTop, "05", 22, kRed,
-                             "", Color::white());
-    EXPECT_TRUE(Near(s->newItem->transform().position(),
+    s->lists.LoadUniversalTextures("majica12_fin_sk", s->lists.textureThumb,
+                                   s->panels.colorHolderTop, "05", 22, kRed, "", Color::white());
+    EXPECT_TRUE(Near(s->lists.newItem->transform().position(),
                      {frame.x * 1.1f, frame.y + 6.8f - 2.55f + 2, -3}, 1e-3f));
-    EXPECT_NEAR(s->pomPos, -6.8f + 2 * 2.55f, 1e-4f);
+    EXPECT_NEAR(s->lists.pomPos, -6.8f + 2 * 2.55f, 1e-4f);
 
     // A hidden frame builds nothing.
-    s->colorPickerBound->gameObject().SetActive(false);
-    const float before = s->pomPos;
-    s->LoadColors(2, s->colorClothes, s->colorHolderDress, kRed, 2, 0, "unlocked");
-    s->LoadColorsZaFrizure(2, s->colorCube, s->colorHolderDress, kRed, "20", 0.05f, kRed, "", kRed,
-                           "unlocked");
-    s->LoadTextures("haljina12_fin_sk", s->colorClothes, s->colorHolderDress, "05", 22, kRed, "",
-                    Color::white());
-    EXPECT_EQ(s->colorHolderDress->transform().childCount(), 0);
-    EXPECT_EQ(s->pomPos, before);
+    s->panels.colorPickerBound->gameObject().SetActive(false);
+    const float before = s->lists.pomPos;
+    s->lists.LoadColors(2, s->lists.colorClothes, s->panels.colorHolderDress, kRed, 2, 0,
+                        "unlocked");
+    s->lists.LoadColorsZaFrizure(2, s->lists.colorCube, s->panels.colorHolderDress, kRed, "20",
+                                 0.05f, kRed, "", kRed, "unlocked");
+    s->lists.LoadTextures("haljina12_fin_sk", s->lists.colorClothes, s->panels.colorHolderDress,
+                          "05", 22, kRed, "", Color::white());
+    EXPECT_EQ(s->panels.colorHolderDress->transform().childCount(), 0);
+    EXPECT_EQ(s->lists.pomPos, before);
 }
 
 TEST_F(PanelEntriesTest, GarmentTexturesClearThePreviewAndRestoreAWhiteGarmentsRim) {
     engine::GameObject& pants = DollChild("pantalone01_fin_sk");
     engine::Renderer& r = Dress(pants, 2);
-    s->lastWasTexture = true;
-    s->colorClothes->GetComponent<engine::Renderer>()->sharedMaterials[0]->setMainTexture(
+    s->outfit.lastWasTexture = true;
+    s->lists.colorClothes->GetComponent<engine::Renderer>()->sharedMaterials[0]->setMainTexture(
         engine::Resources::Load<engine::Texture>("Bg01"));
-    s->LoadTextures("pantalone01_fin_sk", s->colorClothes, s->colorHolderPants, "12", 22,
-                    Color::white(), "", Color::white());
-    EXPECT_EQ(Mat(*s->newItem).mainTexture(), nullptr);
+    s->lists.LoadTextures("pantalone01_fin_sk", s->lists.colorClothes, s->panels.colorHolderPants,
+                          "12", 22, Color::white(), "", Color::white());
+    EXPECT_EQ(Mat(*s->lists.newItem).mainTexture(), nullptr);
     EXPECT_TRUE(Near(r.materials()[1]->GetColor("_RimColor"), {0.65f, 0.65f, 0.65f, 0.65f}));
     // A tinted garment keeps its rim.
     r.materials()[1]->SetColor("_RimColor", Color::clear());
     r.materials()[1]->setColor(kRed);
-    s->LoadTextures("pantalone01_fin_sk", s->colorClothes, s->colorHolderPants, "12", 22,
-                    Color::white(), "", Color::white());
+    s->lists.LoadTextures("pantalone01_fin_sk", s->lists.colorClothes, s->panels.colorHolderPants,
+                          "12", 22, Color::white(), "", Color::white());
     EXPECT_TRUE(Near(r.materials()[1]->GetColor("_RimColor"), Color::clear()));
 }

@@ -37,103 +37,105 @@ class PanelResetTest : public CatalogTest {
 }  // namespace
 
 TEST_F(PanelResetTest, AnEmptyPanelIsLeftAlone) {
-    s->colorHolderAcc->transform().setPosition({30, 12, 1});
-    s->selectorColorShoes->setPosition({5, 5, 5});
-    s->lastWasTexture = true;
-    s->DeleteChilds2(s->colorHolderAcc);
-    s->DeleteChilds2(s->colorHolderShoes);
-    EXPECT_TRUE(Near(s->colorHolderAcc->transform().position(), {30, 12, 1}));
-    EXPECT_TRUE(Near(s->selectorColorShoes->position(), {5, 5, 5}));
+    s->panels.colorHolderAcc->transform().setPosition({30, 12, 1});
+    s->panels.selectorColorShoes->setPosition({5, 5, 5});
+    s->outfit.lastWasTexture = true;
+    s->lists.DeleteChilds2(s->panels.colorHolderAcc);
+    s->lists.DeleteChilds2(s->panels.colorHolderShoes);
+    EXPECT_TRUE(Near(s->panels.colorHolderAcc->transform().position(), {30, 12, 1}));
+    EXPECT_TRUE(Near(s->panels.selectorColorShoes->position(), {5, 5, 5}));
     EXPECT_FALSE(LoggedError());
 }
 
 TEST_F(PanelResetTest, AfterATextureTheGarmentKeepsItsColourAndGetsItsRim) {
-    using S = game::Scrolling;
     struct Case {
-        engine::Ref<engine::GameObject> S::*panel;
+        engine::Ref<engine::GameObject> game::Panels::*panel;
         const char* first;
-        engine::Ref<engine::Transform> S::*marker;
-        engine::Ref<engine::GameObject> S::*garment;
-        Color S::*remembered;
+        engine::Ref<engine::Transform> game::Panels::*marker;
+        engine::Ref<engine::GameObject> game::Outfit::*garment;
+        Color game::Outfit::*remembered;
     };
     const Case cases[] = {
-        {&S::colorHolderTop, "TeksturaA05majica12_fin_sk", &S::selectorColorTop, &S::curTop,
-         &S::curColorTop},
-        {&S::colorHolderDress, "1 Colorhaljina12_fin_sk -> 0", &S::selectorColorDress, &S::curDress,
-         &S::curColorDress},
-        {&S::colorHolderPants, "Tekstura12pantalone10_fin_sk", &S::selectorColorPants, &S::curPants,
-         &S::curColorPants},
+        {&game::Panels::colorHolderTop, "TeksturaA05majica12_fin_sk",
+         &game::Panels::selectorColorTop, &game::Outfit::curTop, &game::Outfit::curColorTop},
+        {&game::Panels::colorHolderDress, "1 Colorhaljina12_fin_sk -> 0",
+         &game::Panels::selectorColorDress, &game::Outfit::curDress, &game::Outfit::curColorDress},
+        {&game::Panels::colorHolderPants, "Tekstura12pantalone10_fin_sk",
+         &game::Panels::selectorColorPants, &game::Outfit::curPants, &game::Outfit::curColorPants},
     };
-    s->curDress = engine::RefTo(DollChild("haljina12_fin_sk"));
+    s->outfit.curDress = engine::RefTo(DollChild("haljina12_fin_sk"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         for (bool texture : {false, true}) {
-            engine::Material& m = *(s->*c.garment)->GetComponent<engine::Renderer>()->material();
+            engine::Material& m =
+                *(s->outfit.*c.garment)->GetComponent<engine::Renderer>()->material();
             m.setColor(kWorn);
             m.SetColor("_RimColor", Color::clear());
-            s->*c.remembered = Color();
-            s->lastWasTexture = texture;
-            Hold(s->*c.marker, Filled(s->*c.panel, c.first));
-            s->DeleteChilds2(s->*c.panel);
-            EXPECT_TRUE(Parked(s->*c.marker));
-            EXPECT_TRUE(Emptied(s->*c.panel));
-            EXPECT_TRUE(Near(s->*c.remembered, texture ? kWorn : Color()));
+            s->outfit.*c.remembered = Color();
+            s->outfit.lastWasTexture = texture;
+            Hold(s->panels.*c.marker, Filled(s->panels.*c.panel, c.first));
+            s->lists.DeleteChilds2(s->panels.*c.panel);
+            EXPECT_TRUE(Parked(s->panels.*c.marker));
+            EXPECT_TRUE(Emptied(s->panels.*c.panel));
+            EXPECT_TRUE(Near(s->outfit.*c.remembered, texture ? kWorn : Color()));
             EXPECT_TRUE(Near(m.GetColor("_RimColor"), texture ? kRim : Color::clear()));
         }
     }
 }
 
 TEST_F(PanelResetTest, TwoMaterialTrousersTurnTheirFirstMaterialBlack) {
-    engine::Renderer& r = Dress(*s->curPants, 2);
+    engine::Renderer& r = Dress(*s->outfit.curPants, 2);
     r.materials()[0]->setColor(kWorn);
     r.materials()[1]->setColor(kWorn * 0.5f);
-    s->lastWasTexture = true;
-    s->DeleteChilds2(Filled(s->colorHolderPants, "TeksturaA05pantalone10_fin_sk"));
+    s->outfit.lastWasTexture = true;
+    s->lists.DeleteChilds2(Filled(s->panels.colorHolderPants, "TeksturaA05pantalone10_fin_sk"));
     EXPECT_TRUE(Near(r.materials()[0]->color(), Color::black()));
-    EXPECT_TRUE(Near(s->curColorPants, kWorn * 0.5f));
+    EXPECT_TRUE(Near(s->outfit.curColorPants, kWorn * 0.5f));
     EXPECT_TRUE(Near(r.materials()[1]->GetColor("_RimColor"), kRim));
 }
 
 TEST_F(PanelResetTest, ShoesSettleBothOfThePair) {
-    engine::Renderer& right = Dress(*s->curShoes, 2);
+    engine::Renderer& right = Dress(*s->outfit.curShoes, 2);
     engine::Renderer& left = Dress(DollChild("obuca13_L_fin_sk"), 2);
     right.materials()[1]->setColor(kWorn);
-    s->lastWasTexture = true;
-    Hold(s->selectorColorShoes, Filled(s->colorHolderShoes, "TeksturaA05obuca13_R_fin_sk"));
-    s->curSelectorShoes = s->selectorColorShoes;
-    s->DeleteChilds2(s->colorHolderShoes);
-    EXPECT_TRUE(Parked(s->selectorColorShoes));
-    EXPECT_TRUE(Emptied(s->colorHolderShoes));
-    EXPECT_TRUE(Near(s->curColorShoes, kWorn));
+    s->outfit.lastWasTexture = true;
+    Hold(s->panels.selectorColorShoes,
+         Filled(s->panels.colorHolderShoes, "TeksturaA05obuca13_R_fin_sk"));
+    s->panels.curSelectorShoes = s->panels.selectorColorShoes;
+    s->lists.DeleteChilds2(s->panels.colorHolderShoes);
+    EXPECT_TRUE(Parked(s->panels.selectorColorShoes));
+    EXPECT_TRUE(Emptied(s->panels.colorHolderShoes));
+    EXPECT_TRUE(Near(s->outfit.curColorShoes, kWorn));
     for (engine::Renderer* r : {&right, &left}) {
         EXPECT_TRUE(Near(r->materials()[0]->color(), Color::black()));
         EXPECT_TRUE(Near(r->materials()[1]->GetColor("_RimColor"), kRim));
     }
 
     // One-material shoes: both materials get the rim.
-    Dress(*s->curShoes, 1).material()->setColor(kWorn * 0.5f);
+    Dress(*s->outfit.curShoes, 1).material()->setColor(kWorn * 0.5f);
     engine::Renderer& left1 = Dress(DollChild("obuca13_L_fin_sk"), 1);
-    s->DeleteChilds2(Filled(s->colorHolderShoes, "TeksturaA05obuca13_R_fin_sk"));
-    EXPECT_TRUE(Near(s->curColorShoes, kWorn * 0.5f));
+    s->lists.DeleteChilds2(Filled(s->panels.colorHolderShoes, "TeksturaA05obuca13_R_fin_sk"));
+    EXPECT_TRUE(Near(s->outfit.curColorShoes, kWorn * 0.5f));
     EXPECT_TRUE(Near(left1.material()->GetColor("_RimColor"), kRim));
 }
 
 TEST_F(PanelResetTest, ShoesAfterATextureWithNoShoeMarkerYet) {
     // A texture tapped on a top, then the shoe panel rebuilt before any shoe marker was placed.
-    s->lastWasTexture = true;
-    s->curSelectorShoes = nullptr;
-    Hold(s->selectorColorShoes, Filled(s->colorHolderShoes, "1 Colorobuca13_R_fin_sk -> 0"));
-    s->DeleteChilds2(s->colorHolderShoes);
-    EXPECT_TRUE(Emptied(s->colorHolderShoes));
+    s->outfit.lastWasTexture = true;
+    s->panels.curSelectorShoes = nullptr;
+    Hold(s->panels.selectorColorShoes,
+         Filled(s->panels.colorHolderShoes, "1 Colorobuca13_R_fin_sk -> 0"));
+    s->lists.DeleteChilds2(s->panels.colorHolderShoes);
+    EXPECT_TRUE(Emptied(s->panels.colorHolderShoes));
     EXPECT_FALSE(LoggedError());
     // The marker the panel builder had put on a cube does not go down with the entries.
-    EXPECT_TRUE(Parked(s->selectorColorShoes));
+    EXPECT_TRUE(Parked(s->panels.selectorColorShoes));
     Frames(1);
-    EXPECT_TRUE(s->selectorColorShoes);
+    EXPECT_TRUE(s->panels.selectorColorShoes);
 
     // Without a texture the shoe panel's own marker is parked wherever it is.
-    s->lastWasTexture = false;
-    s->selectorColorShoes->SetParent(&DollChild("Telo").transform());
-    s->DeleteChilds2(Filled(s->colorHolderShoes, "1 Colorobuca13_R_fin_sk -> 0"));
-    EXPECT_TRUE(Parked(s->selectorColorShoes));
+    s->outfit.lastWasTexture = false;
+    s->panels.selectorColorShoes->SetParent(&DollChild("Telo").transform());
+    s->lists.DeleteChilds2(Filled(s->panels.colorHolderShoes, "1 Colorobuca13_R_fin_sk -> 0"));
+    EXPECT_TRUE(Parked(s->panels.selectorColorShoes));
 }

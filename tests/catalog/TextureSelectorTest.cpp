@@ -16,8 +16,8 @@ class TextureSelectorTest : public CatalogTest {
   protected:
     void SetUp() override {
         CatalogTest::SetUp();
-        s->colorPickerBound->gameObject().SetActive(true);
-        s->pomPos = -6.8f;
+        s->panels.colorPickerBound->gameObject().SetActive(true);
+        s->lists.pomPos = -6.8f;
         for (const char* path : {"GenTextures/TeksturaA05", "GenTextures/TeksturaA05-1",
                                  "GenTextures/TeksturaA07", "thumbTekstura12", "pantalone01Decal"})
             AddTexture(path);
@@ -25,18 +25,19 @@ class TextureSelectorTest : public CatalogTest {
     // The shared textures 05, 05-1 (tinted) and 07, a garment texture 12, the spacer and a cube.
     void FillPanel(const engine::Ref<engine::GameObject>& panel, const std::string& garment,
                    const std::string& decal = "", const Color& decalColor = Color::white()) {
-        s->clickedItem = s->category = garment;
-        s->LoadColors(1, s->colorClothes, panel, s->colorsC[2], 2, 0, "unlocked");
-        s->LoadUniversalTextures(garment, s->textureThumb, panel, "05", 22, Color::white(), decal,
-                                 decalColor);
-        s->LoadUniversalTextures(garment, s->textureThumb, panel, "05-1", 22, kTint, decal,
-                                 decalColor);
-        s->LoadUniversalTextures(garment, s->textureThumb, panel, "07", 22, Color::white(), "",
-                                 Color::white());
-        s->LoadTextures(garment, s->colorClothes, panel, "12", 22, Color::white(), "",
-                        Color::white());
-        s->LoadUniversalTextures("zzzzzz", s->lastChild, panel, "99", s->pomPos, Color::white(), "",
-                                 Color::white());
+        s->gesture.clickedItem = s->lists.category = garment;
+        s->lists.LoadColors(1, s->lists.colorClothes, panel, s->outfit.colorsC[2], 2, 0,
+                            "unlocked");
+        s->lists.LoadUniversalTextures(garment, s->lists.textureThumb, panel, "05", 22,
+                                       Color::white(), decal, decalColor);
+        s->lists.LoadUniversalTextures(garment, s->lists.textureThumb, panel, "05-1", 22, kTint,
+                                       decal, decalColor);
+        s->lists.LoadUniversalTextures(garment, s->lists.textureThumb, panel, "07", 22,
+                                       Color::white(), "", Color::white());
+        s->lists.LoadTextures(garment, s->lists.colorClothes, panel, "12", 22, Color::white(), "",
+                              Color::white());
+        s->lists.LoadUniversalTextures("zzzzzz", s->lists.lastChild, panel, "99", s->lists.pomPos,
+                                       Color::white(), "", Color::white());
     }
     // The main texture of the entry's material slot, by name; "" for none.
     static std::string Preview(engine::GameObject& e, size_t slot) {
@@ -93,11 +94,12 @@ TEST_F(TextureSelectorTest, PreviewPathsByThumbnailName) {
 }
 
 TEST_F(TextureSelectorTest, OneMaterialPreviewsArriveExactlyOneFrameLater) {
-    FillPanel(s->colorHolderDress, "haljina12_fin_sk");
+    FillPanel(s->panels.colorHolderDress, "haljina12_fin_sk");
     engine::GameObject& dress = DollChild("haljina12_fin_sk");
-    s->curDress = engine::RefTo(dress);
-    s->TextureSelectorAndThumbs(s->colorHolderDress, s->selectorColorDress, s->curDress);
-    engine::Transform& panel = s->colorHolderDress->transform();
+    s->outfit.curDress = engine::RefTo(dress);
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderDress, s->panels.selectorColorDress,
+                                      s->outfit.curDress);
+    engine::Transform& panel = s->panels.colorHolderDress->transform();
     EXPECT_EQ(Preview(panel.GetChild(1).gameObject(), 0), "");
     Frames(1);
     EXPECT_EQ(Preview(panel.GetChild(1).gameObject(), 0), "TeksturaA05");
@@ -109,18 +111,20 @@ TEST_F(TextureSelectorTest, OneMaterialPreviewsArriveExactlyOneFrameLater) {
 }
 
 TEST_F(TextureSelectorTest, APanelEmptiedBeforeTheFrameEndsGetsNoPreviews) {
-    FillPanel(s->colorHolderTop, "majica12_fin_sk");
-    auto first = engine::RefTo(s->colorHolderTop->transform().GetChild(1).gameObject());
-    s->TextureSelectorAndThumbs(s->colorHolderTop, s->selectorColorTop, s->curTop);
-    s->DeleteChilds2(s->colorHolderTop);
+    FillPanel(s->panels.colorHolderTop, "majica12_fin_sk");
+    auto first = engine::RefTo(s->panels.colorHolderTop->transform().GetChild(1).gameObject());
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderTop, s->panels.selectorColorTop,
+                                      s->outfit.curTop);
+    s->lists.DeleteChilds2(s->panels.colorHolderTop);
     Frames(1);
     EXPECT_FALSE(first);
-    EXPECT_EQ(s->colorHolderTop->transform().childCount(), 0);
+    EXPECT_EQ(s->panels.colorHolderTop->transform().childCount(), 0);
     EXPECT_FALSE(LoggedError());
     // A panel that is itself gone ends the routine quietly too.
-    FillPanel(s->colorHolderTop, "majica12_fin_sk");
-    s->TextureSelectorAndThumbs(s->colorHolderTop, s->selectorColorTop, s->curTop);
-    engine::Destroy(*s->colorHolderTop);
+    FillPanel(s->panels.colorHolderTop, "majica12_fin_sk");
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderTop, s->panels.selectorColorTop,
+                                      s->outfit.curTop);
+    engine::Destroy(*s->panels.colorHolderTop);
     Frames(2);
     EXPECT_FALSE(LoggedError());
 }
@@ -128,10 +132,11 @@ TEST_F(TextureSelectorTest, APanelEmptiedBeforeTheFrameEndsGetsNoPreviews) {
 TEST_F(TextureSelectorTest, TwoMaterialPreviewsComeAtOnceAndSkipTheSpacer) {
     engine::GameObject& pants = DollChild("pantalone01_fin_sk");
     Dress(pants, 2);
-    s->curPants = engine::RefTo(pants);
-    FillPanel(s->colorHolderPants, "pantalone01_fin_sk");
-    s->TextureSelectorAndThumbs(s->colorHolderPants, s->selectorColorPants, s->curPants);
-    engine::Transform& panel = s->colorHolderPants->transform();
+    s->outfit.curPants = engine::RefTo(pants);
+    FillPanel(s->panels.colorHolderPants, "pantalone01_fin_sk");
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderPants, s->panels.selectorColorPants,
+                                      s->outfit.curPants);
+    engine::Transform& panel = s->panels.colorHolderPants->transform();
     // The variant shows the base texture; the one-material cube and spacer get nothing.
     EXPECT_EQ(Preview(panel.GetChild(1).gameObject(), 1), "TeksturaA05");
     EXPECT_EQ(Preview(panel.GetChild(2).gameObject(), 1), "TeksturaA05");
@@ -145,28 +150,31 @@ TEST_F(TextureSelectorTest, TwoMaterialPreviewsComeAtOnceAndSkipTheSpacer) {
 TEST_F(TextureSelectorTest, TheMarkerFindsTheThumbnailOfWhatIsWorn) {
     // A dress wearing the tinted variant 05-1 without a decal.
     engine::GameObject& dress = DollChild("haljina12_fin_sk");
-    s->curDress = engine::RefTo(dress);
-    FillPanel(s->colorHolderDress, "haljina12_fin_sk");
+    s->outfit.curDress = engine::RefTo(dress);
+    FillPanel(s->panels.colorHolderDress, "haljina12_fin_sk");
     Wear(dress, "GenTextures/TeksturaA05-1", kTint);
-    s->TextureSelectorAndThumbs(s->colorHolderDress, s->selectorColorDress, s->curDress);
-    engine::Transform& thumb = s->colorHolderDress->transform().GetChild(2);
-    ASSERT_EQ(s->selectorColorDress->parent()->name(),
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderDress, s->panels.selectorColorDress,
+                                      s->outfit.curDress);
+    engine::Transform& thumb = s->panels.colorHolderDress->transform().GetChild(2);
+    ASSERT_EQ(s->panels.selectorColorDress->parent()->name(),
               "TeksturaA05-1haljina12_fin_sk" + game::ColorText(kTint));
-    EXPECT_TRUE(
-        Near(s->selectorColorDress->position(), {thumb.position().x, thumb.position().y, 20}));
+    EXPECT_TRUE(Near(s->panels.selectorColorDress->position(),
+                     {thumb.position().x, thumb.position().y, 20}));
 
     // A texture the panel does not offer leaves the marker without a parent where it is.
     Wear(dress, "GenTextures/TeksturaA33", Color::white());
-    s->selectorColorDress->SetParent(&thumb);
-    s->TextureSelectorAndThumbs(s->colorHolderDress, s->selectorColorDress, s->curDress);
-    EXPECT_FALSE(s->selectorColorDress->parent());
+    s->panels.selectorColorDress->SetParent(&thumb);
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderDress, s->panels.selectorColorDress,
+                                      s->outfit.curDress);
+    EXPECT_FALSE(s->panels.selectorColorDress->parent());
 
     // No main texture: the marker stays with the cube the builder chose.
-    engine::Transform& cube = s->colorHolderDress->transform().GetChild(0);
-    s->selectorColorDress->SetParent(&cube);
+    engine::Transform& cube = s->panels.colorHolderDress->transform().GetChild(0);
+    s->panels.selectorColorDress->SetParent(&cube);
     dress.GetComponent<engine::Renderer>()->material()->setMainTexture(nullptr);
-    s->TextureSelectorAndThumbs(s->colorHolderDress, s->selectorColorDress, s->curDress);
-    EXPECT_EQ(s->selectorColorDress->parent().get(), &cube);
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderDress, s->panels.selectorColorDress,
+                                      s->outfit.curDress);
+    EXPECT_EQ(s->panels.selectorColorDress->parent().get(), &cube);
 }
 
 TEST_F(TextureSelectorTest, DecalsEnterTheLookupUnlessABlackDecalIsNotTheThumbnails) {
@@ -175,27 +183,30 @@ TEST_F(TextureSelectorTest, DecalsEnterTheLookupUnlessABlackDecalIsNotTheThumbna
     // Two-material trousers with the thumbnail's decal in its colour.
     engine::GameObject& pants = DollChild("pantalone01_fin_sk");
     Dress(pants, 2);
-    s->curPants = engine::RefTo(pants);
-    FillPanel(s->colorHolderPants, "pantalone01_fin_sk", "pantalone01Decal", kDecal);
+    s->outfit.curPants = engine::RefTo(pants);
+    FillPanel(s->panels.colorHolderPants, "pantalone01_fin_sk", "pantalone01Decal", kDecal);
     engine::Material& m = Wear(pants, "GenTextures/TeksturaA05", Color::white());
     m.SetTexture("_DecalTex", decal);
     m.SetColor("_DecalColor", kDecal);
-    s->TextureSelectorAndThumbs(s->colorHolderPants, s->selectorColorPants, s->curPants);
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderPants, s->panels.selectorColorPants,
+                                      s->outfit.curPants);
     EXPECT_EQ(
-        s->selectorColorPants->parent()->name(),
+        s->panels.selectorColorPants->parent()->name(),
         "TeksturaA05pantalone01_fin_sk#decpantalone01Decal#$col" + game::ColorText(kDecal) + "$");
 
     // A one-material top whose decal is black looks up texture and garment only.
-    FillPanel(s->colorHolderTop, "majica12_fin_sk");
-    engine::Material& top = Wear(*s->curTop, "GenTextures/TeksturaA07", Color::white());
+    FillPanel(s->panels.colorHolderTop, "majica12_fin_sk");
+    engine::Material& top = Wear(*s->outfit.curTop, "GenTextures/TeksturaA07", Color::white());
     top.SetTexture("_DecalTex", decal);
     top.SetColor("_DecalColor", Color::black());
-    s->TextureSelectorAndThumbs(s->colorHolderTop, s->selectorColorTop, s->curTop);
-    EXPECT_EQ(s->selectorColorTop->parent()->name(), "TeksturaA07majica12_fin_sk");
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderTop, s->panels.selectorColorTop,
+                                      s->outfit.curTop);
+    EXPECT_EQ(s->panels.selectorColorTop->parent()->name(), "TeksturaA07majica12_fin_sk");
 
     // A garment texture is looked up by its first ten characters.
     AddTexture("Tekstura12majica12");
-    Wear(*s->curTop, "Tekstura12majica12", Color::white()).SetTexture("_DecalTex", nullptr);
-    s->TextureSelectorAndThumbs(s->colorHolderTop, s->selectorColorTop, s->curTop);
-    EXPECT_EQ(s->selectorColorTop->parent()->name(), "Tekstura12majica12_fin_sk");
+    Wear(*s->outfit.curTop, "Tekstura12majica12", Color::white()).SetTexture("_DecalTex", nullptr);
+    s->lists.TextureSelectorAndThumbs(s->panels.colorHolderTop, s->panels.selectorColorTop,
+                                      s->outfit.curTop);
+    EXPECT_EQ(s->panels.selectorColorTop->parent()->name(), "Tekstura12majica12_fin_sk");
 }

@@ -13,7 +13,7 @@ namespace {
 class WardrobeListsTest : public testing_support::GameRun {
   protected:
     void SetUp() override { Begin(); }
-    engine::Transform& List() { return s().hairScrollerHolder->transform(); }
+    engine::Transform& List() { return s().lists.hairScrollerHolder->transform(); }
     game::ItemProperties& Props(const std::string& entry) {
         return *List().Find(entry)->gameObject().GetComponent<game::ItemProperties>();
     }
@@ -47,22 +47,22 @@ TEST_F(WardrobeListsTest, EachButtonOpensItsListWithBadgesAndMarkerAndClosesIt) 
         SCOPED_TRACE(c.button);
         driver->tap(c.button);
         driver->frames(15);
-        EXPECT_TRUE(s().inventoryBound->gameObject().activeSelf());
+        EXPECT_TRUE(s().panels.inventoryBound->gameObject().activeSelf());
         EXPECT_EQ(List().childCount(), c.entries);
         EXPECT_EQ(Badges(), c.locked);
         if (c.marked) {
             int markers = 0;
-            for (auto* m :
-                 {&s().selectorHair, &s().selectorTop, &s().selectorPants, &s().selectorShoes})
+            for (auto* m : {&s().panels.selectorHair, &s().panels.selectorTop,
+                            &s().panels.selectorPants, &s().panels.selectorShoes})
                 markers += (*m)->parent() && (*m)->parent()->name() == c.marked &&
                            (*m)->gameObject().activeInHierarchy();
             EXPECT_EQ(markers, 1);
         }
         driver->tap(c.button);
         driver->frames(15);
-        EXPECT_FALSE(s().inventoryBound->gameObject().activeSelf());
+        EXPECT_FALSE(s().panels.inventoryBound->gameObject().activeSelf());
         EXPECT_EQ(List().childCount(), 0);
-        EXPECT_EQ(s().previousClicked, "");
+        EXPECT_EQ(s().gesture.previousClicked, "");
     }
     EXPECT_FALSE(Errors());
 }
@@ -71,16 +71,17 @@ TEST_F(WardrobeListsTest, ASkinEntryChangesTheSkin) {
     driver->tap("Button_Skin");
     driver->frames(15);
     driver->tap("Skin03");
-    auto body = s().doll->transform().Find("Telo")->gameObject().GetComponent<engine::Renderer>();
+    auto body =
+        s().outfit.doll->transform().Find("Telo")->gameObject().GetComponent<engine::Renderer>();
     EXPECT_EQ(body->sharedMaterials[0]->name, "BodySkin03");
     EXPECT_EQ(body->sharedMaterials[1]->name, "HeadSkin03");
-    EXPECT_EQ(s().selectorHair->parent()->name(), "Skin03");
+    EXPECT_EQ(s().panels.selectorHair->parent()->name(), "Skin03");
     // Reopening the list finds the worn skin again.
     driver->tap("Button_Top");
     driver->frames(15);
     driver->tap("Button_Skin");
     driver->frames(15);
-    EXPECT_EQ(s().selectorHair->parent()->name(), "Skin03");
+    EXPECT_EQ(s().panels.selectorHair->parent()->name(), "Skin03");
     EXPECT_FALSE(Errors());
 }
 
@@ -94,13 +95,15 @@ TEST_F(WardrobeListsTest, StoredPurchasesUnlockTheirEntriesAfterARestart) {
     EXPECT_EQ(Props("majica06_fin_sk").condition, "locked99");
     EXPECT_EQ(Badges(), 13);
     // A bought texture's thumbnail is free on any garment's panel.
-    s().colorPickerBound->gameObject().SetActive(true);
-    s().pomPos = -6.8f;
-    s().LoadUniversalTextures("majica13_fin_sk", s().textureThumb, s().colorHolderTop, "45", 11,
-                              engine::Color::white(), "", engine::Color::white());
-    EXPECT_EQ(s().newItem->GetComponent<game::ItemProperties>()->condition, "unlocked");
-    s().LoadUniversalTextures("majica13_fin_sk", s().textureThumb, s().colorHolderTop, "46", 11,
-                              engine::Color::white(), "", engine::Color::white());
-    EXPECT_EQ(s().newItem->GetComponent<game::ItemProperties>()->condition, "locked");
+    s().panels.colorPickerBound->gameObject().SetActive(true);
+    s().lists.pomPos = -6.8f;
+    s().lists.LoadUniversalTextures("majica13_fin_sk", s().lists.textureThumb,
+                                    s().panels.colorHolderTop, "45", 11, engine::Color::white(), "",
+                                    engine::Color::white());
+    EXPECT_EQ(s().lists.newItem->GetComponent<game::ItemProperties>()->condition, "unlocked");
+    s().lists.LoadUniversalTextures("majica13_fin_sk", s().lists.textureThumb,
+                                    s().panels.colorHolderTop, "46", 11, engine::Color::white(), "",
+                                    engine::Color::white());
+    EXPECT_EQ(s().lists.newItem->GetComponent<game::ItemProperties>()->condition, "locked");
     EXPECT_FALSE(Errors());
 }

@@ -54,10 +54,10 @@ const Credit kCredits[] = {
 const Credit kLike{"Main Camera", "Liked", std::nullopt, 500};
 
 // The category lists a purchase picks a locked entry from; each fills the one item list.
-using Loader = void (game::Scrolling::*)();
-const Loader kLists[] = {&game::Scrolling::ucitajHair, &game::Scrolling::ucitajTop,
-                         &game::Scrolling::ucitajDress, &game::Scrolling::ucitajPants,
-                         &game::Scrolling::ucitajShoes};
+using Loader = void (game::ItemLists::*)();
+const Loader kLists[] = {&game::ItemLists::ucitajHair, &game::ItemLists::ucitajTop,
+                         &game::ItemLists::ucitajDress, &game::ItemLists::ucitajPants,
+                         &game::ItemLists::ucitajShoes};
 
 class Player {
   public:
@@ -88,8 +88,8 @@ class Player {
 
     // A locked entry of a random list, bought as the dialog buys it.
     void Buy(game::Scrolling& s) {
-        (s.*kLists[Pick(static_cast<int>(std::size(kLists)))])();
-        engine::Transform& items = s.hairScrollerHolder->transform();
+        (s.lists.*kLists[Pick(static_cast<int>(std::size(kLists)))])();
+        engine::Transform& items = s.lists.hairScrollerHolder->transform();
         std::vector<engine::GameObject*> locked;
         for (int i = 0; i < items.childCount(); ++i) {
             engine::GameObject& entry = items.GetChild(i).gameObject();
@@ -99,11 +99,11 @@ class Player {
         }
         if (locked.empty())
             return;
-        s.selectedItem =
+        s.lists.selectedItem =
             engine::RefTo(*locked[static_cast<size_t>(Pick(static_cast<int>(locked.size())))]);
-        s.LockedItemClicked();
+        s.wallet.LockedItemClicked();
         Say("buying");
-        s.BuyLockedItem();
+        s.wallet.BuyLockedItem();
         Say("bought");
     }
 
@@ -116,9 +116,9 @@ class Player {
             Send(kLike);
         } else if (roll < 75) {
             engine_.Guard(&s, "Buy", [&] { Buy(s); });
-        } else if (roll < 90 && s.dailyRewards->activeSelf()) {
+        } else if (roll < 90 && s.wallet.dailyRewards->activeSelf()) {
             engine_.Guard(&s, "DayOK", [&] {
-                s.CollectDailyReward();
+                s.wallet.CollectDailyReward();
                 Say("collected");
             });
         }
@@ -164,11 +164,11 @@ int main(int argc, char** argv) {
     long long kept = 0;
     for (long long coins : game::PendingCoins(*engine->services.store))
         kept += coins;
-    Say("ready " + std::to_string(static_cast<long long>(wardrobe.money)) + " " +
+    Say("ready " + std::to_string(static_cast<long long>(wardrobe.wallet.money)) + " " +
         std::to_string(kept));
     // Until killed; a bound, should no kill come.
     // Straight on to the daily panel (a second and the two requests), so kills meet it often.
-    for (int frame = 0; frame < 45 && !wardrobe.dailyRewards->activeSelf(); ++frame)
+    for (int frame = 0; frame < 45 && !wardrobe.wallet.dailyRewards->activeSelf(); ++frame)
         player.Step();
     for (int action = 0; action < 2000; ++action)
         player.Play(wardrobe);

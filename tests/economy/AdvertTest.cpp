@@ -25,8 +25,8 @@ std::string PictureBytes() {
 class AdvertTest : public PhotoRun {
   protected:
     FakeWeb& web() { return static_cast<FakeWeb&>(*engine.services.web); }
-    GameObject& panel() { return c().zantoAd->transform().GetChild(0).gameObject(); }
-    bool storeShown() { return c().button_Store_3->gameObject().activeSelf(); }
+    GameObject& panel() { return c().adverts.zantoAd->transform().GetChild(0).gameObject(); }
+    bool storeShown() { return c().stages.button_Store_3->gameObject().activeSelf(); }
 };
 
 class FailingHost : public engine::RecordingHost {
@@ -38,8 +38,8 @@ class FailingHost : public engine::RecordingHost {
 
 TEST_F(AdvertTest, ActionsGoToTheHostAndAnUnreachableHostOnlyLogs) {
     Start();
-    c().PlayVideoV4VC();
-    game::Scrolling::ShowAdCMS("Back");
+    c().adverts.PlayVideoV4VC();
+    game::Adverts::ShowAdCMS("Back");
     const auto& calls = engine.services.host->calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].method, "startAction");
@@ -47,7 +47,7 @@ TEST_F(AdvertTest, ActionsGoToTheHostAndAnUnreachableHostOnlyLogs) {
     EXPECT_EQ(calls[1].args, std::vector<std::string>{"Back"});
 
     engine.services.host = std::make_shared<FailingHost>();
-    game::Scrolling::ShowAdCMS("Gift");
+    game::Adverts::ShowAdCMS("Gift");
     EXPECT_TRUE(Logged("Error Contacting Android!"));
 }
 
@@ -58,19 +58,19 @@ TEST_F(AdvertTest, AHouseAdvertSlidesInOneFrameAfterItsPicture) {
     Send("ShowAd", Description(kStore, kPicture));
     Frames(1);
     EXPECT_TRUE(storeShown());
-    EXPECT_EQ(c().iTunesLink, kStore);
-    EXPECT_FALSE(c().zantoAd->activeSelf());
+    EXPECT_EQ(c().adverts.iTunesLink, kStore);
+    EXPECT_FALSE(c().adverts.zantoAd->activeSelf());
     for (int i = 0; i < 5 && !Logged("ready Zanto Ads"); ++i)
         Frames(1);
     ASSERT_TRUE(Logged("ready Zanto Ads"));
-    EXPECT_FALSE(c().zantoAd->activeSelf());
+    EXPECT_FALSE(c().adverts.zantoAd->activeSelf());
     Frames(1);
-    EXPECT_TRUE(c().zantoAd->activeSelf());
+    EXPECT_TRUE(c().adverts.zantoAd->activeSelf());
     EXPECT_FALSE(storeShown());
     EXPECT_EQ(panel().GetComponent<engine::Animator>()->currentState(), "DailyIn");
     EXPECT_EQ(panel().GetComponent<engine::Renderer>()->material()->mainTexture()->width, 3);
-    const Vector3 cam = c().thisCamera->transform().position();
-    EXPECT_EQ(c().zantoAd->transform().position(), Vector3(cam.x, cam.y + 0.3f, -5));
+    const Vector3 cam = c().stages.thisCamera->transform().position();
+    EXPECT_EQ(c().adverts.zantoAd->transform().position(), Vector3(cam.x, cam.y + 0.3f, -5));
     EXPECT_TRUE(panel().transform().GetChild(1).gameObject().activeSelf());
 
     Tap("ZantoAdBox");
@@ -104,9 +104,9 @@ TEST_F(AdvertTest, AnAdvertThatCannotBeShownLeavesThePanelAlone) {
         auto& s = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
         auto& web = static_cast<FakeWeb&>(*fresh.services.web);
         EXPECT_EQ(!web.requested().empty(), cs.requested);
-        EXPECT_FALSE(s.zantoAd->activeSelf());
-        EXPECT_EQ(s.button_Store_3->gameObject().activeSelf(), cs.storeStays);
-        EXPECT_EQ(s.iTunesLink, cs.link);
+        EXPECT_FALSE(s.adverts.zantoAd->activeSelf());
+        EXPECT_EQ(s.stages.button_Store_3->gameObject().activeSelf(), cs.storeStays);
+        EXPECT_EQ(s.adverts.iTunesLink, cs.link);
     }
 }
 
@@ -114,10 +114,10 @@ TEST_F(AdvertTest, RemoveAdsOwnedHidesThePanelsButtonAndAPressReleasedElsewhereD
     Start([](engine::Engine& e) {
         static_cast<FakeWeb&>(*e.services.web).Set(kPicture, {PictureBytes(), "", 0});
     });
-    c().skloniRemoveads = true;
+    c().wallet.skloniRemoveads = true;
     Send("ShowAd", Description(kStore, kPicture));
     Frames(4);
-    ASSERT_TRUE(c().zantoAd->activeSelf());
+    ASSERT_TRUE(c().adverts.zantoAd->activeSelf());
     EXPECT_FALSE(panel().transform().GetChild(1).gameObject().activeSelf());
     // Once it has slid in.
     Frames(15);

@@ -35,8 +35,8 @@ TEST_F(BalanceTest, AStoredBalanceThatIsNoNumberOfCoinsIsNeverTakenNorLost) {
         engine::Engine run;
         Launch(run,
                [&](engine::Engine& e) { engine::SetValue(*e.services.store, "money", cs.stored); });
-        EXPECT_EQ(c().money, 500);
-        EXPECT_EQ(c().money_text->text, "500");
+        EXPECT_EQ(c().wallet.money, 500);
+        EXPECT_EQ(c().wallet.money_text->text, "500");
         EXPECT_GT(testing_support::CountLogged(run.log, cs.logged), 0);
         engine::KeyValueStore& store = *run.services.store;
         ASSERT_EQ(store.HasKey("moneyUnreadable"), cs.keptAside);
@@ -69,7 +69,7 @@ TEST_F(BalanceTest, TheLabelShowsTheRoundedBalanceHoweverLarge) {
         SCOPED_TRACE(cs.label);
         engine::Engine run;
         Launch(run, [&](engine::Engine& e) { e.services.store->SetFloat("money", cs.money); });
-        EXPECT_EQ(c().money_text->text, cs.label);
+        EXPECT_EQ(c().wallet.money_text->text, cs.label);
     }
 }
 

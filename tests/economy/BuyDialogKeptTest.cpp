@@ -18,9 +18,9 @@ const char* const kFreeGlasses =
 
 class BuyDialogKeptTest : public testing_support::GameRun {
   protected:
-    engine::Transform& Dialog() { return s().zzBuyItem->transform(); }
+    engine::Transform& Dialog() { return s().wallet.zzBuyItem->transform(); }
     bool Stowed() {
-        return Dialog().parentPtr() == s().bottomMenu.get() &&
+        return Dialog().parentPtr() == s().stages.bottomMenu.get() &&
                Dialog().localPosition() == engine::Vector3(0, -30, 0);
     }
     // Scrolls the open glasses strip up until the locked tiles are in reach, and opens the
@@ -57,15 +57,15 @@ TEST_F(BuyDialogKeptTest, EmptyingWhatTheDialogSitsOnStowsItAndTheWardrobePlaysO
         Tap("Button_Accessories", 20);
         Tap("AccessoriesNaocare", 20);
         Tap(kFreeGlasses);
-        EXPECT_EQ(s().curNaocare->name(), "Naocare06_fin_sk");
+        EXPECT_EQ(s().outfit.curNaocare->name(), "Naocare06_fin_sk");
         Tap("_nonaocare");
-        EXPECT_FALSE(s().curNaocare);
+        EXPECT_FALSE(s().outfit.curNaocare);
         OpenDialogOnGlasses();
         Tap("zzBuyItem", 30);
         EXPECT_TRUE(Stowed());
-        ASSERT_TRUE(s().curNaocare);
-        EXPECT_EQ(s().curNaocare->name(), "Naocare03_fin_sk");
-        EXPECT_EQ(s().money, 470);
+        ASSERT_TRUE(s().outfit.curNaocare);
+        EXPECT_EQ(s().outfit.curNaocare->name(), "Naocare03_fin_sk");
+        EXPECT_EQ(s().wallet.money, 470);
         EXPECT_FALSE(Errors());
     }
 }

@@ -46,19 +46,19 @@ TEST_F(CreditTest, ReportedPurchasesCreditThreeQuartersOfASecondLater) {
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.text);
-        c().money = 500;
-        c().money_text->text = "500";
+        c().wallet.money = 500;
+        c().wallet.money_text->text = "500";
         store().DeleteKey("money");
         const float sent = engine.time();
         Message("AnimInApp", cs.text);
         RunFor(sent, 0.7f);
-        EXPECT_EQ(c().money, 500);
+        EXPECT_EQ(c().wallet.money, 500);
         RunFor(sent, 0.8f);
-        EXPECT_EQ(c().money, cs.after);
+        EXPECT_EQ(c().wallet.money, cs.after);
         EXPECT_EQ(store().GetFloat("money", -1), cs.after);
         RunFor(sent, 3);
         EXPECT_EQ(Label(), std::to_string(static_cast<int>(cs.after)));
-        EXPECT_FALSE(c().coinGainEffect->activeSelf());
+        EXPECT_FALSE(c().wallet.coinGainEffect->activeSelf());
     }
 }
 
@@ -88,24 +88,24 @@ TEST_F(CreditTest, ACreditReportedJustBeforeTheGameEndsIsPaidAtTheNextStart) {
             // A third of a second: the game ends before the credit shows.
             for (int i = 0; i < 10; ++i)
                 first.Step(kFrame);
-            EXPECT_EQ(c().money, 500);
+            EXPECT_EQ(c().wallet.money, 500);
             if (cs.flag) {
                 EXPECT_EQ(kept->GetInt(cs.flag), 1);
             }
         }
         engine::Engine next;
         Launch(next, keep);
-        EXPECT_EQ(c().money, cs.after);
+        EXPECT_EQ(c().wallet.money, cs.after);
         EXPECT_EQ(kept->GetFloat("money"), cs.after);
         EXPECT_FALSE(kept->HasKey(game::kPendingCoinsKey));
         for (int i = 0; i < 90; ++i)
             next.Step(kFrame);
         EXPECT_EQ(Label(), std::to_string(static_cast<int>(cs.after)));
-        EXPECT_FALSE(c().coinGainEffect->activeSelf());
+        EXPECT_FALSE(c().wallet.coinGainEffect->activeSelf());
         // Paid once: a third start adds nothing.
         engine::Engine third;
         Launch(third, keep);
-        EXPECT_EQ(c().money, cs.after);
+        EXPECT_EQ(c().wallet.money, cs.after);
     }
 }
 
@@ -119,11 +119,11 @@ TEST_F(CreditTest, ACreditArrivingBeforeTheWardrobeStartsIsPaidOnce) {
         en.QueueMessage("Main Camera", "AnimInApp", "mega");
     });
     auto& s = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
-    EXPECT_EQ(s.money, 525);
+    EXPECT_EQ(s.wallet.money, 525);
     EXPECT_EQ(game::PendingCoins(*e.services.store), std::vector<long long>{3200});
     for (int i = 0; i < 30; ++i)
         e.Step(kFrame);
-    EXPECT_EQ(s.money, 3725);
+    EXPECT_EQ(s.wallet.money, 3725);
     EXPECT_EQ(e.services.store->GetFloat("money", 0), 3725);
     EXPECT_FALSE(e.services.store->HasKey(game::kPendingCoinsKey));
 }
@@ -142,7 +142,7 @@ TEST_F(CreditTest, CreditsInFlightAndAPurchaseBetweenThemAllCount) {
     };
     EXPECT_EQ(owed(), 500 + 300 + 7 - 30);
     RunFor(engine.time(), 1);
-    EXPECT_EQ(c().money, 777);
+    EXPECT_EQ(c().wallet.money, 777);
     EXPECT_EQ(owed(), 777);
     EXPECT_FALSE(store().HasKey(game::kPendingCoinsKey));
 }
@@ -151,7 +151,7 @@ TEST_F(CreditTest, TheCountUpClimbsInTenthsAfterOneSecond) {
     Message("AnimInApp", "mega");
     RunFor(engine.time(), 0.75f);
     const float credited = engine.time();
-    EXPECT_TRUE(c().coinGainEffect->activeSelf());
+    EXPECT_TRUE(c().wallet.coinGainEffect->activeSelf());
     RunFor(credited, 0.99f);
     EXPECT_EQ(Label(), "500");
     std::vector<std::string> shown;
@@ -170,17 +170,17 @@ TEST_F(CreditTest, AGapBelowTenJumpsStraightToTheBalance) {
     Message("AnimInApp", "7");
     RunFor(engine.time(), 1.8f);
     EXPECT_EQ(Label(), "507");
-    EXPECT_FALSE(c().coinGainEffect->activeSelf());
+    EXPECT_FALSE(c().wallet.coinGainEffect->activeSelf());
 }
 
 TEST_F(CreditTest, GiveRewardPaysAHundredAUnitAndIgnoresAnythingElse) {
     Message("GiveReward", "3");
-    EXPECT_EQ(c().money, 800);
+    EXPECT_EQ(c().wallet.money, 800);
     EXPECT_EQ(store().GetFloat("money"), 800);
     for (const char* text : {"three", "3.5", "", "99999999999999999999", "999999999999999999"}) {
         SCOPED_TRACE(text);
         Message("GiveReward", text);
-        EXPECT_EQ(c().money, 800);
+        EXPECT_EQ(c().wallet.money, 800);
     }
     EXPECT_TRUE(Logged("is not a whole number"));
 }
@@ -188,12 +188,13 @@ TEST_F(CreditTest, GiveRewardPaysAHundredAUnitAndIgnoresAnythingElse) {
 TEST_F(CreditTest, RemoveAdsHidesItsButtonsForGood) {
     Message("AnimInApp", "Removeads");
     RunFor(engine.time(), 0.8f);
-    EXPECT_EQ(c().money, 500);
+    EXPECT_EQ(c().wallet.money, 500);
     EXPECT_EQ(store().GetInt("skloniRemoveads"), 1);
-    Transform& shop = c().buyCoinsScreen->transform();
+    Transform& shop = c().wallet.buyCoinsScreen->transform();
     for (const char* b : {"RemoveAds", "Restore"})
         EXPECT_FALSE(shop.Find(b)->gameObject().activeSelf()) << b;
-    EXPECT_FALSE(c().zantoAd->transform().GetChild(0).GetChild(1).gameObject().activeSelf());
+    EXPECT_FALSE(
+        c().adverts.zantoAd->transform().GetChild(0).GetChild(1).gameObject().activeSelf());
 
     // After a restart the slide keeps them hidden.
     engine::Engine next;
@@ -212,26 +213,27 @@ TEST_F(CreditTest, RemoveAdsHidesItsButtonsForGood) {
                 entry.value);
     });
     auto& again = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
-    EXPECT_TRUE(again.skloniRemoveads);
-    again.ToggleCoinShop();
+    EXPECT_TRUE(again.wallet.skloniRemoveads);
+    again.wallet.ToggleCoinShop();
     for (const char* b : {"RemoveAds", "Restore"})
-        EXPECT_FALSE(again.buyCoinsScreen->transform().Find(b)->gameObject().activeSelf()) << b;
+        EXPECT_FALSE(again.wallet.buyCoinsScreen->transform().Find(b)->gameObject().activeSelf())
+            << b;
 }
 
 TEST_F(CreditTest, PricesFillBothLabelsOfTheirPack) {
     Message("CoinsPrices", "mediumCena#1,99 EUR");
-    Transform& medium = c().buyCoinsScreen->transform().GetChild(1);
+    Transform& medium = c().wallet.buyCoinsScreen->transform().GetChild(1);
     for (int label = 0; label < 2; ++label)
         EXPECT_EQ(medium.GetChild(label).gameObject().GetComponent<engine::TextMesh>()->text,
                   "1,99 EUR");
-    EXPECT_TRUE(c().pokupioVrednostiZaCene);
+    EXPECT_TRUE(c().wallet.pokupioVrednostiZaCene);
     // A later slide leaves them as they are.
-    c().ToggleCoinShop();
+    c().wallet.ToggleCoinShop();
     EXPECT_FALSE(Logged("nije pokupio vrednosti za cene"));
 
     for (const char* text : {"megaCena", "otherCena#9"}) {
         Message("CoinsPrices", text);
-        Transform& mega = c().buyCoinsScreen->transform().GetChild(3);
+        Transform& mega = c().wallet.buyCoinsScreen->transform().GetChild(3);
         EXPECT_EQ(mega.GetChild(0).gameObject().GetComponent<engine::TextMesh>()->text, "Buy");
     }
 }
@@ -239,15 +241,15 @@ TEST_F(CreditTest, PricesFillBothLabelsOfTheirPack) {
 TEST_F(CreditTest, TheShopBodySlidesTheShopBackOut) {
     Tap("MoneyPlace");
     Frames(30);
-    Transform& shop = c().buyCoinsScreen->transform();
+    Transform& shop = c().wallet.buyCoinsScreen->transform();
     EXPECT_EQ(shop.localPosition().y, 0);
     // Above the packs, on the shop's own body.
-    Vector3 body = c().thisCamera->WorldToScreenPoint(shop.TransformPoint({0, 0.45f, 0}));
+    Vector3 body = c().stages.thisCamera->WorldToScreenPoint(shop.TransformPoint({0, 0.45f, 0}));
     body.z = 0;
     ASSERT_EQ(c().RaycastFunction(body), "BuyCoinsScreen");
     PressAt(body);
     ReleaseAt(body);
     Frames(30);
     EXPECT_GT(shop.localPosition().y, 0);
-    EXPECT_FALSE(c().buyCoinsScreen->GetComponent<engine::BoxCollider>()->enabled);
+    EXPECT_FALSE(c().wallet.buyCoinsScreen->GetComponent<engine::BoxCollider>()->enabled);
 }

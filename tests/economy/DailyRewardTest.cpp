@@ -45,11 +45,11 @@ class DailyRewardTest : public EconomyRun {
         });
         Frames(45);
     }
-    bool PanelUp() { return c().dailyRewards->activeSelf(); }
+    bool PanelUp() { return c().wallet.dailyRewards->activeSelf(); }
     bool Card(int i) {
-        return c().dailyRewardsScreen->transform().GetChild(i).gameObject().activeSelf();
+        return c().wallet.dailyRewardsScreen->transform().GetChild(i).gameObject().activeSelf();
     }
-    bool NoticeShown() { return c().noInternetConnection->activeSelf(); }
+    bool NoticeShown() { return c().stages.noInternetConnection->activeSelf(); }
 };
 
 }  // namespace
@@ -85,12 +85,12 @@ TEST_F(DailyRewardTest, TheStreakFollowsTheServersDay) {
         Visit(cs.record, Answer(cs.reply));
         EXPECT_EQ(store().GetString("daily"), cs.stored);
         EXPECT_EQ(PanelUp(), cs.streak != 0);
-        EXPECT_EQ(c().money, 500);
+        EXPECT_EQ(c().wallet.money, 500);
         EXPECT_FALSE(NoticeShown());
         if (cs.streak == 0)
             continue;
-        EXPECT_EQ(c().dayInRow, cs.streak);
-        EXPECT_EQ(c().svotaZaDodavanje, kCardCoins[cs.streak - 1]);
+        EXPECT_EQ(c().wallet.dayInRow, cs.streak);
+        EXPECT_EQ(c().wallet.svotaZaDodavanje, kCardCoins[cs.streak - 1]);
         // Days reached so far are uncovered, the rest stay covered; a restart takes the later
         // cards away again.
         const bool restarted = cs.record && cs.streak == 1;
@@ -100,14 +100,14 @@ TEST_F(DailyRewardTest, TheStreakFollowsTheServersDay) {
                 EXPECT_EQ(Card(day + 4), day <= cs.streak) << "card of day " << day;
             }
         }
-        EXPECT_EQ(c().dailyRewardsScreen->GetComponent<engine::Animator>()->currentState(),
+        EXPECT_EQ(c().wallet.dailyRewardsScreen->GetComponent<engine::Animator>()->currentState(),
                   "DailyIn");
     }
 }
 
 TEST_F(DailyRewardTest, SameDayKeepsTheStoredStreak) {
     Visit("3##17", Answer("17"));
-    EXPECT_EQ(c().dayInRow, 3);
+    EXPECT_EQ(c().wallet.dayInRow, 3);
     EXPECT_FALSE(PanelUp());
 }
 
@@ -116,10 +116,11 @@ TEST_F(DailyRewardTest, OkCreditsTodaysCoinsOnce) {
     // Once the panel has slid in.
     Frames(15);
     Tap("DayOK");
-    EXPECT_EQ(c().money, 600);
+    EXPECT_EQ(c().wallet.money, 600);
     EXPECT_EQ(store().GetFloat("money"), 600);
     EXPECT_FALSE(PanelUp());
-    EXPECT_EQ(c().dailyRewardsScreen->GetComponent<engine::Animator>()->currentState(), "DailyOut");
+    EXPECT_EQ(c().wallet.dailyRewardsScreen->GetComponent<engine::Animator>()->currentState(),
+              "DailyOut");
     Frames(60);
     EXPECT_EQ(Label(), "600");
 }
@@ -142,7 +143,7 @@ TEST_F(DailyRewardTest, AFailedProbeOrServerShowsTheNoticeOnce) {
         Tap("NoInternetConnection");
         EXPECT_FALSE(NoticeShown());
         // A second check in the same visit stays quiet.
-        c().StartConnectivityCheck();
+        c().wallet.StartConnectivityCheck();
         Frames(45);
         EXPECT_FALSE(NoticeShown());
     }
@@ -150,10 +151,10 @@ TEST_F(DailyRewardTest, AFailedProbeOrServerShowsTheNoticeOnce) {
 
 TEST_F(DailyRewardTest, OfflineHidesTheStoreButton) {
     StartWith(500, [](engine::Engine& e) { e.settings["probeUrl"] = kProbe; });
-    c().button_Store_3->gameObject().SetActive(true);
+    c().stages.button_Store_3->gameObject().SetActive(true);
     Frames(45);
     EXPECT_TRUE(NoticeShown());
-    EXPECT_FALSE(c().button_Store_3->gameObject().activeSelf());
+    EXPECT_FALSE(c().stages.button_Store_3->gameObject().activeSelf());
 }
 
 TEST(DailyRecordTest, ReadsWhatItWrites) {
@@ -196,13 +197,13 @@ TEST_F(DailyRewardTest, TodaysCoinsAreOwedFromTheMomentTheRecordNamesToday) {
         visit(first, "17");
         ASSERT_TRUE(PanelUp());
         EXPECT_EQ(kept->GetString("daily"), "1##17");
-        EXPECT_EQ(c().money, 500);
+        EXPECT_EQ(c().wallet.money, 500);
     }
     {
         // The next start pays them, and the same day shows no panel again.
         engine::Engine second;
         visit(second, "17");
-        EXPECT_EQ(c().money, 530);
+        EXPECT_EQ(c().wallet.money, 530);
         EXPECT_EQ(kept->GetFloat("money"), 530);
         EXPECT_FALSE(PanelUp());
     }
@@ -211,11 +212,11 @@ TEST_F(DailyRewardTest, TodaysCoinsAreOwedFromTheMomentTheRecordNamesToday) {
         engine::Engine third;
         visit(third, "18");
         ASSERT_TRUE(PanelUp());
-        c().CollectDailyReward();
-        EXPECT_EQ(c().money, 580);
+        c().wallet.CollectDailyReward();
+        EXPECT_EQ(c().wallet.money, 580);
     }
     engine::Engine fourth;
     visit(fourth, "18");
-    EXPECT_EQ(c().money, 580);
+    EXPECT_EQ(c().wallet.money, 580);
     EXPECT_FALSE(kept->HasKey(game::kPendingCoinsKey));
 }

@@ -20,7 +20,7 @@ TEST_F(PhotoSaveTest, ThePhotoIsTheScreenAboveTheMenuUnderTheNextFreeNumber) {
     TempDir::Write(Photo(Photos(), 1), "an older photo");
     Save();
     Frames(1);  // drawn and captured at the end of this frame
-    engine::Texture seen = c().CaptureAboveMenu();
+    engine::Texture seen = c().photos.CaptureAboveMenu();
     Frames(1);  // written a frame later
     EXPECT_EQ(TempDir::Read(Photo(Photos(), 1)), "an older photo");
     auto saved = engine::DecodeImageFile(Photo(Photos(), 2));
@@ -34,13 +34,13 @@ TEST_F(PhotoSaveTest, ThePhotoIsTheScreenAboveTheMenuUnderTheNextFreeNumber) {
     const auto& call = engine.services.host->calls().back();
     EXPECT_EQ(call.method, "SaveToSD");
     EXPECT_EQ(call.args, (std::vector<std::string>{Photo(Photos(), 2), ""}));
-    EXPECT_TRUE(c().sacuvanaSlika);
+    EXPECT_TRUE(c().photos.sacuvanaSlika);
 
     // The same photo again writes nothing; the next photo moves past the saved one.
     Save();
     Frames(2);
     EXPECT_FALSE(fs::exists(Photo(Photos(), 3)));
-    c().sacuvanaSlika = false;
+    c().photos.sacuvanaSlika = false;
     Save();
     Frames(2);
     EXPECT_TRUE(fs::exists(Photo(Photos(), 3)));
@@ -59,7 +59,7 @@ TEST_F(PhotoSaveTest, ALinkPlantedAtAPhotoNameIsNeverWrittenThrough) {
     EXPECT_EQ(TempDir::Read(outside), "not a photo");
     EXPECT_FALSE(fs::exists(data / "made-outside.png"));
     EXPECT_TRUE(engine::DecodeImageFile(Photo(Photos(), 3)));
-    EXPECT_EQ(c().countScreenshot, 3);
+    EXPECT_EQ(c().photos.countScreenshot, 3);
 
     // A link planted between choosing the number and writing the file ends the save unsaved.
     const std::string raced = Photo(Photos(), 4);

@@ -60,7 +60,7 @@ TEST_P(PurchaseKindTest, ThirtyCoinsBuyAndFewerOpenTheShop) {
     Buy(entry);
     Frames(15);
     const bool bought = coins >= 30;
-    EXPECT_EQ(c().money, bought ? 0 : coins);
+    EXPECT_EQ(c().wallet.money, bought ? 0 : coins);
     EXPECT_EQ(store().GetFloat("money", -1), bought ? 0 : coins);
     EXPECT_EQ(Label(), bought ? "0" : "29");
     EXPECT_EQ(store().HasKey(kind.key), bought);
@@ -72,11 +72,11 @@ TEST_P(PurchaseKindTest, ThirtyCoinsBuyAndFewerOpenTheShop) {
     EXPECT_EQ(EntryProperties(entry).condition == "unlocked", bought);
     EXPECT_EQ(BadgeShown(entry), !bought);
     // Short of coins the shop slides in and the dialog waits on the entry to be confirmed again.
-    EXPECT_EQ(c().buyCoinsScreen->GetComponent<engine::BoxCollider>()->enabled, !bought);
-    EXPECT_EQ(c().buyCoinsScreen->transform().localPosition().y < 1, !bought);
+    EXPECT_EQ(c().wallet.buyCoinsScreen->GetComponent<engine::BoxCollider>()->enabled, !bought);
+    EXPECT_EQ(c().wallet.buyCoinsScreen->transform().localPosition().y < 1, !bought);
     EXPECT_EQ(DialogOnBottomMenu(), bought);
     EXPECT_EQ(Dialog().transform().parentPtr() == &entry.transform(), !bought);
-    EXPECT_TRUE(c().TextureKey.empty());
+    EXPECT_TRUE(c().wallet.TextureKey.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PurchaseKindTest,
@@ -90,31 +90,31 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PurchaseKindTest,
 TEST_F(PurchaseTest, WhatWasBoughtIsWorn) {
     StartWith(500);
     Buy(Hairstyle());
-    EXPECT_EQ(c().curHair->name(), "frizura02_fin_sk");
-    EXPECT_EQ(Worn(c().curHair).color(), c().curColor);
+    EXPECT_EQ(c().outfit.curHair->name(), "frizura02_fin_sk");
+    EXPECT_EQ(Worn(c().outfit.curHair).color(), c().outfit.curColor);
 
     GameObject& cube = HairColour();
     Buy(cube);
     // The cube's own colour, one and a half times the palette's.
-    EXPECT_EQ(c().curColor, kHairColour * 1.5f);
-    EXPECT_EQ(Worn(c().curHair).color(), kHairColour * 1.5f);
-    EXPECT_TRUE(c().selectorColorHair->gameObject().activeSelf());
-    EXPECT_EQ(c().selectorColorHair->parentPtr(), &cube.transform());
+    EXPECT_EQ(c().outfit.curColor, kHairColour * 1.5f);
+    EXPECT_EQ(Worn(c().outfit.curHair).color(), kHairColour * 1.5f);
+    EXPECT_TRUE(c().panels.selectorColorHair->gameObject().activeSelf());
+    EXPECT_EQ(c().panels.selectorColorHair->parentPtr(), &cube.transform());
 
     Buy(Thumbnail());
-    engine::Material& top = Worn(c().curTop);
+    engine::Material& top = Worn(c().outfit.curTop);
     ASSERT_TRUE(top.mainTexture());
     EXPECT_EQ(top.mainTexture(),
               engine::Resources::Load<engine::Texture>("GenTextures/TeksturaA05"));
     EXPECT_EQ(top.color(), kRed);
 
     // A bought accessory is worn only once the dialog has closed.
-    ASSERT_FALSE(c().curNaocare);
+    ASSERT_FALSE(c().outfit.curNaocare);
     Buy(Glasses());
-    EXPECT_FALSE(c().curNaocare);
+    EXPECT_FALSE(c().outfit.curNaocare);
     Frames(15);
-    EXPECT_TRUE(c().curNaocare);
-    EXPECT_EQ(c().money, 500 - 4 * 30);
+    EXPECT_TRUE(c().outfit.curNaocare);
+    EXPECT_EQ(c().wallet.money, 500 - 4 * 30);
 }
 
 TEST_F(PurchaseTest, EachPurchaseAppendsToTheList) {
@@ -132,18 +132,18 @@ TEST_F(PurchaseTest, EachPurchaseAppendsToTheList) {
 
 TEST_F(PurchaseTest, TwoQuickPressesOnTheDialogBuyOnce) {
     StartWith(500);
-    c().hairScrollerHolder->SetActive(true);
+    c().lists.hairScrollerHolder->SetActive(true);
     GameObject& entry = Hairstyle();
     Frames(1);
-    c().selectedItem = engine::RefTo(entry);
-    c().LockedItemClicked();
+    c().lists.selectedItem = engine::RefTo(entry);
+    c().wallet.LockedItemClicked();
     Frames(10);  // the dialog has opened
     const Vector3 at = PointOn("zzBuyItem");
     PressAt(at);
     ReleaseAt(at);
     PressAt(at);
     ReleaseAt(at);
-    EXPECT_EQ(c().money, 470);
+    EXPECT_EQ(c().wallet.money, 470);
     EXPECT_EQ(store().GetString("frizure"), "06#");
 }
 
@@ -151,7 +151,7 @@ TEST_F(PurchaseTest, AnUntintedDashedIndexKeepsAllThirteenCharacters) {
     StartWith(500);
     Buy(LockedThumbnail("01-1", Color::white()));
     EXPECT_EQ(store().GetInt("TeksturaA01-1", 0), 1);
-    engine::Material& top = Worn(c().curTop);
+    engine::Material& top = Worn(c().outfit.curTop);
     EXPECT_EQ(top.mainTexture(),
               engine::Resources::Load<engine::Texture>("GenTextures/TeksturaA01-1"));
     EXPECT_EQ(top.color(), Color::white());
@@ -181,13 +181,13 @@ TEST_F(PurchaseTest, ACommitThatFailsBuysNothingAndALaterOneSpendsOnlyItsOwnCoin
         failing->failing = cs.key;
         Buy(entry);
         // The coins, the lock and the open dialog are as they were; the store holds no half.
-        EXPECT_EQ(s.money, 500);
+        EXPECT_EQ(s.wallet.money, 500);
         EXPECT_EQ(failing->GetFloat("money", -1), 500);
         EXPECT_FALSE(failing->HasKey(cs.key));
         EXPECT_TRUE(game::IsLocked(EntryProperties(entry).condition));
         EXPECT_TRUE(entry.transform().GetChild(0).gameObject().activeSelf());
-        EXPECT_EQ(s.zzBuyItem->transform().parentPtr(), &entry.transform());
-        EXPECT_TRUE(s.zzBuyItem->transform()
+        EXPECT_EQ(s.wallet.zzBuyItem->transform().parentPtr(), &entry.transform());
+        EXPECT_TRUE(s.wallet.zzBuyItem->transform()
                         .GetChild(0)
                         .gameObject()
                         .GetComponent<engine::BoxCollider>()
@@ -197,8 +197,8 @@ TEST_F(PurchaseTest, ACommitThatFailsBuysNothingAndALaterOneSpendsOnlyItsOwnCoin
 
         // Confirmed again once the store takes writes: 30 coins, one unlock.
         failing->failing.clear();
-        s.BuyLockedItem();
-        EXPECT_EQ(s.money, 470);
+        s.wallet.BuyLockedItem();
+        EXPECT_EQ(s.wallet.money, 470);
         EXPECT_EQ(failing->GetFloat("money", -1), 470);
         EXPECT_TRUE(failing->HasKey(cs.key));
     }
@@ -208,10 +208,10 @@ TEST_F(PurchaseTest, AWearingStepThatFailsKeepsTheCoinsWithTheirUnlock) {
     StartWith(500);
     GameObject& entry = Hairstyle();
     // The doll has lost the bought hairstyle, so wearing it fails after the purchase.
-    c().doll->transform().Find("frizura02_fin_sk")->gameObject().setName("gone");
-    c().selectedItem = engine::RefTo(entry);
-    c().LockedItemClicked();
-    EXPECT_THROW(c().BuyLockedItem(), engine::MissingReference);
+    c().outfit.doll->transform().Find("frizura02_fin_sk")->gameObject().setName("gone");
+    c().lists.selectedItem = engine::RefTo(entry);
+    c().wallet.LockedItemClicked();
+    EXPECT_THROW(c().wallet.BuyLockedItem(), engine::MissingReference);
     EXPECT_EQ(store().GetFloat("money", -1), 470);
     EXPECT_EQ(store().GetString("frizure"), "06#");
     Frames(15);

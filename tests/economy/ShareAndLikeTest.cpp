@@ -42,7 +42,7 @@ TEST_F(ShareAndLikeTest, EveryShareOpensThePostDialogOverWhatTheCacheHeld) {
     TakePhoto();
     Tap("Button_Share");
     ASSERT_TRUE(PostDialogOpen());
-    number = s().countScreenshot;
+    number = s().photos.countScreenshot;
     EXPECT_TRUE(IsPng(SharedCopy()));
     Tap("PostButton");
 
@@ -68,7 +68,7 @@ TEST_F(ShareAndLikeTest, EveryShareOpensThePostDialogOverWhatTheCacheHeld) {
         TakeAnother();
         Tap("Button_Share");
         EXPECT_TRUE(PostDialogOpen());
-        EXPECT_EQ(s().countScreenshot, number);
+        EXPECT_EQ(s().photos.countScreenshot, number);
         EXPECT_FALSE(fs::is_symlink(SharedCopy()));
         EXPECT_TRUE(IsPng(SharedCopy()));
         Tap("PostButton");
@@ -81,7 +81,7 @@ TEST_F(ShareAndLikeTest, EveryShareOpensThePostDialogOverWhatTheCacheHeld) {
     TakePhoto();
     Tap("Button_Share");
     EXPECT_TRUE(PostDialogOpen());
-    EXPECT_EQ(s().countScreenshot, number);
+    EXPECT_EQ(s().photos.countScreenshot, number);
     // The download takes the same number in the saved-photos folder.
     Tap("Button_Download");
     EXPECT_TRUE(IsPng(data / ("data/Screenshot" + std::to_string(number) + ".png")));
@@ -94,7 +94,7 @@ TEST_F(ShareAndLikeTest, ThePostButtonClosesTheDialogAndAsksTheManagerToPost) {
     ASSERT_TRUE(PostDialogOpen());
     Tap("PostButton");
     EXPECT_FALSE(PostDialogOpen());
-    EXPECT_TRUE(s().button_Store_3->gameObject().activeSelf());
+    EXPECT_TRUE(s().stages.button_Store_3->gameObject().activeSelf());
     // The manager takes the post (its posting is empty): no message goes unanswered.
     EXPECT_FALSE(Errors());
 }
@@ -108,21 +108,21 @@ TEST_F(ShareAndLikeTest, EachLikeMessagePaysAndTheManagerSendsItOncePerPage) {
         driver->seconds(1.5f);
     };
     checkLikes();
-    EXPECT_EQ(s().money, 1000);
+    EXPECT_EQ(s().wallet.money, 1000);
     EXPECT_EQ(Stored("LikeVavoru"), 1);
     checkLikes();
-    EXPECT_EQ(s().money, 1000);
+    EXPECT_EQ(s().wallet.money, 1000);
 
     // A new start names no page, so its like key is another one: that like pays too.
     Restart();
-    EXPECT_EQ(s().money, 1000);
+    EXPECT_EQ(s().wallet.money, 1000);
     checkLikes();
-    EXPECT_EQ(s().money, 1500);
+    EXPECT_EQ(s().wallet.money, 1500);
     EXPECT_EQ(Stored("Like"), 1);
     // A "Liked" from elsewhere pays as well; the offer stays retired.
     driver->message("Main Camera", "Liked");
     driver->seconds(1.5f);
-    EXPECT_EQ(s().money, 2000);
+    EXPECT_EQ(s().wallet.money, 2000);
     EXPECT_EQ(Stored("Liked"), 1);
     EXPECT_FALSE(Errors());
 }

@@ -83,17 +83,17 @@ TEST_F(NativeWardrobeTest, AnswersWhileTheLoadingScreenShowsAreNotLost) {
 
     while (engine.activeScene()->name() == "Loading")
         Frames(1);
-    EXPECT_EQ(c().money, 4025);
+    EXPECT_EQ(c().wallet.money, 4025);
     EXPECT_EQ(engine.services.store->GetFloat("money", 0), 4025);
     EXPECT_FALSE(engine.services.store->HasKey("pendingCoins"));
-    EXPECT_TRUE(c().skloniRemoveads);
+    EXPECT_TRUE(c().wallet.skloniRemoveads);
     // The bridge from the loading screen is the wardrobe's too.
     int bridges = 0;
     engine.ForEachObject(
         [&](engine::GameObject& go) { bridges += go.GetComponent<KorvantaCMS>() ? 1 : 0; });
     EXPECT_EQ(bridges, 1);
     Frames(90);
-    EXPECT_EQ(c().money_text->text, "4025");
+    EXPECT_EQ(c().wallet.money_text->text, "4025");
 }
 
 TEST_F(NativeWardrobeTest, AFailingHostLeavesTheGameRunning) {
@@ -130,14 +130,14 @@ TEST_F(NativeWardrobeTest, ShopButtonsGoThroughTheInAppBindingAndTheLikeOffer) {
     StartWithPlugin();
     auto& c = this->c();
     for (const char* product : {"small", "medium", "large", "mega", "RemoveAds", "Restore"})
-        c.InAppRequest(product);
+        c.wallet.InAppRequest(product);
     ASSERT_EQ(game::bindings::sent().size(), 6u);
     EXPECT_EQ(game::bindings::sent()[4].entry, "_sendMessageInApp");
     EXPECT_EQ(game::bindings::sent()[4].text, "RemoveAds");
     // Nothing reaches the host on this platform.
     EXPECT_TRUE(plugin->calls().empty());
 
-    c.OpenLikePage();
+    c.wallet.OpenLikePage();
     EXPECT_EQ(game::FacebookManager::state().stranica, "Vavoru");
     EXPECT_EQ(inbox->liked, 0);  // opening the page grants nothing by itself
     engine.QueueMessage("FacebookManager", "CheckLikes");

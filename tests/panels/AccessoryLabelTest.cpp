@@ -16,14 +16,14 @@ class AccessoryLabelTest : public testing_support::GameRun {
         Begin();
         Tap("Button_Accessories", 20);
     }
-    engine::Transform& Strip() { return s().accScrollerHolder->transform(); }
+    engine::Transform& Strip() { return s().lists.accScrollerHolder->transform(); }
     std::string Glasses(int variant) { return Strip().GetChild(variant).name(); }
     engine::GameObject& Worn(const std::string& name) {
-        return s().doll->transform().Find(name)->gameObject();
+        return s().outfit.doll->transform().Find(name)->gameObject();
     }
     // Opens the glasses strip, closing it first when it is open.
     void ReopenGlasses() {
-        if (s().accScrollerHolder->activeSelf())
+        if (s().lists.accScrollerHolder->activeSelf())
             Tap("AccessoriesNaocare", 20);
         Tap("AccessoriesNaocare", 20);
     }
@@ -39,7 +39,7 @@ TEST_F(AccessoryLabelTest, WearingAgainAndAgainKeepsOneLabelWithTheLastNumber) {
         EXPECT_EQ(worn.GetComponent<engine::ui::Text>()->text, "0" + std::to_string(variant));
     }
     ReopenGlasses();
-    EXPECT_EQ(s().selectorNaocare->parentPtr(), &Strip().GetChild(2));
+    EXPECT_EQ(s().panels.selectorNaocare->parentPtr(), &Strip().GetChild(2));
     EXPECT_FALSE(Errors());
 }
 
@@ -48,7 +48,7 @@ TEST_F(AccessoryLabelTest, AColouredLookWithoutLabelKeepsItsNumberAndColourParts
     engine::GameObject& worn = Worn("Naocare05_fin_sk");
     worn.SetActive(true);
     worn.GetComponent<engine::Renderer>()->material()->setColor({0.255f, 0.188f, 0, 0.784f});
-    s().curNaocare = engine::RefTo(worn);
+    s().outfit.curNaocare = engine::RefTo(worn);
     ReopenGlasses();
     const std::string rebuilt = "Naocare05_fin_sk|No|!colRGBA(0.255, 0.188, 0.000, 0.784)!";
     bool logged = false;
@@ -56,7 +56,7 @@ TEST_F(AccessoryLabelTest, AColouredLookWithoutLabelKeepsItsNumberAndColourParts
         logged = logged || line.rfind(rebuilt, 0) == 0;
     EXPECT_TRUE(logged);
     // No tile has an empty number: the marker is left without a parent.
-    EXPECT_FALSE(s().selectorNaocare->parentPtr());
+    EXPECT_FALSE(s().panels.selectorNaocare->parentPtr());
     EXPECT_FALSE(Errors());
 }
 

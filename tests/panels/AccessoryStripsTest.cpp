@@ -28,7 +28,7 @@ TEST_F(AccessoryStripsTest, EachStripHoldsNoneTileEightFreeEightLockedAndSpacer)
     for (const KindCase& k : kKinds) {
         SCOPED_TRACE(k.kindWord);
         OpenStrip(Kind(k.kindWord));
-        engine::Transform& strip = c().accScrollerHolder->transform();
+        engine::Transform& strip = c().lists.accScrollerHolder->transform();
         ASSERT_EQ(strip.childCount(), 18);
         EXPECT_EQ(Tile(0).name(), k.noneTile);
         EXPECT_EQ(Tile(17).name(), "zzzzzz");
@@ -89,7 +89,7 @@ TEST_F(AccessoryStripsTest, EveryVariantWearsAModelTheDollHas) {
         for (const auto& v : kind.variants) {
             std::string object = std::string(kind.kind.kindWord) + std::string(v.model);
             EXPECT_EQ(object.size(), kind.objectNameLength) << object;
-            EXPECT_TRUE(c().doll->transform().Find(object)) << object;
+            EXPECT_TRUE(c().outfit.doll->transform().Find(object)) << object;
             // The strip marker finds the worn tile only when no variant is white.
             EXPECT_NE(v.color, Color::white()) << object;
             if (v.hasDecalColor) {
@@ -130,7 +130,8 @@ TEST_F(AccessoryStripsTest, MarkerSitsOnTheTileOfWhatIsWorn) {
         if (cs.worn)
             WearVariant(cs.kindWord, cs.worn);
         OpenStrip(Kind(cs.kindWord));
-        engine::Transform& marker = *(c().*game::panel_steps::FieldsOf(Kind(cs.kindWord)).marker);
+        engine::Transform& marker =
+            *(c().panels.*game::panel_steps::FieldsOf(Kind(cs.kindWord)).marker);
         ASSERT_TRUE(marker.parentPtr());
         EXPECT_EQ(marker.parentPtr(), &Tile(cs.worn).transform());
         EXPECT_TRUE(Near(marker.localPosition(), {0, 0, -1}));
@@ -144,15 +145,15 @@ TEST_F(AccessoryStripsTest, TheLastVariantWornOnAModelIsMarked) {
     WearVariant("Naocare", 2);
     EXPECT_EQ(Label(DollChild("Naocare05_fin_sk")), "02");
     OpenStrip(Kind("Naocare"));
-    EXPECT_EQ(c().selectorNaocare->parentPtr(), &Tile(2).transform());
+    EXPECT_EQ(c().panels.selectorNaocare->parentPtr(), &Tile(2).transform());
 }
 
 TEST_F(AccessoryStripsTest, AWornLookNoTileHasLeavesTheMarkerWithoutParent) {
     WearVariant("Ogrlica", 4);
     MaterialOf("Ogrlica06_fin_sk").setColor({0.5f, 0.5f, 0.5f, 1});
     OpenStrip(Kind("Ogrlica"));
-    EXPECT_FALSE(c().selectorOgrlica->parentPtr());
-    EXPECT_TRUE(Near(c().selectorOgrlica->localPosition(), {0, 0, -1}));
+    EXPECT_FALSE(c().panels.selectorOgrlica->parentPtr());
+    EXPECT_TRUE(Near(c().panels.selectorOgrlica->localPosition(), {0, 0, -1}));
     EXPECT_TRUE(Logged("Ogrlica06_fin_sk|No04|!colRGBA(0.500, 0.500, 0.500, 1.000)!"));
 }
 
@@ -160,7 +161,7 @@ TEST_F(AccessoryStripsTest, BagStripSetsTheIdleClipByWhetherABagIsWorn) {
     DollAnimation().Play("Posing");
     OpenStrip(Kind("Torbica"));
     EXPECT_TRUE(DollAnimation().IsPlaying("Idle"));
-    c().curTasna = engine::RefTo(DollChild("Torbica05_fin_sk"));
+    c().outfit.curTasna = engine::RefTo(DollChild("Torbica05_fin_sk"));
     OpenStrip(Kind("Torbica"));
     Frames(15);
     EXPECT_TRUE(DollAnimation().IsPlaying("IdleTasna"));
@@ -168,10 +169,10 @@ TEST_F(AccessoryStripsTest, BagStripSetsTheIdleClipByWhetherABagIsWorn) {
 
 TEST_F(AccessoryStripsTest, AnUnknownBuilderFillsNothing) {
     OpenStrip(Kind("Naocare"));
-    const int before = c().camMove;
-    c().FillAccessoryStrip("AccessoriesKapaIzabrana");
-    EXPECT_EQ(c().accScrollerHolder->transform().childCount(), 18);
-    EXPECT_EQ(c().camMove, before);
+    const int before = c().stages.camMove;
+    c().panels.FillAccessoryStrip("AccessoriesKapaIzabrana");
+    EXPECT_EQ(c().lists.accScrollerHolder->transform().childCount(), 18);
+    EXPECT_EQ(c().stages.camMove, before);
 }
 
 TEST_F(AccessoryStripsTest, GlassesBuilderLogsItsAtlasPage) {

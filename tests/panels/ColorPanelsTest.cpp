@@ -29,16 +29,16 @@ TEST_F(PanelTest, EveryBuilderFillsItsPanelWithTheListedEntries) {
     for (const PanelCount& want : kPanelCounts) {
         SCOPED_TRACE(want.builder);
         Wear(want.kind, want.item);
-        c().BuildColorPanel(want.builder);
+        c().panels.BuildColorPanel(want.builder);
         Transform& panel = Panel(want.kind);
         const int entries = want.thumbnails + want.cubes + 1;
         EXPECT_EQ(panel.childCount(), entries);
         // Each entry took one step of 2.55 from -6.8.
-        EXPECT_NEAR(c().pomPos, -6.8f + 2.55f * entries, 1e-3f);
+        EXPECT_NEAR(c().lists.pomPos, -6.8f + 2.55f * entries, 1e-3f);
         const bool textureSpacer = want.thumbnails > 0;
         EXPECT_EQ(panel.GetChild(entries - 1).name(),
                   textureSpacer ? "TeksturaA99zzzzzz"
-                                : game::ColorCubeName(c().rBr - 1, want.item, "11"));
+                                : game::ColorCubeName(c().lists.rBr - 1, want.item, "11"));
     }
     EXPECT_FALSE(Errors());
 }
@@ -49,7 +49,7 @@ TEST_F(PanelTest, TheFirstTopPanelHasCubeZeroThumbnailsByFlagStandardCubesAndThe
     engine::PlayerPrefs::store().SetInt(game::TextureFlagKey("TeksturaA", "44", Rgb(91, 169, 234)),
                                         1);
     Wear(ItemKind::Top, "majica12_fin_sk");
-    c().BuildColorPanel("majica12odabrana");
+    c().panels.BuildColorPanel("majica12odabrana");
     Transform& p = Panel(ItemKind::Top);
     ASSERT_EQ(p.childCount(), 61);
     const std::string top = "majica12_fin_sk";
@@ -78,9 +78,9 @@ TEST_F(PanelTest, TheFirstTopPanelHasCubeZeroThumbnailsByFlagStandardCubesAndThe
     }
     EXPECT_EQ(EntryColour(p.GetChild(43 + 4)), Rgb(170, 80, 227));
     EXPECT_EQ(EntryColour(p.GetChild(43 + 6)), Rgb(36, 136, 150));
-    EXPECT_EQ(EntryColour(p.GetChild(43 + 7)), c().colorsC[7]);
+    EXPECT_EQ(EntryColour(p.GetChild(43 + 7)), c().outfit.colorsC[7]);
     EXPECT_EQ(p.GetChild(60).name(), "TeksturaA99zzzzzz");
-    EXPECT_EQ(c().rBr, 19);
+    EXPECT_EQ(c().lists.rBr, 19);
     // Entries stand 2.55 apart in creation order.
     EXPECT_NEAR(p.GetChild(0).position().y - p.GetChild(1).position().y, 2.55f, 1e-3f);
     EXPECT_FALSE(Errors());
@@ -90,21 +90,21 @@ TEST_F(PanelTest, RowDeparturesShowInTheBuiltPanel) {
     // A replaced standard colour, a decal colour part, a cube 0 that is not "unlocked", a
     // panel without cube 0 and the shoe panel's own first cube.
     Wear(ItemKind::Top, "majica15_fin_sk");
-    c().BuildColorPanel("majica15odabrana");
+    c().panels.BuildColorPanel("majica15odabrana");
     EXPECT_EQ(EntryColour(Panel(ItemKind::Top).GetChild(26 + 1)), Rgb(246, 2, 6));
 
     Wear(ItemKind::Top, "majica14_fin_sk");
-    c().BuildColorPanel("majica14odabrana");
+    c().panels.BuildColorPanel("majica14odabrana");
     EXPECT_EQ(Panel(ItemKind::Top).GetChild(1).name(),
               "TeksturaA02majica14_fin_sk#decmajica14Decal#$col" +
                   game::ColorText(Rgb(97, 97, 97)) + "$");
     Wear(ItemKind::Top, "majica10_fin_sk");
-    c().BuildColorPanel("majica10odabrana");
+    c().panels.BuildColorPanel("majica10odabrana");
     EXPECT_EQ(Panel(ItemKind::Top).GetChild(1).name(),
               "TeksturaA01majica10_fin_sk#decmajica11Decal-1#");
 
     Wear(ItemKind::Pants, "pantalone01_3.4_fin_sk");
-    c().BuildColorPanel("pantalone01_34_odabrane");
+    c().panels.BuildColorPanel("pantalone01_34_odabrane");
     EXPECT_EQ(Panel(ItemKind::Pants).GetChild(1).name(),
               "TeksturaA01pantalone01_3.4_fin_sk#decpantalone01-JeansDecal01-new#$colRGBA(0.706, "
               "0.706, 0.706, 1.000)$");
@@ -112,20 +112,20 @@ TEST_F(PanelTest, RowDeparturesShowInTheBuiltPanel) {
         Panel(ItemKind::Pants).GetChild(3).name().rfind("Tekstura12pantalone01_3.4_fin_sk", 0), 0u);
 
     Wear(ItemKind::Pants, "pantalone16_fin_sk");
-    c().BuildColorPanel("pantalone16odabrane");
+    c().panels.BuildColorPanel("pantalone16odabrane");
     Transform& cube0 = Panel(ItemKind::Pants).GetChild(0);
     EXPECT_EQ(cube0.gameObject().GetComponent<game::ItemProperties>()->condition, "ununlocked");
     EXPECT_FALSE(HasBadge(cube0));
 
     Wear(ItemKind::Dress, "haljina07_fin_sk");
-    c().BuildColorPanel("haljina07odabrana");
+    c().panels.BuildColorPanel("haljina07odabrana");
     Transform& dress = Panel(ItemKind::Dress);
     EXPECT_EQ(dress.GetChild(0).name(), "Tekstura55haljina07_fin_sk");
-    EXPECT_NEAR(c().pomPos, -6.8f + 2.55f * 12, 1e-3f);
-    EXPECT_EQ(c().rBr, 1);
+    EXPECT_NEAR(c().lists.pomPos, -6.8f + 2.55f * 12, 1e-3f);
+    EXPECT_EQ(c().lists.rBr, 1);
 
     Wear(ItemKind::Shoes, "obuca15_R_fin_sk");
-    c().BuildColorPanel("obuca15odabrana");
+    c().panels.BuildColorPanel("obuca15odabrana");
     Transform& shoes = Panel(ItemKind::Shoes);
     EXPECT_EQ(shoes.GetChild(0).name(), "1 Colorobuca15_R_fin_sk -> 0");
     EXPECT_EQ(shoes.GetChild(1).name(), "2 Colorobuca15_R_fin_sk -> 0");
@@ -167,23 +167,23 @@ TEST_F(PanelTest, TheMarkerGoesOnTheLastEntryOfTheWornColour) {
         {"obucaBezTeksturaOdabrana", ItemKind::Shoes, "obuca13_R_fin_sk", white,
          "1 Colorobuca13_R_fin_sk -> 0"},
     };
-    engine::Ref<Transform> game::Scrolling::*lastPlaced[] = {
-        &game::Scrolling::curSelectorTop, &game::Scrolling::curSelectorDress,
-        &game::Scrolling::curSelectorPants, &game::Scrolling::curSelectorShoes};
+    engine::Ref<Transform> game::Panels::*lastPlaced[] = {
+        &game::Panels::curSelectorTop, &game::Panels::curSelectorDress,
+        &game::Panels::curSelectorPants, &game::Panels::curSelectorShoes};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.builder) + " " + (k.entry ? k.entry : "spacer"));
         GameObject& g = Wear(k.kind, k.item);
         engine::Material& m = ColourMaterial(g, k.kind);
         m.setMainTexture(nullptr);
         m.setColor(k.colour);
-        c().*lastPlaced[GarmentIndex(k.kind)] = nullptr;
-        c().BuildColorPanel(k.builder);
+        c().panels.*lastPlaced[GarmentIndex(k.kind)] = nullptr;
+        c().panels.BuildColorPanel(k.builder);
         Transform& marker = Marker(k.kind);
         ASSERT_TRUE(marker.parent());
         EXPECT_EQ(marker.parent()->name(), k.entry ? k.entry : "TeksturaA99zzzzzz");
         EXPECT_TRUE(Near(marker.localPosition(), {0, 0, 1}));
         EXPECT_TRUE(Near(marker.localScale(), {1.1f, 1.1f, 1.1f}));
-        EXPECT_EQ((c().*lastPlaced[GarmentIndex(k.kind)]).get(), &marker);
+        EXPECT_EQ((c().panels.*lastPlaced[GarmentIndex(k.kind)]).get(), &marker);
         EXPECT_TRUE(marker.gameObject().activeSelf());
     }
     EXPECT_FALSE(Errors());
@@ -214,15 +214,15 @@ TEST_F(PanelTest, AWornGameTextureLeavesTheMarkerToTheTexturePass) {
         m.setColor(Color::white());
         m.SetTexture("_DecalTex", nullptr);
         Marker(k.kind).gameObject().SetActive(false);
-        c().BuildColorPanel(k.builder);
-        EXPECT_TRUE(c().lastWasTexture);
+        c().panels.BuildColorPanel(k.builder);
+        EXPECT_TRUE(c().outfit.lastWasTexture);
         Transform& marker = Marker(k.kind);
         if (k.entry) {
             ASSERT_TRUE(marker.parent());
             EXPECT_EQ(marker.parent()->name(), k.entry);
         } else {
             EXPECT_FALSE(marker.parent());
-            EXPECT_TRUE(Near(marker.position(), c().selectorNeutralPosition));
+            EXPECT_TRUE(Near(marker.position(), c().panels.selectorNeutralPosition));
             // Returning before the activation leaves a hidden marker hidden.
             if (std::string(k.builder) != "majica08odabrana") {
                 EXPECT_FALSE(marker.gameObject().activeSelf());
@@ -233,8 +233,8 @@ TEST_F(PanelTest, AWornGameTextureLeavesTheMarkerToTheTexturePass) {
     auto other = engine::Resources::Load<engine::Texture>("Bg01");
     GameObject& top = Wear(ItemKind::Top, "majica18_fin_sk");
     top.GetComponent<engine::Renderer>()->material()->setMainTexture(other);
-    c().BuildColorPanel("majicaBezTeksturaOdabrana");
-    EXPECT_FALSE(c().lastWasTexture);
+    c().panels.BuildColorPanel("majicaBezTeksturaOdabrana");
+    EXPECT_FALSE(c().outfit.lastWasTexture);
     ASSERT_TRUE(Marker(ItemKind::Top).parent());
     EXPECT_EQ(Marker(ItemKind::Top).parent()->name(), "1 Colormajica18_fin_sk -> 0");
     EXPECT_TRUE(Marker(ItemKind::Top).gameObject().activeSelf());
@@ -243,14 +243,14 @@ TEST_F(PanelTest, AWornGameTextureLeavesTheMarkerToTheTexturePass) {
 
 TEST_F(PanelTest, AHiddenFrameBuildsNothingAndAnUnknownNameIsLogged) {
     Wear(ItemKind::Top, "majica12_fin_sk");
-    c().colorPickerBound->gameObject().SetActive(false);
-    c().BuildColorPanel("majica12odabrana");
+    c().panels.colorPickerBound->gameObject().SetActive(false);
+    c().panels.BuildColorPanel("majica12odabrana");
     EXPECT_EQ(Panel(ItemKind::Top).childCount(), 0);
-    EXPECT_NEAR(c().pomPos, -6.8f, 1e-4f);
+    EXPECT_NEAR(c().lists.pomPos, -6.8f, 1e-4f);
     EXPECT_FALSE(Marker(ItemKind::Top).parent());
 
-    c().colorPickerBound->gameObject().SetActive(true);
-    c().BuildColorPanel("majica99odabrana");
+    c().panels.colorPickerBound->gameObject().SetActive(true);
+    c().panels.BuildColorPanel("majica99odabrana");
     EXPECT_EQ(Panel(ItemKind::Top).childCount(), 0);
     EXPECT_TRUE(Logged("majica99odabrana"));
     EXPECT_FALSE(Errors());
@@ -258,9 +258,9 @@ TEST_F(PanelTest, AHiddenFrameBuildsNothingAndAnUnknownNameIsLogged) {
 
 TEST_F(PanelTest, ARebuildEmptiesThePanelFirst) {
     Wear(ItemKind::Top, "majica12_fin_sk");
-    c().BuildColorPanel("majica12odabrana");
+    c().panels.BuildColorPanel("majica12odabrana");
     Wear(ItemKind::Top, "majica05_fin_sk");
-    c().BuildColorPanel("majica05odabrana");
+    c().panels.BuildColorPanel("majica05odabrana");
     Frames(2);
     Transform& p = Panel(ItemKind::Top);
     EXPECT_EQ(p.childCount(), 1 + 19 + 17 + 1);

@@ -17,11 +17,11 @@ class EyesAndTightsTest : public PanelsRun {
         });
     }
     void TapEntry(const std::string& name) {
-        c().clickedItem = c().releasedItem = name;
+        c().gesture.clickedItem = c().gesture.releasedItem = name;
         if (name.rfind("_oko", 0) == 0)
-            c().OkoSelected();
+            c().panels.OkoSelected();
         else
-            c().CarapaSelected();
+            c().panels.CarapaSelected();
     }
     engine::Material& Body() { return MaterialOf("Telo"); }
 };
@@ -29,69 +29,70 @@ class EyesAndTightsTest : public PanelsRun {
 }  // namespace
 
 TEST_F(EyesAndTightsTest, AnEyeEntryPutsItsPictureOnBothEyes) {
-    c().ucitajHair();
+    c().lists.ucitajHair();
     TapEntry("_oko03");
-    for (auto* eye : {&c().okoD, &c().okoL})
+    for (auto* eye : {&c().outfit.okoD, &c().outfit.okoL})
         EXPECT_EQ((*eye)->GetComponent<engine::Renderer>()->material()->mainTexture(),
                   Picture("_oko03"));
-    EXPECT_EQ(c().tempOko, Picture("_oko03"));
-    EXPECT_FALSE(c().firstOko);
-    EXPECT_EQ(c().category, "_oko03");
-    EXPECT_TRUE(c().makeupHolder->activeSelf());
-    EXPECT_TRUE(c().colorPickerBound->gameObject().activeSelf());
-    EXPECT_TRUE(c().selectorSminka->gameObject().activeSelf());
-    EXPECT_EQ(c().selectorOko->parentPtr(),
-              c().hairScrollerHolder->transform().Find("_oko03").get());
-    EXPECT_FLOAT_EQ(c().selectorOko->position().z, c().selectorNeutralPosition.z);
-    EXPECT_TRUE(Near(c().dollCollider->size, {2.5f, 19, 2.5f}));
-    EXPECT_TRUE(Near(c().lastColliderSize2, {2.5f, 19, 2.5f}));
+    EXPECT_EQ(c().outfit.tempOko, Picture("_oko03"));
+    EXPECT_FALSE(c().outfit.firstOko);
+    EXPECT_EQ(c().lists.category, "_oko03");
+    EXPECT_TRUE(c().panels.makeupHolder->activeSelf());
+    EXPECT_TRUE(c().panels.colorPickerBound->gameObject().activeSelf());
+    EXPECT_TRUE(c().panels.selectorSminka->gameObject().activeSelf());
+    EXPECT_EQ(c().panels.selectorOko->parentPtr(),
+              c().lists.hairScrollerHolder->transform().Find("_oko03").get());
+    EXPECT_FLOAT_EQ(c().panels.selectorOko->position().z, c().panels.selectorNeutralPosition.z);
+    EXPECT_TRUE(Near(c().stages.dollCollider->size, {2.5f, 19, 2.5f}));
+    EXPECT_TRUE(Near(c().stages.lastColliderSize2, {2.5f, 19, 2.5f}));
 }
 
 TEST_F(EyesAndTightsTest, TightsGoIntoTheBodyDecalAndBareLegsClearIt) {
-    c().ucitajShoes();
+    c().lists.ucitajShoes();
     TapEntry("Carapa08");
     EXPECT_EQ(Body().GetTexture("_DecalTex"), Picture("Carapa08"));
-    EXPECT_EQ(c().tempCarapa, Picture("Carapa08"));
+    EXPECT_EQ(c().outfit.tempCarapa, Picture("Carapa08"));
     EXPECT_TRUE(Logged("Carapa Carapa08"));
-    EXPECT_FALSE(c().firstCarapa);
+    EXPECT_FALSE(c().outfit.firstCarapa);
     TapEntry("Carapa01");
     EXPECT_EQ(Body().GetTexture("_DecalTex"), nullptr);
-    EXPECT_EQ(c().tempCarapa, nullptr);
+    EXPECT_EQ(c().outfit.tempCarapa, nullptr);
     // The tights survive a skin change.
     TapEntry("Carapa09");
-    c().clickedItem = "Skin03";
-    c().promeniKozu();
+    c().gesture.clickedItem = "Skin03";
+    c().lists.promeniKozu();
     EXPECT_EQ(Body().GetTexture("_DecalTex"), Picture("Carapa09"));
 }
 
 TEST_F(EyesAndTightsTest, LockedTightsOpenTheBuyDialogAndKeepTheLegs) {
-    c().ucitajShoes();
+    c().lists.ucitajShoes();
     TapEntry("Carapa08");
     TapEntry("Carapa03");
     // The buy dialog opened on the tapped entry.
-    EXPECT_EQ(c().zzBuyItem->transform().parentPtr(), &c().selectedItem->transform());
+    EXPECT_EQ(c().wallet.zzBuyItem->transform().parentPtr(), &c().lists.selectedItem->transform());
     EXPECT_EQ(Body().GetTexture("_DecalTex"), Picture("Carapa08"));
-    EXPECT_EQ(c().selectedItem->name(), "Carapa03");
-    EXPECT_EQ(c().category, "Carapa03");
-    EXPECT_EQ(c().selectorCarapa->parentPtr(),
-              c().hairScrollerHolder->transform().Find("Carapa03").get());
+    EXPECT_EQ(c().lists.selectedItem->name(), "Carapa03");
+    EXPECT_EQ(c().lists.category, "Carapa03");
+    EXPECT_EQ(c().panels.selectorCarapa->parentPtr(),
+              c().lists.hairScrollerHolder->transform().Find("Carapa03").get());
 }
 
 TEST_F(EyesAndTightsTest, TightsShowTheShoePanelAsBuiltAndClosingEmptiesIt) {
-    c().ucitajShoes();
-    GameObject& cube = engine::Instantiate(*c().colorCube);
-    cube.transform().SetParent(&c().colorHolderShoes->transform());
-    c().colorHolderShoes->SetActive(false);
+    c().lists.ucitajShoes();
+    GameObject& cube = engine::Instantiate(*c().lists.colorCube);
+    cube.transform().SetParent(&c().panels.colorHolderShoes->transform());
+    c().panels.colorHolderShoes->SetActive(false);
     TapEntry("Carapa08");
-    EXPECT_TRUE(c().colorHolderShoes->activeSelf());
-    EXPECT_EQ(c().colorHolderShoes->transform().childCount(), 1);
-    for (auto* panel : {&c().colorHolder, &c().colorHolderTop, &c().colorHolderDress,
-                        &c().colorHolderPants, &c().colorHolderAcc})
+    EXPECT_TRUE(c().panels.colorHolderShoes->activeSelf());
+    EXPECT_EQ(c().panels.colorHolderShoes->transform().childCount(), 1);
+    for (auto* panel :
+         {&c().panels.colorHolder, &c().panels.colorHolderTop, &c().panels.colorHolderDress,
+          &c().panels.colorHolderPants, &c().panels.colorHolderAcc})
         EXPECT_FALSE((*panel)->activeSelf());
-    c().force = 0;
+    c().gesture.force = 0;
     TapEntry("Carapa08");
-    EXPECT_FALSE(c().colorHolderShoes->activeSelf());
-    EXPECT_EQ(c().colorHolderShoes->transform().childCount(), 0);
+    EXPECT_FALSE(c().panels.colorHolderShoes->activeSelf());
+    EXPECT_EQ(c().panels.colorHolderShoes->transform().childCount(), 0);
 }
 
 // Every handler here opens its panel on the first tap and closes it on a second tap at rest.
@@ -116,11 +117,11 @@ TEST_F(EyesAndTightsTest, ASecondTapAtRestClosesWithTheHandlersSlots) {
             const std::string what = cs.what;
             const bool entry = what[0] == '_' || what.rfind("Carapa", 0) == 0;
             if (entry)
-                what[0] == '_' ? c().ucitajHair() : c().ucitajShoes();
+                what[0] == '_' ? c().lists.ucitajHair() : c().lists.ucitajShoes();
             std::function<GameObject&()> panel = [&]() -> GameObject& {
-                return what[0] == '_' ? *c().makeupHolder
-                       : entry        ? *c().colorHolderShoes
-                                      : *c().accScrollerHolder;
+                return what[0] == '_' ? *c().panels.makeupHolder
+                       : entry        ? *c().panels.colorHolderShoes
+                                      : *c().lists.accScrollerHolder;
             };
             auto tap = [&] {
                 if (entry)
@@ -128,42 +129,43 @@ TEST_F(EyesAndTightsTest, ASecondTapAtRestClosesWithTheHandlersSlots) {
                 else
                     TapKind(Kind(what));
             };
-            c().previousItemName.clear();
-            c().zoomedOutOnClick = zoomed;
-            c().force = 0;
-            c().lastPosition = -5;
-            c().lastColliderSize2 = {1, 1, 1};
+            c().gesture.previousItemName.clear();
+            c().stages.zoomedOutOnClick = zoomed;
+            c().gesture.force = 0;
+            c().stages.lastPosition = -5;
+            c().stages.lastColliderSize2 = {1, 1, 1};
             tap();
             EXPECT_TRUE(panel().activeSelf());
-            EXPECT_EQ(c().camMove, zoomed ? 13 : cs.open);
+            EXPECT_EQ(c().stages.camMove, zoomed ? 13 : cs.open);
             const int openPosition = zoomed && cs.keepsLastPositionZoomedOut ? -5 : cs.open;
-            EXPECT_EQ(c().lastPosition, openPosition);
+            EXPECT_EQ(c().stages.lastPosition, openPosition);
             if (entry) {
-                EXPECT_TRUE(Near(c().dollCollider->size,
+                EXPECT_TRUE(Near(c().stages.dollCollider->size,
                                  zoomed ? Vector3{6.5f, 19, 6.5f} : Vector3{2.5f, 19, 2.5f}));
                 // The zoomed-out view does not remember its collider.
-                EXPECT_TRUE(Near(c().lastColliderSize2,
+                EXPECT_TRUE(Near(c().stages.lastColliderSize2,
                                  zoomed ? Vector3{1, 1, 1} : Vector3{2.5f, 19, 2.5f}));
             }
 
             tap();
             EXPECT_FALSE(panel().activeSelf());
-            EXPECT_EQ(c().camMove, zoomed ? 7 : cs.closed);
-            EXPECT_EQ(c().lastPosition, openPosition == -5 ? -5 : cs.closed);
+            EXPECT_EQ(c().stages.camMove, zoomed ? 7 : cs.closed);
+            EXPECT_EQ(c().stages.lastPosition, openPosition == -5 ? -5 : cs.closed);
+            EXPECT_TRUE(Near(c().stages.dollCollider->size,
+                             zoomed ? Vector3{7.5f, 19, 7.5f} : cs.closedSize));
             EXPECT_TRUE(
-                Near(c().dollCollider->size, zoomed ? Vector3{7.5f, 19, 7.5f} : cs.closedSize));
-            EXPECT_TRUE(Near(c().dollCollider->center, zoomed ? Vector3{} : cs.closedCenter));
-            EXPECT_EQ(c().previousItemName, "");
+                Near(c().stages.dollCollider->center, zoomed ? Vector3{} : cs.closedCenter));
+            EXPECT_EQ(c().gesture.previousItemName, "");
             if (entry) {
-                EXPECT_FALSE(c().colorPickerBound->gameObject().activeSelf());
+                EXPECT_FALSE(c().panels.colorPickerBound->gameObject().activeSelf());
             }
 
             // While the list still coasts upward a second tap only disarms the toggle.
-            c().force = 0.2f;
+            c().gesture.force = 0.2f;
             tap();
             tap();
             EXPECT_TRUE(panel().activeSelf());
-            EXPECT_EQ(c().previousItemName, "");
+            EXPECT_EQ(c().gesture.previousItemName, "");
             tap();
             EXPECT_TRUE(panel().activeSelf());
         }
@@ -173,15 +175,15 @@ TEST_F(EyesAndTightsTest, ASecondTapAtRestClosesWithTheHandlersSlots) {
 TEST_F(EyesAndTightsTest, SwitchingStripKindsKeepsTheStripOpen) {
     OpenStrip(Kind("Naocare"));
     TapKind(Kind("Torbica"));
-    EXPECT_TRUE(c().accScrollerHolder->activeSelf());
-    EXPECT_EQ(c().camMove, 11);
+    EXPECT_TRUE(c().lists.accScrollerHolder->activeSelf());
+    EXPECT_EQ(c().stages.camMove, 11);
     EXPECT_EQ(Tile(0).name(), "_notasna");
 }
 
 TEST_F(EyesAndTightsTest, TappingAnEyeEntryOnTheScreenChangesTheEyes) {
-    c().ucitajHair();
+    c().lists.ucitajHair();
     Frames(1);
     Tap("_oko02");
-    EXPECT_EQ(c().okoL->GetComponent<engine::Renderer>()->material()->mainTexture(),
+    EXPECT_EQ(c().outfit.okoL->GetComponent<engine::Renderer>()->material()->mainTexture(),
               Picture("_oko02"));
 }

@@ -21,20 +21,21 @@ class HairPanelTest : public panels_test::PanelRun {
     // What the tap on a free hairstyle entry leaves before the handler runs.
     void Choose(const std::string& hairstyle, float force = 0) {
         game::Scrolling& s = c();
-        s.selectedItem = engine::RefTo(s.doll->transform().Find(hairstyle)->gameObject());
-        s.clickedItem = s.category = hairstyle;
-        s.force = force;
-        s.OtkljucanaFrizuraSelected();
+        s.lists.selectedItem =
+            engine::RefTo(s.outfit.doll->transform().Find(hairstyle)->gameObject());
+        s.gesture.clickedItem = s.lists.category = hairstyle;
+        s.gesture.force = force;
+        s.panels.OtkljucanaFrizuraSelected();
     }
-    Transform& Panel() { return c().colorHolder->transform(); }
-    bool PanelShown() { return c().colorHolder->activeSelf(); }
-    bool FrameShown() { return c().colorPickerBound->gameObject().activeSelf(); }
+    Transform& Panel() { return c().panels.colorHolder->transform(); }
+    bool PanelShown() { return c().panels.colorHolder->activeSelf(); }
+    bool FrameShown() { return c().panels.colorPickerBound->gameObject().activeSelf(); }
 };
 
 }  // namespace
 
 TEST_F(HairPanelTest, TheFirstChoiceBuildsElevenFreeColoursTwelveToBuyAndTheSpacer) {
-    c().curColor = c().colors[4];
+    c().outfit.curColor = c().outfit.colors[4];
     Choose("frizura11_fin_sk");
     game::Scrolling& s = c();
     Transform& p = Panel();
@@ -59,29 +60,31 @@ TEST_F(HairPanelTest, TheFirstChoiceBuildsElevenFreeColoursTwelveToBuyAndTheSpac
         EXPECT_EQ(badge, !bought);
     }
     EXPECT_EQ(p.GetChild(23).name(), "24 Colorfrizura11_fin_sk -> 99");
-    EXPECT_EQ(s.rBr, 25);
+    EXPECT_EQ(s.lists.rBr, 25);
     // Hair cubes show one and a half times their colour.
-    EXPECT_EQ(EntryColour(p.GetChild(0)), s.colors[1] * 1.5f);
+    EXPECT_EQ(EntryColour(p.GetChild(0)), s.outfit.colors[1] * 1.5f);
     EXPECT_EQ(EntryColour(p.GetChild(11)),
               Color(212.0f / 255, 192.0f / 255, 139.0f / 255, 1) * 1.5f);
 
     // The marker sits on the first cube whatever the hair colour is.
-    ASSERT_EQ(s.selectorColorHair->parent().get(), &p.GetChild(0));
-    EXPECT_TRUE(Near(s.selectorColorHair->localPosition(), {0, 0, 1}));
-    EXPECT_TRUE(Near(s.selectorColorHair->localScale(), s.selectorHair->localScale() * 0.75f));
+    ASSERT_EQ(s.panels.selectorColorHair->parent().get(), &p.GetChild(0));
+    EXPECT_TRUE(Near(s.panels.selectorColorHair->localPosition(), {0, 0, 1}));
+    EXPECT_TRUE(Near(s.panels.selectorColorHair->localScale(),
+                     s.panels.selectorHair->localScale() * 0.75f));
 
     // The hairstyle is worn in the current colour, alone.
-    EXPECT_EQ(s.curHair->name(), "frizura11_fin_sk");
-    EXPECT_TRUE(s.curHair->activeSelf());
-    EXPECT_EQ(s.curHair->GetComponent<engine::Renderer>()->material()->color(), s.colors[4]);
-    EXPECT_FALSE(s.doll->transform().Find("frizura07_fin_sk")->gameObject().activeSelf());
-    EXPECT_FALSE(s.firstHair);
+    EXPECT_EQ(s.outfit.curHair->name(), "frizura11_fin_sk");
+    EXPECT_TRUE(s.outfit.curHair->activeSelf());
+    EXPECT_EQ(s.outfit.curHair->GetComponent<engine::Renderer>()->material()->color(),
+              s.outfit.colors[4]);
+    EXPECT_FALSE(s.outfit.doll->transform().Find("frizura07_fin_sk")->gameObject().activeSelf());
+    EXPECT_FALSE(s.outfit.firstHair);
     EXPECT_TRUE(PanelShown() && FrameShown());
-    EXPECT_EQ(s.camMove, 8);
-    EXPECT_EQ(s.lastPosition, 8);
-    EXPECT_TRUE(Near(s.dollCollider->size, {2.5f, 19, 2.5f}));
-    EXPECT_TRUE(Near(s.lastColliderSize2, {2.5f, 19, 2.5f}));
-    EXPECT_EQ(s.previousItemName, "frizura11_fin_sk");
+    EXPECT_EQ(s.stages.camMove, 8);
+    EXPECT_EQ(s.stages.lastPosition, 8);
+    EXPECT_TRUE(Near(s.stages.dollCollider->size, {2.5f, 19, 2.5f}));
+    EXPECT_TRUE(Near(s.stages.lastColliderSize2, {2.5f, 19, 2.5f}));
+    EXPECT_EQ(s.gesture.previousItemName, "frizura11_fin_sk");
     EXPECT_FALSE(Errors());
 }
 
@@ -92,21 +95,21 @@ TEST_F(HairPanelTest, ASecondTapClosesThePanelAndLaterChoicesBuildNothing) {
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(FrameShown());
     EXPECT_EQ(Panel().childCount(), 24);
-    EXPECT_EQ(s.camMove, 0);
-    EXPECT_EQ(s.lastPosition, 0);
-    EXPECT_TRUE(Near(s.dollCollider->size, {6.5f, 19, 3.5f}));
-    EXPECT_TRUE(Near(s.dollCollider->center, {-1, 0, 0}));
-    EXPECT_EQ(s.previousItemName, "");
+    EXPECT_EQ(s.stages.camMove, 0);
+    EXPECT_EQ(s.stages.lastPosition, 0);
+    EXPECT_TRUE(Near(s.stages.dollCollider->size, {6.5f, 19, 3.5f}));
+    EXPECT_TRUE(Near(s.stages.dollCollider->center, {-1, 0, 0}));
+    EXPECT_EQ(s.gesture.previousItemName, "");
 
     // Another hairstyle only shows the panel: the cubes keep the first name and the marker
     // stays where a colour tap left it.
-    s.selectorColorHair->SetParent(&Panel().GetChild(5));
+    s.panels.selectorColorHair->SetParent(&Panel().GetChild(5));
     Choose("frizura16_fin_sk");
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(Panel().childCount(), 24);
     EXPECT_EQ(Panel().GetChild(0).name(), "1 Colorfrizura11_fin_sk -> 20");
-    EXPECT_EQ(s.selectorColorHair->parent().get(), &Panel().GetChild(5));
-    EXPECT_EQ(s.curHair->name(), "frizura16_fin_sk");
+    EXPECT_EQ(s.panels.selectorColorHair->parent().get(), &Panel().GetChild(5));
+    EXPECT_EQ(s.outfit.curHair->name(), "frizura16_fin_sk");
     EXPECT_FALSE(Errors());
 }
 
@@ -114,7 +117,7 @@ TEST_F(HairPanelTest, AFlingingSecondTapKeepsThePanelOpenAndTheThirdCloses) {
     Choose("frizura12_fin_sk");
     Choose("frizura12_fin_sk", 0.5f);
     EXPECT_TRUE(PanelShown());
-    EXPECT_EQ(c().previousItemName, "");
+    EXPECT_EQ(c().gesture.previousItemName, "");
     Choose("frizura12_fin_sk");
     EXPECT_TRUE(PanelShown());
     Choose("frizura12_fin_sk");
@@ -123,24 +126,24 @@ TEST_F(HairPanelTest, AFlingingSecondTapKeepsThePanelOpenAndTheThirdCloses) {
 
 TEST_F(HairPanelTest, ZoomedOutTheColliderIsNotSavedAndTheSlotsDiffer) {
     game::Scrolling& s = c();
-    s.zoomedOutOnClick = true;
-    const Vector3 saved = s.lastColliderSize2;
+    s.stages.zoomedOutOnClick = true;
+    const Vector3 saved = s.stages.lastColliderSize2;
     Choose("frizura17_fin_sk");
-    EXPECT_TRUE(Near(s.dollCollider->size, {6.5f, 19, 6.5f}));
-    EXPECT_TRUE(Near(s.lastColliderSize2, saved));
-    EXPECT_EQ(s.camMove, 13);
-    EXPECT_EQ(s.lastPosition, 8);
+    EXPECT_TRUE(Near(s.stages.dollCollider->size, {6.5f, 19, 6.5f}));
+    EXPECT_TRUE(Near(s.stages.lastColliderSize2, saved));
+    EXPECT_EQ(s.stages.camMove, 13);
+    EXPECT_EQ(s.stages.lastPosition, 8);
     Choose("frizura17_fin_sk");
-    EXPECT_EQ(s.camMove, 7);
-    EXPECT_TRUE(Near(s.dollCollider->size, {7.5f, 19, 7.5f}));
-    EXPECT_EQ(s.lastPosition, 0);
+    EXPECT_EQ(s.stages.camMove, 7);
+    EXPECT_TRUE(Near(s.stages.dollCollider->size, {7.5f, 19, 7.5f}));
+    EXPECT_EQ(s.stages.lastPosition, 0);
 }
 
 TEST_F(HairPanelTest, NoSelectedEntryDoesNothing) {
     game::Scrolling& s = c();
-    s.selectedItem = nullptr;
-    s.clickedItem = "frizura11_fin_sk";
-    s.OtkljucanaFrizuraSelected();
+    s.lists.selectedItem = nullptr;
+    s.gesture.clickedItem = "frizura11_fin_sk";
+    s.panels.OtkljucanaFrizuraSelected();
     EXPECT_EQ(Panel().childCount(), 0);
-    EXPECT_EQ(s.curHair->name(), "frizura07_fin_sk");
+    EXPECT_EQ(s.outfit.curHair->name(), "frizura07_fin_sk");
 }

@@ -42,24 +42,27 @@ class PanelTest : public PanelRun {
     // Wears the doll object `item` as `kind` and opens the colour-panel frame.
     GameObject& Wear(game::ItemKind kind, const std::string& item) {
         game::Scrolling& s = c();
-        engine::Ref<GameObject> g = engine::RefTo(s.doll->transform().Find(item)->gameObject());
+        engine::Ref<GameObject> g =
+            engine::RefTo(s.outfit.doll->transform().Find(item)->gameObject());
         g->SetActive(true);
-        engine::Ref<GameObject>* fields[] = {&s.curTop, &s.curDress, &s.curPants, &s.curShoes};
+        engine::Ref<GameObject>* fields[] = {&s.outfit.curTop, &s.outfit.curDress,
+                                             &s.outfit.curPants, &s.outfit.curShoes};
         *fields[GarmentIndex(kind)] = g;
-        s.clickedItem = s.category = s.selectedItemName = item;
-        s.colorPickerBound->gameObject().SetActive(true);
+        s.gesture.clickedItem = s.lists.category = s.gesture.selectedItemName = item;
+        s.panels.colorPickerBound->gameObject().SetActive(true);
         return *g;
     }
     engine::Transform& Panel(game::ItemKind kind) {
         game::Scrolling& s = c();
-        engine::Ref<GameObject> panels[] = {s.colorHolderTop, s.colorHolderDress,
-                                            s.colorHolderPants, s.colorHolderShoes};
+        engine::Ref<GameObject> panels[] = {s.panels.colorHolderTop, s.panels.colorHolderDress,
+                                            s.panels.colorHolderPants, s.panels.colorHolderShoes};
         return panels[GarmentIndex(kind)]->transform();
     }
     engine::Transform& Marker(game::ItemKind kind) {
         game::Scrolling& s = c();
-        engine::Ref<Transform> markers[] = {s.selectorColorTop, s.selectorColorDress,
-                                            s.selectorColorPants, s.selectorColorShoes};
+        engine::Ref<Transform> markers[] = {s.panels.selectorColorTop, s.panels.selectorColorDress,
+                                            s.panels.selectorColorPants,
+                                            s.panels.selectorColorShoes};
         return *markers[GarmentIndex(kind)];
     }
     // The material a tapped cube colours: the second of a two-material garment but a top's.

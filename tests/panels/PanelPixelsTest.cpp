@@ -31,12 +31,12 @@ class PanelPixelsTest : public PanelTest {
         engine.screenWidth = 540;
         engine.screenHeight = 960;
         // Only the colour panel in its column.
-        c().makeupHolder->SetActive(false);
+        c().panels.makeupHolder->SetActive(false);
     }
     // Builds the garment's panel and shows it as a tap on the garment does.
     Transform& Build(game::ItemKind kind, const std::string& builder, const std::string& item) {
         Wear(kind, item);
-        c().BuildColorPanel(builder);
+        c().panels.BuildColorPanel(builder);
         Transform& panel = Panel(kind);
         panel.gameObject().SetActive(true);
         rest_ = panel.position();

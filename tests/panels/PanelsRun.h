@@ -25,7 +25,7 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
 
     // The strip opened afresh for the kind: see TapKind.
     void OpenStrip(const game::AccessoryStripKind& kind) {
-        c().previousItemName.clear();
+        c().gesture.previousItemName.clear();
         TapKind(kind);
         // The old tiles go at the end of the frame, before any tap reaches the new ones.
         Frames(1);
@@ -34,16 +34,16 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
     // filled by the kind's builder, which may close it again.
     void TapKind(const game::AccessoryStripKind& kind) {
         game::Scrolling& s = c();
-        engine::Transform& strip = s.accScrollerHolder->transform();
-        for (auto* m :
-             {&s.selectorOgrlica, &s.selectorTasna, &s.selectorNarukvica, &s.selectorNaocare})
-            s.ParkMarker(**m);
+        engine::Transform& strip = s.lists.accScrollerHolder->transform();
+        for (auto* m : {&s.panels.selectorOgrlica, &s.panels.selectorTasna,
+                        &s.panels.selectorNarukvica, &s.panels.selectorNaocare})
+            s.panels.ParkMarker(**m);
         for (engine::Transform* t : strip.children())
             engine::Destroy(t->gameObject());
         strip.DetachChildren();
-        s.accScrollerHolder->SetActive(true);
-        s.selectedItemName = "Accessories" + std::string(KindEntryWord(kind));
-        s.FillAccessoryStrip(std::string(kind.builder));
+        s.lists.accScrollerHolder->SetActive(true);
+        s.gesture.selectedItemName = "Accessories" + std::string(KindEntryWord(kind));
+        s.panels.FillAccessoryStrip(std::string(kind.builder));
     }
     // The kind's entry in the accessories list ("Naocare" for glasses, "Tasne" for bags).
     static std::string_view KindEntryWord(const game::AccessoryStripKind& kind) {
@@ -58,7 +58,9 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
                 return k;
         throw std::logic_error("no kind");
     }
-    GameObject& Tile(int i) { return c().accScrollerHolder->transform().GetChild(i).gameObject(); }
+    GameObject& Tile(int i) {
+        return c().lists.accScrollerHolder->transform().GetChild(i).gameObject();
+    }
     std::string TileName(std::string_view kindWord, int variant) {
         OpenStrip(Kind(kindWord));
         return Tile(variant).name();
@@ -66,17 +68,17 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
     // Taps a tile as the main loop does, with the press and the release on it.
     void TapTile(const std::string& name) {
         game::Scrolling& s = c();
-        s.clickedItem = s.releasedItem = name;
+        s.gesture.clickedItem = s.gesture.releasedItem = name;
         if (name.rfind("_no", 0) == 0)
-            s.NoAccessoriesSelected();
+            s.panels.NoAccessoriesSelected();
         else if (name.rfind("Naocare", 0) == 0)
-            s.NaocareSelected(name);
+            s.panels.NaocareSelected(name);
         else if (name.rfind("Narukvica", 0) == 0)
-            s.NarukvicaSelected(name);
+            s.panels.NarukvicaSelected(name);
         else if (name.rfind("Ogrlica", 0) == 0)
-            s.OgrlicaSelected(name);
+            s.panels.OgrlicaSelected(name);
         else
-            s.TasnaSelected(name);
+            s.panels.TasnaSelected(name);
     }
     // Opens the kind's strip and wears variant n (1 to 16) from it; a locked one is bought first.
     void WearVariant(std::string_view kindWord, int n) {
@@ -90,19 +92,21 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
     }
 
     GameObject& DollChild(const std::string& name) {
-        return c().doll->transform().Find(name)->gameObject();
+        return c().outfit.doll->transform().Find(name)->gameObject();
     }
     engine::Material& MaterialOf(const std::string& dollChild) {
         return *DollChild(dollChild).GetComponent<engine::Renderer>()->material();
     }
     std::vector<std::string> ShownWithPrefix(const std::string& prefix) {
         std::vector<std::string> out;
-        for (engine::Transform* t : c().doll->transform().children())
+        for (engine::Transform* t : c().outfit.doll->transform().children())
             if (t->gameObject().name().rfind(prefix, 0) == 0 && t->gameObject().activeSelf())
                 out.push_back(t->gameObject().name());
         return out;
     }
-    engine::Animation& DollAnimation() { return *c().doll->GetComponent<engine::Animation>(); }
+    engine::Animation& DollAnimation() {
+        return *c().outfit.doll->GetComponent<engine::Animation>();
+    }
     static bool HasBadge(GameObject& g) {
         return g.transform().childCount() > 0 &&
                g.transform().GetChild(0).gameObject().name() == "LockedItem(Clone)";

@@ -75,8 +75,8 @@ TEST_F(WearAccessoryTest, AVariantPutsItsLookAndNumberOnTheDollObject) {
         std::sort(actual.begin(), actual.end());
         EXPECT_EQ(actual, shown);
         auto fields = game::panel_steps::FieldsOf(Kind(cs.kindWord));
-        EXPECT_EQ((c().*fields.worn).get(), &DollChild(cs.object));
-        EXPECT_EQ((c().*fields.marker)->parentPtr(), &Tile(cs.variant).transform());
+        EXPECT_EQ((c().outfit.*fields.worn).get(), &DollChild(cs.object));
+        EXPECT_EQ((c().panels.*fields.marker)->parentPtr(), &Tile(cs.variant).transform());
     }
     EXPECT_FALSE(LoggedError());
 }
@@ -103,13 +103,13 @@ TEST_F(WearAccessoryTest, TheLeftWristTakesOnlyTheColoursItIsGiven) {
 
 TEST_F(WearAccessoryTest, ALockedTileOpensTheBuyDialogAndWearsNothing) {
     WearVariant("Naocare", 1);
-    GameObject* worn = c().curNaocare.get();
+    GameObject* worn = c().outfit.curNaocare.get();
     const std::string locked = TileName("Naocare", 12);
     TapTile(locked);
     // The buy dialog opened on the tapped entry.
-    EXPECT_EQ(c().zzBuyItem->transform().parentPtr(), &c().selectedItem->transform());
-    EXPECT_EQ(c().curNaocare.get(), worn);
-    EXPECT_EQ(c().selectedItem->name(), locked);
+    EXPECT_EQ(c().wallet.zzBuyItem->transform().parentPtr(), &c().lists.selectedItem->transform());
+    EXPECT_EQ(c().outfit.curNaocare.get(), worn);
+    EXPECT_EQ(c().lists.selectedItem->name(), locked);
     EXPECT_FALSE(DollChild("Naocare01_fin_sk").activeSelf());
     EXPECT_TRUE(worn->activeSelf());
 }
@@ -146,8 +146,8 @@ TEST_F(WearAccessoryTest, NoneTilesTakeTheirKindOff) {
         for (const std::string& h : cs.hidden)
             EXPECT_FALSE(DollChild(h).activeSelf()) << h;
         auto fields = game::panel_steps::FieldsOf(Kind(cs.kindWord));
-        EXPECT_FALSE(c().*fields.worn);
-        EXPECT_EQ((c().*fields.marker)->parentPtr(), &Tile(0).transform());
+        EXPECT_FALSE(c().outfit.*fields.worn);
+        EXPECT_EQ((c().panels.*fields.marker)->parentPtr(), &Tile(0).transform());
         // The look stays on the hidden object.
         EXPECT_EQ(m.color(), look);
         EXPECT_EQ(DollAnimation().IsPlaying("Idle"), cs.kindWord == std::string("Torbica"));
@@ -159,17 +159,17 @@ TEST_F(WearAccessoryTest, NoneTileWithNothingWornLeavesTheClip) {
     DollAnimation().Play("Posing");
     TapTile("_notasna");
     EXPECT_TRUE(DollAnimation().IsPlaying("Posing"));
-    EXPECT_EQ(c().selectorTasna->parentPtr(), &Tile(0).transform());
+    EXPECT_EQ(c().panels.selectorTasna->parentPtr(), &Tile(0).transform());
 }
 
 TEST_F(WearAccessoryTest, ANoneTileReleasedElsewhereDoesNothing) {
     WearVariant("Naocare", 2);
-    c().zzBuyItem->transform().SetParent(nullptr);
-    c().clickedItem = "_nonaocare";
-    c().releasedItem = Tile(3).name();
-    c().NoAccessoriesSelected();
-    EXPECT_TRUE(c().curNaocare);
-    EXPECT_FALSE(c().zzBuyItem->transform().parentPtr());
+    c().wallet.zzBuyItem->transform().SetParent(nullptr);
+    c().gesture.clickedItem = "_nonaocare";
+    c().gesture.releasedItem = Tile(3).name();
+    c().panels.NoAccessoriesSelected();
+    EXPECT_TRUE(c().outfit.curNaocare);
+    EXPECT_FALSE(c().wallet.zzBuyItem->transform().parentPtr());
 }
 
 TEST_F(WearAccessoryTest, BrokenTileNamesWearNoLookFromOutsideTheName) {
@@ -178,13 +178,13 @@ TEST_F(WearAccessoryTest, BrokenTileNamesWearNoLookFromOutsideTheName) {
     // The number's closer is missing: the number part is left out, the rest is read.
     tile.setName("Naocare06_fin_sk|No04");
     TapTile(tile.name());
-    EXPECT_EQ(c().curNaocare.get(), &DollChild("Naocare06_fin_sk"));
+    EXPECT_EQ(c().outfit.curNaocare.get(), &DollChild("Naocare06_fin_sk"));
     EXPECT_EQ(Label(DollChild("Naocare06_fin_sk")), "<none>");
     EXPECT_TRUE(Near(MaterialOf("Naocare06_fin_sk").color(), Color::white()));
     // Too short to name a doll object: what is worn stays worn.
     tile.setName("Naocare06");
     EXPECT_THROW(TapTile(tile.name()), engine::MissingReference);
-    EXPECT_EQ(c().curNaocare.get(), &DollChild("Naocare06_fin_sk"));
+    EXPECT_EQ(c().outfit.curNaocare.get(), &DollChild("Naocare06_fin_sk"));
     EXPECT_TRUE(DollChild("Naocare06_fin_sk").activeSelf());
 }
 
@@ -193,8 +193,8 @@ TEST_F(WearAccessoryTest, TappingATileOnTheScreenWearsIt) {
     Frames(1);
     const std::string name = Tile(1).name();
     Tap(name);
-    EXPECT_EQ(c().curNaocare.get(), &DollChild("Naocare05_fin_sk"));
+    EXPECT_EQ(c().outfit.curNaocare.get(), &DollChild("Naocare05_fin_sk"));
     Tap("_nonaocare");
-    EXPECT_FALSE(c().curNaocare);
+    EXPECT_FALSE(c().outfit.curNaocare);
     EXPECT_FALSE(DollChild("Naocare05_fin_sk").activeSelf());
 }

@@ -14,7 +14,7 @@ TEST_F(QuitTest, TheQuitButtonEndsThePlayAndTheSnapshotSaysSo) {
     // Back at the dressing stage opens the quit dialog.
     driver->keyBack();
     driver->frames(5);
-    ASSERT_TRUE(s().quitScreen->activeSelf());
+    ASSERT_TRUE(s().stages.quitScreen->activeSelf());
     EXPECT_EQ(driver->dump()["quitRequested"], false);
     driver->tap("Button_Quit");
     EXPECT_EQ(driver->dump()["quitRequested"], true);

@@ -75,7 +75,7 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
         static_cast<engine::FakeWeb&>(*e.services.web).Set(url, r);
     }
 
-    Camera& ui() { return *c().thisCamera; }
+    Camera& ui() { return *c().stages.thisCamera; }
     // The pixels the lists' camera draws into.
     PixelRect ListArea() {
         const Camera::PixelRect r = Active("ListCamera").GetComponent<Camera>()->pixelRect();

@@ -32,7 +32,7 @@ class ScreenDialogsTest : public DrawnWardrobe {
              [](ScreenDialogsTest& t) {
                  // The day after the last reward, on the second day of the streak.
                  Answer(t.engine, kServer, "18");
-                 t.c().StartCoroutine(t.c().checkDailyRewards());
+                 t.c().StartCoroutine(t.c().wallet.checkDailyRewards());
                  t.Frames(30);
              }},
             {"CoinShop", "BuyCoinsScreen",
@@ -50,7 +50,7 @@ class ScreenDialogsTest : public DrawnWardrobe {
                  // It waits in the photo stage.
                  t.Tap("Button__Next");
                  t.Frames(20);
-                 t.c().rateHolder->SetActive(true);
+                 t.c().stages.rateHolder->SetActive(true);
                  t.Frames(1);
              }},
             {"NoInternetConnection", "NoInternetPanel",
@@ -58,7 +58,7 @@ class ScreenDialogsTest : public DrawnWardrobe {
                  engine::FakeWeb::Reply down;
                  down.error = "Cannot resolve destination host";
                  static_cast<engine::FakeWeb&>(*t.engine.services.web).Set(kProbe, down);
-                 t.c().StartCoroutine(t.c().checkInternet());
+                 t.c().StartCoroutine(t.c().wallet.checkInternet());
                  t.Frames(40);
              }},
             {"ZantoAd", "ZantoAdPanel",

@@ -38,7 +38,8 @@ TEST_F(ScreenMarkersTest, EveryPlacedMarkerFramesItsEntry) {
              TapAndSettle("frizura11_fin_sk");
          },
          "selectorHair"},
-        {"hair colour", [&] { TapAndSettle(PanelEntry(c().colorHolder, 2)); }, "selectorColorHair"},
+        {"hair colour", [&] { TapAndSettle(PanelEntry(c().panels.colorHolder, 2)); },
+         "selectorColorHair"},
         {"eyes", [&] { TapAndSettle("_oko02"); }, "selectorOko"},
         {"make-up", [&] { TapAndSettle("sminka03"); }, "selectorSminka"},
         {"top",
@@ -47,9 +48,9 @@ TEST_F(ScreenMarkersTest, EveryPlacedMarkerFramesItsEntry) {
              TapAndSettle("majica12_fin_sk");
          },
          "selectorTop"},
-        {"top colour", [&] { TapAndSettle(PanelEntry(c().colorHolderTop, 0)); },
+        {"top colour", [&] { TapAndSettle(PanelEntry(c().panels.colorHolderTop, 0)); },
          "selectorColorTop"},
-        {"texture thumbnail", [&] { TapAndSettle(PanelEntry(c().colorHolderTop, 1)); },
+        {"texture thumbnail", [&] { TapAndSettle(PanelEntry(c().panels.colorHolderTop, 1)); },
          "selectorColorTop"},
         {"tights",
          [&] {
@@ -63,7 +64,7 @@ TEST_F(ScreenMarkersTest, EveryPlacedMarkerFramesItsEntry) {
              TapAndSettle("AccessoriesNaocare");
          },
          "selectorAcc"},
-        {"accessory", [&] { TapAndSettle(PanelEntry(c().accScrollerHolder, 2)); },
+        {"accessory", [&] { TapAndSettle(PanelEntry(c().lists.accScrollerHolder, 2)); },
          "selectorNaocare"},
         {"background",
          [&] {

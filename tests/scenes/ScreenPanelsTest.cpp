@@ -49,11 +49,12 @@ TEST_F(ScreenPanelsTest, TheSpentCoinsShowOnlyWhileTheyFlyOff) {
     GameObject& spent = Active("Money-200");
     EXPECT_EQ(VisiblePixels(spent), 0);
 
-    c().ucitajHair();
-    GameObject& locked = c().hairScrollerHolder->transform().Find("frizura02_fin_sk")->gameObject();
-    c().selectedItem = engine::RefTo(locked);
-    c().LockedItemClicked();
-    c().BuyLockedItem();
+    c().lists.ucitajHair();
+    GameObject& locked =
+        c().lists.hairScrollerHolder->transform().Find("frizura02_fin_sk")->gameObject();
+    c().lists.selectedItem = engine::RefTo(locked);
+    c().wallet.LockedItemClicked();
+    c().wallet.BuyLockedItem();
     Frames(3);
     PixelRect at;
     EXPECT_GT(VisiblePixels(spent, &at), 50);
@@ -82,8 +83,8 @@ TEST_F(ScreenPanelsTest, TheRewardPanelShowsTheDaysReachedSoFar) {
             Answer(e, kServer, cs.serverDay);
         });
         Frames(30);  // slid in
-        ASSERT_TRUE(c().dailyRewards->activeSelf());
-        engine::Transform& screen = c().dailyRewardsScreen->transform();
+        ASSERT_TRUE(c().wallet.dailyRewards->activeSelf());
+        engine::Transform& screen = c().wallet.dailyRewardsScreen->transform();
         for (int day = 1; day <= 5; ++day) {
             GameObject& card = screen.GetChild(day + 4).gameObject();
             EXPECT_EQ(VisiblePixels(card) > 0, day <= cs.today) << "card of day " << day;
@@ -97,20 +98,20 @@ TEST_F(ScreenPanelsTest, TheRewardPanelShowsTheDaysReachedSoFar) {
 
 TEST_F(ScreenPanelsTest, TheMakeupPanelWaitsForTheEyeChoice) {
     StartDrawn();
-    GameObject& tile = Entry(c().makeupHolder, 2);
+    GameObject& tile = Entry(c().panels.makeupHolder, 2);
     EXPECT_EQ(VisiblePixels(tile), 0);
     // A tap where the tiles will stand reaches the doll's view, not a tile.
     const Vector3 where = ui().WorldToScreenPoint(tile.transform().position());
     EXPECT_EQ(c().RaycastFunction(where).rfind("sminka", 0), std::string::npos);
-    const auto makeup = c().tempSminka;
+    const auto makeup = c().outfit.tempSminka;
     PressAt(where);
     ReleaseAt(where);
-    EXPECT_EQ(c().tempSminka, makeup);
+    EXPECT_EQ(c().outfit.tempSminka, makeup);
 
     TapAndSettle("Button_HairAndMakeup");
     TapAndSettle("_oko02");
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(VisiblePixels(Entry(c().makeupHolder, i)), 100) << i;
+        EXPECT_GT(VisiblePixels(Entry(c().panels.makeupHolder, i)), 100) << i;
 }
 
 TEST_F(ScreenPanelsTest, TheAccessoryDragAreaTakesDragsOnlyWhileTheStripIsOpen) {
@@ -119,24 +120,25 @@ TEST_F(ScreenPanelsTest, TheAccessoryDragAreaTakesDragsOnlyWhileTheStripIsOpen) 
     TapAndSettle("majica12_fin_sk");
     // Between two entries of the open top panel a finger finds no drag area of another list,
     // so a drag up the panel keeps moving the panel.
-    EXPECT_NE(c().RaycastFunction(GapBelow(Entry(c().colorHolderTop, 1))), "_Accessories_Holder");
-    GameObject& entry = Entry(c().colorHolderTop, 3);
+    EXPECT_NE(c().RaycastFunction(GapBelow(Entry(c().panels.colorHolderTop, 1))),
+              "_Accessories_Holder");
+    GameObject& entry = Entry(c().panels.colorHolderTop, 3);
     PixelRect before, after;
     ASSERT_GT(VisiblePixels(entry, &before), 0);
-    DragUp(Entry(c().colorHolderTop, 2), 160);
-    EXPECT_EQ(c().sideMenuButtonIndex, 8);
+    DragUp(Entry(c().panels.colorHolderTop, 2), 160);
+    EXPECT_EQ(c().gesture.sideMenuButtonIndex, 8);
     VisiblePixels(entry, &after);
     EXPECT_GT(after.y0, before.y0 + 40) << before << " then " << after;
 
     // With a strip open the area takes the drag between its tiles, and the strip moves.
     TapAndSettle("Button_Accessories");
     TapAndSettle("AccessoriesNaocare");
-    EXPECT_EQ(c().RaycastFunction(GapBelow(Entry(c().accScrollerHolder, 1))),
+    EXPECT_EQ(c().RaycastFunction(GapBelow(Entry(c().lists.accScrollerHolder, 1))),
               "_Accessories_Holder");
-    GameObject& tile = Entry(c().accScrollerHolder, 2);
+    GameObject& tile = Entry(c().lists.accScrollerHolder, 2);
     ASSERT_GT(VisiblePixels(tile, &before), 0);
-    DragUp(Entry(c().accScrollerHolder, 1), 160);
-    EXPECT_EQ(c().sideMenuButtonIndex, 6);
+    DragUp(Entry(c().lists.accScrollerHolder, 1), 160);
+    EXPECT_EQ(c().gesture.sideMenuButtonIndex, 6);
     VisiblePixels(tile, &after);
     EXPECT_GT(after.y0, before.y0 + 40) << before << " then " << after;
 }
@@ -156,12 +158,12 @@ TEST_F(ScreenPanelsTest, TheBackgroundFillsTheWholePoseView) {
         StartDrawn(cs.width, cs.height);
         TapAndSettle("Button__Next");
         TapAndSettle(cs.entry);
-        ASSERT_EQ(c().KameraTex != nullptr, cs.entry[0] == '_');
+        ASSERT_EQ(c().photos.KameraTex != nullptr, cs.entry[0] == '_');
         // Alone on the screen, the background shows on every pixel.
         const std::vector<engine::Ref<Camera>> cameras = Camera::allCameras();
         for (const auto& cam : cameras)
-            cam->enabled = cam == c().bgCamera;
-        EXPECT_EQ(VisiblePixels(c().background->gameObject()), cs.width * cs.height);
+            cam->enabled = cam == c().stages.bgCamera;
+        EXPECT_EQ(VisiblePixels(c().stages.background->gameObject()), cs.width * cs.height);
         for (const auto& cam : cameras)
             cam->enabled = true;
     }
@@ -190,10 +192,10 @@ TEST_F(ScreenPanelsTest, ListsStayInTheirAreaAboveTheBottomBar) {
     // The top list runs far below the bar; flung up, its first entries pass the panel's top.
     TapAndSettle("Button_Top");
     TapAndSettle("majica12_fin_sk");
-    EXPECT_GE(inArea(c().hairScrollerHolder), 5);
-    EXPECT_GE(inArea(c().colorHolderTop), 4);
-    DragUp(Entry(c().hairScrollerHolder, 3), 120);
-    EXPECT_GE(inArea(c().hairScrollerHolder), 5);
+    EXPECT_GE(inArea(c().lists.hairScrollerHolder), 5);
+    EXPECT_GE(inArea(c().panels.colorHolderTop), 4);
+    DragUp(Entry(c().lists.hairScrollerHolder, 3), 120);
+    EXPECT_GE(inArea(c().lists.hairScrollerHolder), 5);
     // No entry shows over the bar's button under the list.
     const engine::Visibility seen = Look();
     const engine::ObjectPixels* next = seen.Find("Button__Next");
@@ -206,5 +208,5 @@ TEST_F(ScreenPanelsTest, ListsStayInTheirAreaAboveTheBottomBar) {
         }
     // The background list of the pose stage as well.
     TapAndSettle("Button__Next");
-    EXPECT_GE(inArea(c().bgScrollerHolder), 5);
+    EXPECT_GE(inArea(c().lists.bgScrollerHolder), 5);
 }

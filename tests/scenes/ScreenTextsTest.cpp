@@ -59,10 +59,10 @@ TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
         Tap("Button__Next");
         Frames(20);
         // The rate dialog waits in the photo stage.
-        c().rateHolder->SetActive(true);
+        c().stages.rateHolder->SetActive(true);
         EXPECT_TRUE(Legible("RateHolderText", "RatePanel"));
-        c().rateHolder->SetActive(false);
-        c().showPostDialog();
+        c().stages.rateHolder->SetActive(false);
+        c().photos.showPostDialog();
         const std::string wraps =
             "a post about the outfit of today with far more words than one "
             "line holds so that it wraps over several lines";
@@ -73,12 +73,13 @@ TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
         };
         for (const Post& post :
              {Post{"ab cd", 1}, Post{wraps, 5}, Post{wraps + " " + wraps + " " + wraps, 14}}) {
-            c().keyboardText = post.typed;
+            c().photos.keyboardText = post.typed;
             c().PostaviText();
             const std::string& shown =
-                Child(c().postText, 3).GetComponent<engine::TextMesh>()->text;
+                Child(c().photos.postText, 3).GetComponent<engine::TextMesh>()->text;
             EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n') + 1, post.lines) << shown;
-            EXPECT_TRUE(Legible(Child(c().postText, 3), Child(c().postText, 0), ui()));
+            EXPECT_TRUE(
+                Legible(Child(c().photos.postText, 3), Child(c().photos.postText, 0), ui()));
         }
         Tap("EditTextButton");
 
@@ -102,7 +103,7 @@ TEST_F(ScreenTextsTest, TheNoticeAndTheRewardCardsHoldTheirTexts) {
             down.error = "Cannot resolve destination host";
             static_cast<engine::FakeWeb&>(*e.services.web).Set(kProbe, down);
         });
-        ASSERT_TRUE(c().noInternetConnection->activeSelf());
+        ASSERT_TRUE(c().stages.noInternetConnection->activeSelf());
         EXPECT_TRUE(Legible("NoInternetText", "NoInternetPanel"));
 
         // The fifth day of a streak shows every card, each amount on its own card.
@@ -144,8 +145,8 @@ TEST_F(ScreenTextsTest, ThePostTextDimsWhileTheKeyboardIsOpen) {
     StartDrawn();
     Tap("Button__Next");
     Frames(20);
-    c().showPostDialog();
-    c().keyboardText = "my outfit";
+    c().photos.showPostDialog();
+    c().photos.keyboardText = "my outfit";
     c().PostaviText();
     Frames(1);
     // How far the glyphs' brightness lies from the field's.
@@ -164,11 +165,11 @@ TEST_F(ScreenTextsTest, ThePostTextDimsWhileTheKeyboardIsOpen) {
                     }
             return n ? sum / static_cast<float>(n) : -1;
         };
-        return std::fabs(mean(Child(c().postText, 3)) - mean(Child(c().postText, 0)));
+        return std::fabs(mean(Child(c().photos.postText, 3)) - mean(Child(c().photos.postText, 0)));
     };
     const float open = contrast();
     EXPECT_GT(open, 0.5f);
-    c().OpenPostKeyboard();
+    c().photos.OpenPostKeyboard();
     Frames(1);
     EXPECT_LT(contrast(), open / 2);
 }

@@ -49,42 +49,42 @@ class ScreenWalkTest : public DrawnWardrobe {
         compare_ = compare;
         StartDrawn();
         TapAndSettle("Button_HairAndMakeup");
-        Walk("eyes and hairstyles", c().hairScrollerHolder);
+        Walk("eyes and hairstyles", c().lists.hairScrollerHolder);
         TapAndSettle("frizura07_fin_sk");
-        Walk("hair colours", c().colorHolder);
+        Walk("hair colours", c().panels.colorHolder);
         TapAndSettle("_oko01");
-        Walk("make-up", c().makeupHolder);
+        Walk("make-up", c().panels.makeupHolder);
         TapAndSettle("Button_Skin");
-        Walk("skins", c().hairScrollerHolder);
+        Walk("skins", c().lists.hairScrollerHolder);
 
         struct Garments {
             const char* button;
             const char* worn;
-            engine::Ref<GameObject> game::Scrolling::*panel;
+            engine::Ref<GameObject> game::Panels::*panel;
         };
         const Garments garments[] = {
-            {"Button_Top", "majica12_fin_sk", &game::Scrolling::colorHolderTop},
-            {"Button_Dress", "haljina12_fin_sk", &game::Scrolling::colorHolderDress},
-            {"Button_Pants", "pantalone10_fin_sk", &game::Scrolling::colorHolderPants},
-            {"Button_Shoes", "obuca13_R_fin_sk", &game::Scrolling::colorHolderShoes},
+            {"Button_Top", "majica12_fin_sk", &game::Panels::colorHolderTop},
+            {"Button_Dress", "haljina12_fin_sk", &game::Panels::colorHolderDress},
+            {"Button_Pants", "pantalone10_fin_sk", &game::Panels::colorHolderPants},
+            {"Button_Shoes", "obuca13_R_fin_sk", &game::Panels::colorHolderShoes},
         };
         for (const Garments& g : garments) {
             TapAndSettle(g.button);
-            Walk(g.button, c().hairScrollerHolder);
+            Walk(g.button, c().lists.hairScrollerHolder);
             TapAndSettle(g.worn);
-            Walk(g.worn, c().*g.panel);
+            Walk(g.worn, c().panels.*g.panel);
         }
 
         TapAndSettle("Button_Accessories");
-        Walk("accessory kinds", c().hairScrollerHolder);
+        Walk("accessory kinds", c().lists.hairScrollerHolder);
         for (const char* kind : {"AccessoriesNaocare", "AccessoriesNarukvice", "AccessoriesOgrlice",
                                  "AccessoriesTasne"}) {
             TapAndSettle(kind);
-            Walk(kind, c().accScrollerHolder);
+            Walk(kind, c().lists.accScrollerHolder);
         }
 
         TapAndSettle("Button__Next");
-        Walk("backgrounds", c().bgScrollerHolder);
+        Walk("backgrounds", c().lists.bgScrollerHolder);
     }
 
   private:

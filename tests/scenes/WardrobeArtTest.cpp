@@ -106,7 +106,7 @@ class WardrobeArtTest : public WardrobeFixture {
     }
     // The doll-view camera at a slot of the camera-position table.
     void Frame(int slot) {
-        Named("GirlCamera").transform().setPosition(controller().camPositions[slot]);
+        Named("GirlCamera").transform().setPosition(controller().stages.camPositions[slot]);
     }
     // The screen rectangle where the doll's parts show.
     Rect DollRect() const {

@@ -201,10 +201,10 @@ TEST_F(WardrobeDollTest, GarmentPanelNamesTellTheirKind) {
     // "_Holder".
     game::Scrolling& s = controller();
     const std::pair<engine::Ref<GameObject>*, const char*> panels[] = {
-        {&s.colorHolderTop, "Top"},
-        {&s.colorHolderDress, "Dress"},
-        {&s.colorHolderPants, "Pants"},
-        {&s.colorHolderShoes, "Shoes"},
+        {&s.panels.colorHolderTop, "Top"},
+        {&s.panels.colorHolderDress, "Dress"},
+        {&s.panels.colorHolderPants, "Pants"},
+        {&s.panels.colorHolderShoes, "Shoes"},
     };
     for (const auto& [panel, kind] : panels) {
         std::string name = (*panel)->name().substr(5);

@@ -59,7 +59,7 @@ class WardrobeFixture : public wardrobe_test::WardrobeRun {
         return Named(parent).transform().GetChild(index).gameObject();
     }
     game::Scrolling& controller() { return c(); }
-    GameObject& doll() { return *controller().doll; }
+    GameObject& doll() { return *controller().outfit.doll; }
 
     std::set<std::string> activeWhenBuilt;
 };

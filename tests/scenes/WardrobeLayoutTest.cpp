@@ -23,7 +23,7 @@ namespace {
 // On the default 1080 x 1920 screen, 9:16.
 class WardrobeLayoutTest : public WardrobeFixture {
   protected:
-    Camera& ui() { return *controller().thisCamera; }
+    Camera& ui() { return *controller().stages.thisCamera; }
 
     // The object's picture lies within the camera's view.
     ::testing::AssertionResult OnScreen(Camera& cam, const std::string& name) {
@@ -167,7 +167,7 @@ TEST_F(WardrobeLayoutTest, CameraSlotsFrameTheirPartOfTheDoll) {
         {11, {-51, 1, 15}, "pantalone10_fin_sk", true},
         {12, {-51.8f, -2.2f, 19}, "obuca13_R_fin_sk", true},
     };
-    Camera& cam = *controller().girlCamera;
+    Camera& cam = *controller().stages.girlCamera;
     const float panelLeft = LeftEdge("ColorPickerPanel");
     for (const Slot& s : slots) {
         SCOPED_TRACE("slot " + std::to_string(s.slot) + " " + s.part);
@@ -281,7 +281,7 @@ TEST_F(WardrobeLayoutTest, ListsAreCutOffAtTheBottomBar) {
     Tap("Button_Top");
     Frames(15);
     // Scrolled so that the lowest entry's middle lies on the bar's upper edge.
-    Transform& list = controller().hairScrollerHolder->transform();
+    Transform& list = controller().lists.hairScrollerHolder->transform();
     ASSERT_GT(list.childCount(), 3);
     const float edge = -ui().orthographicSize * (1 - 2 * game::scenes::kListViewBottom);
     Transform& last = list.GetChild(list.childCount() - 1);

@@ -239,89 +239,90 @@ TEST_F(WardrobeSceneTest, TemplatesHaveRenderersAndNoChildren) {
 
 TEST_F(WardrobeSceneTest, EverySceneReferenceOfTheControllerIsSet) {
     game::Scrolling& s = controller();
-    const std::pair<engine::Ref<GameObject> game::Scrolling::*, const char*> objects[] = {
-        {&game::Scrolling::doll, "doll"},
-        {&game::Scrolling::hairScrollerHolder, "hairScrollerHolder"},
-        {&game::Scrolling::topScrollerHolder, "topScrollerHolder"},
-        {&game::Scrolling::pantsScrollerHolder, "pantsScrollerHolder"},
-        {&game::Scrolling::shoesScrollerHolder, "shoesScrollerHolder"},
-        {&game::Scrolling::dressScrollerHolder, "dressScrollerHolder"},
-        {&game::Scrolling::accScrollerHolder, "accScrollerHolder"},
-        {&game::Scrolling::bgScrollerHolder, "bgScrollerHolder"},
-        {&game::Scrolling::colorHolder, "colorHolder"},
-        {&game::Scrolling::colorHolderTop, "colorHolderTop"},
-        {&game::Scrolling::colorHolderDress, "colorHolderDress"},
-        {&game::Scrolling::colorHolderPants, "colorHolderPants"},
-        {&game::Scrolling::colorHolderShoes, "colorHolderShoes"},
-        {&game::Scrolling::colorHolderAcc, "colorHolderAcc"},
-        {&game::Scrolling::makeupHolder, "makeupHolder"},
-        {&game::Scrolling::bottomHolder, "bottomHolder"},
-        {&game::Scrolling::colorCube, "colorCube"},
-        {&game::Scrolling::colorClothes, "colorClothes"},
-        {&game::Scrolling::textureThumb, "textureThumb"},
-        {&game::Scrolling::lastChild, "lastChild"},
-        {&game::Scrolling::kategorije, "kategorije"},
-        {&game::Scrolling::postHolder, "postHolder"},
-        {&game::Scrolling::okoD, "okoD"},
-        {&game::Scrolling::okoL, "okoL"},
+    const std::pair<bool, const char*> objects[] = {
+        {static_cast<bool>(s.outfit.doll), "doll"},
+        {static_cast<bool>(s.lists.hairScrollerHolder), "hairScrollerHolder"},
+        {static_cast<bool>(s.lists.topScrollerHolder), "topScrollerHolder"},
+        {static_cast<bool>(s.lists.pantsScrollerHolder), "pantsScrollerHolder"},
+        {static_cast<bool>(s.lists.shoesScrollerHolder), "shoesScrollerHolder"},
+        {static_cast<bool>(s.lists.dressScrollerHolder), "dressScrollerHolder"},
+        {static_cast<bool>(s.lists.accScrollerHolder), "accScrollerHolder"},
+        {static_cast<bool>(s.lists.bgScrollerHolder), "bgScrollerHolder"},
+        {static_cast<bool>(s.panels.colorHolder), "colorHolder"},
+        {static_cast<bool>(s.panels.colorHolderTop), "colorHolderTop"},
+        {static_cast<bool>(s.panels.colorHolderDress), "colorHolderDress"},
+        {static_cast<bool>(s.panels.colorHolderPants), "colorHolderPants"},
+        {static_cast<bool>(s.panels.colorHolderShoes), "colorHolderShoes"},
+        {static_cast<bool>(s.panels.colorHolderAcc), "colorHolderAcc"},
+        {static_cast<bool>(s.panels.makeupHolder), "makeupHolder"},
+        {static_cast<bool>(s.stages.bottomHolder), "bottomHolder"},
+        {static_cast<bool>(s.lists.colorCube), "colorCube"},
+        {static_cast<bool>(s.lists.colorClothes), "colorClothes"},
+        {static_cast<bool>(s.lists.textureThumb), "textureThumb"},
+        {static_cast<bool>(s.lists.lastChild), "lastChild"},
+        {static_cast<bool>(s.lists.kategorije), "kategorije"},
+        {static_cast<bool>(s.photos.postHolder), "postHolder"},
+        {static_cast<bool>(s.outfit.okoD), "okoD"},
+        {static_cast<bool>(s.outfit.okoL), "okoL"},
     };
     for (const auto& [field, name] : objects)
-        EXPECT_TRUE(s.*field) << name;
-    const std::pair<engine::Ref<Transform> game::Scrolling::*, const char*> transforms[] = {
-        {&game::Scrolling::bottomMenu, "bottomMenu"},
-        {&game::Scrolling::sideMenu, "sideMenu"},
-        {&game::Scrolling::background, "background"},
-        {&game::Scrolling::button_Back_1, "button_Back_1"},
-        {&game::Scrolling::button_MoreGames_2, "button_MoreGames_2"},
-        {&game::Scrolling::button_Store_3, "button_Store_3"},
-        {&game::Scrolling::button_Next_4, "button_Next_4"},
-        {&game::Scrolling::inventoryBound, "inventoryBound"},
-        {&game::Scrolling::colorPickerBound, "colorPickerBound"},
-        {&game::Scrolling::button_HairAndMakeup, "button_HairAndMakeup"},
-        {&game::Scrolling::button_Skin, "button_Skin"},
-        {&game::Scrolling::button_Top, "button_Top"},
-        {&game::Scrolling::button_Dress, "button_Dress"},
-        {&game::Scrolling::button_Pants, "button_Pants"},
-        {&game::Scrolling::button_Shoes, "button_Shoes"},
-        {&game::Scrolling::button_Accessories, "button_Accessories"},
-        {&game::Scrolling::selector, "selector"},
-        {&game::Scrolling::selectorHair, "selectorHair"},
-        {&game::Scrolling::selectorTop, "selectorTop"},
-        {&game::Scrolling::selectorDress, "selectorDress"},
-        {&game::Scrolling::selectorPants, "selectorPants"},
-        {&game::Scrolling::selectorShoes, "selectorShoes"},
-        {&game::Scrolling::selectorOko, "selectorOko"},
-        {&game::Scrolling::selectorCarapa, "selectorCarapa"},
-        {&game::Scrolling::selectorAcc, "selectorAcc"},
-        {&game::Scrolling::selectorNaocare, "selectorNaocare"},
-        {&game::Scrolling::selectorNarukvica, "selectorNarukvica"},
-        {&game::Scrolling::selectorOgrlica, "selectorOgrlica"},
-        {&game::Scrolling::selectorTasna, "selectorTasna"},
-        {&game::Scrolling::selectorColorHair, "selectorColorHair"},
-        {&game::Scrolling::selectorColorTop, "selectorColorTop"},
-        {&game::Scrolling::selectorColorDress, "selectorColorDress"},
-        {&game::Scrolling::selectorColorPants, "selectorColorPants"},
-        {&game::Scrolling::selectorColorShoes, "selectorColorShoes"},
-        {&game::Scrolling::selectorSminka, "selectorSminka"},
-        {&game::Scrolling::selectorBg, "selectorBg"},
-        {&game::Scrolling::moneyPlaceHolder, "moneyPlaceHolder"},
-        {&game::Scrolling::iconHolder, "iconHolder"},
+        EXPECT_TRUE(field) << name;
+    const std::pair<bool, const char*> transforms[] = {
+        {static_cast<bool>(s.stages.bottomMenu), "bottomMenu"},
+        {static_cast<bool>(s.stages.sideMenu), "sideMenu"},
+        {static_cast<bool>(s.stages.background), "background"},
+        {static_cast<bool>(s.stages.button_Back_1), "button_Back_1"},
+        {static_cast<bool>(s.stages.button_MoreGames_2), "button_MoreGames_2"},
+        {static_cast<bool>(s.stages.button_Store_3), "button_Store_3"},
+        {static_cast<bool>(s.stages.button_Next_4), "button_Next_4"},
+        {static_cast<bool>(s.panels.inventoryBound), "inventoryBound"},
+        {static_cast<bool>(s.panels.colorPickerBound), "colorPickerBound"},
+        {static_cast<bool>(s.stages.button_HairAndMakeup), "button_HairAndMakeup"},
+        {static_cast<bool>(s.stages.button_Skin), "button_Skin"},
+        {static_cast<bool>(s.stages.button_Top), "button_Top"},
+        {static_cast<bool>(s.stages.button_Dress), "button_Dress"},
+        {static_cast<bool>(s.stages.button_Pants), "button_Pants"},
+        {static_cast<bool>(s.stages.button_Shoes), "button_Shoes"},
+        {static_cast<bool>(s.stages.button_Accessories), "button_Accessories"},
+        {static_cast<bool>(s.panels.selector), "selector"},
+        {static_cast<bool>(s.panels.selectorHair), "selectorHair"},
+        {static_cast<bool>(s.panels.selectorTop), "selectorTop"},
+        {static_cast<bool>(s.panels.selectorDress), "selectorDress"},
+        {static_cast<bool>(s.panels.selectorPants), "selectorPants"},
+        {static_cast<bool>(s.panels.selectorShoes), "selectorShoes"},
+        {static_cast<bool>(s.panels.selectorOko), "selectorOko"},
+        {static_cast<bool>(s.panels.selectorCarapa), "selectorCarapa"},
+        {static_cast<bool>(s.panels.selectorAcc), "selectorAcc"},
+        {static_cast<bool>(s.panels.selectorNaocare), "selectorNaocare"},
+        {static_cast<bool>(s.panels.selectorNarukvica), "selectorNarukvica"},
+        {static_cast<bool>(s.panels.selectorOgrlica), "selectorOgrlica"},
+        {static_cast<bool>(s.panels.selectorTasna), "selectorTasna"},
+        {static_cast<bool>(s.panels.selectorColorHair), "selectorColorHair"},
+        {static_cast<bool>(s.panels.selectorColorTop), "selectorColorTop"},
+        {static_cast<bool>(s.panels.selectorColorDress), "selectorColorDress"},
+        {static_cast<bool>(s.panels.selectorColorPants), "selectorColorPants"},
+        {static_cast<bool>(s.panels.selectorColorShoes), "selectorColorShoes"},
+        {static_cast<bool>(s.panels.selectorSminka), "selectorSminka"},
+        {static_cast<bool>(s.panels.selectorBg), "selectorBg"},
+        {static_cast<bool>(s.wallet.moneyPlaceHolder), "moneyPlaceHolder"},
+        {static_cast<bool>(s.stages.iconHolder), "iconHolder"},
     };
     for (const auto& [field, name] : transforms)
-        EXPECT_TRUE(s.*field) << name;
-    ASSERT_TRUE(s.click && s.shutter && s.camGirl && s.thisCamera && s.girlCamera && s.bgCamera);
+        EXPECT_TRUE(field) << name;
+    ASSERT_TRUE(s.stages.click && s.photos.shutter && s.stages.camGirl && s.stages.thisCamera &&
+                s.stages.girlCamera && s.stages.bgCamera);
 
     // The interface camera is the main camera; the doll view is the camera beside CamGirl.
-    EXPECT_EQ(engine::Camera::main().get(), s.thisCamera.get());
-    EXPECT_TRUE(s.thisCamera->orthographic);
-    EXPECT_EQ(&s.camGirl->gameObject(), &s.girlCamera->gameObject());
-    EXPECT_FALSE(s.girlCamera->orthographic);
-    EXPECT_TRUE(Near(s.bgCamera->transform().position(), {58, 3.5f, 9.6f}));
-    EXPECT_EQ(s.bgCamera->transform().rotation().eulerAngles().sqrMagnitude(), 0);
-    EXPECT_EQ(&s.background->gameObject(), &Named("background"));
-    ASSERT_TRUE(s.doll->transform().parent());
-    EXPECT_EQ(s.doll->transform().parent()->name(), "Doll_Holder");
-    EXPECT_TRUE(s.doll->transform().parent()->gameObject().GetComponent<BoxCollider>());
+    EXPECT_EQ(engine::Camera::main().get(), s.stages.thisCamera.get());
+    EXPECT_TRUE(s.stages.thisCamera->orthographic);
+    EXPECT_EQ(&s.stages.camGirl->gameObject(), &s.stages.girlCamera->gameObject());
+    EXPECT_FALSE(s.stages.girlCamera->orthographic);
+    EXPECT_TRUE(Near(s.stages.bgCamera->transform().position(), {58, 3.5f, 9.6f}));
+    EXPECT_EQ(s.stages.bgCamera->transform().rotation().eulerAngles().sqrMagnitude(), 0);
+    EXPECT_EQ(&s.stages.background->gameObject(), &Named("background"));
+    ASSERT_TRUE(s.outfit.doll->transform().parent());
+    EXPECT_EQ(s.outfit.doll->transform().parent()->name(), "Doll_Holder");
+    EXPECT_TRUE(s.outfit.doll->transform().parent()->gameObject().GetComponent<BoxCollider>());
 
     // The input gate refreshes in the update pass, before the controller's late update.
     auto gate = Named("Input").GetComponent<game::Input>();

@@ -65,17 +65,17 @@ class WardrobeFixture : public EngineFixture {
         store.SetActive(false);
 
         game::Scrolling& s = *scrolling;
-        s.thisCamera = engine::RefTo(*ui);
-        s.girlCamera = engine::RefTo(*girlCamera);
-        s.camGirl = engine::RefTo(*camGirl);
-        s.doll = engine::RefTo(*doll);
-        s.accScrollerHolder = engine::RefTo(strip);
-        s.colorPickerBound = engine::RefTo(frame.transform());
-        s.inventoryBound = engine::RefTo(inventory.transform());
-        s.button_Store_3 = engine::RefTo(store.transform());
-        s.dollCollider = engine::RefTo(box);
-        s.camPositions = slots;
-        s.curCamPos = slots[6];
+        s.stages.thisCamera = engine::RefTo(*ui);
+        s.stages.girlCamera = engine::RefTo(*girlCamera);
+        s.stages.camGirl = engine::RefTo(*camGirl);
+        s.outfit.doll = engine::RefTo(*doll);
+        s.lists.accScrollerHolder = engine::RefTo(strip);
+        s.panels.colorPickerBound = engine::RefTo(frame.transform());
+        s.panels.inventoryBound = engine::RefTo(inventory.transform());
+        s.stages.button_Store_3 = engine::RefTo(store.transform());
+        s.stages.dollCollider = engine::RefTo(box);
+        s.stages.camPositions = slots;
+        s.stages.curCamPos = slots[6];
         Frames(1);
     }
 

@@ -53,7 +53,7 @@ class WardrobeRun : public ::testing::Test {
         GameObject& g = Active(name);
         auto box = g.GetComponent<engine::BoxCollider>();
         Vector3 centre = g.transform().TransformPoint(box ? box->center : Vector3{});
-        Vector3 p = c().thisCamera->WorldToScreenPoint(centre);
+        Vector3 p = c().stages.thisCamera->WorldToScreenPoint(centre);
         return {p.x, p.y, 0};
     }
     void PressAt(const Vector3& p) {

@@ -46,7 +46,7 @@ TEST_F(CamGirlTest, OneFingerOnTheDollTurnsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doll->transform().setRotation(Quaternion::identity());
-        scrolling->noRotate = c.noRotate;
+        scrolling->stages.noRotate = c.noRotate;
         if (c.secondFinger) {
             Finger(1, {100, 100, 0});
             Frames(1);

@@ -9,13 +9,13 @@ namespace {
 class CameraMoveTest : public testing_support::WardrobeFixture {
   protected:
     Transform& cam() { return camGirl->transform(); }
-    Vector3 slot(int s) const { return scrolling->camPositions[s]; }
+    Vector3 slot(int s) const { return scrolling->stages.camPositions[s]; }
     void Request(int s) {
-        scrolling->camMove = s;
+        scrolling->stages.camMove = s;
         scrolling->moveCameraUpdate();
     }
     float DollYaw() const { return doll->transform().eulerAngles().y; }
-    void OpenStrip(bool open) { scrolling->accScrollerHolder->SetActive(open); }
+    void OpenStrip(bool open) { scrolling->lists.accScrollerHolder->SetActive(open); }
 };
 
 }  // namespace
@@ -34,14 +34,14 @@ TEST_F(CameraMoveTest, MovesTakeTheirFrameCounts) {
         SCOPED_TRACE("slot " + std::to_string(c.slot) + (c.stripOpen ? " strip open" : ""));
         cam().setPosition(slot(6));
         doll->transform().setRotation(Quaternion::Euler(0, 100, 0));
-        scrolling->curCamPos = {};
+        scrolling->stages.curCamPos = {};
         OpenStrip(c.stripOpen);
         Request(c.slot);
         // The first frame of a move blends by 0.
         EXPECT_EQ(cam().position(), slot(6));
         int frames = 0;
         Vector3 at12;
-        while (scrolling->curCamPos != slot(c.slot) && frames < 200) {
+        while (scrolling->stages.curCamPos != slot(c.slot) && frames < 200) {
             Frames(1);
             if (++frames == 12)
                 at12 = cam().position();
@@ -66,10 +66,10 @@ TEST_F(CameraMoveTest, ANewRequestRestartsFromWhereTheCameraStands) {
     EXPECT_EQ(cam().position(), Vector3::Lerp(midway, slot(4), 0.09f));
     // The stopped move never makes its final placement.
     for (int n = 0; n < 11; ++n) {
-        EXPECT_NE(scrolling->curCamPos, slot(0));
+        EXPECT_NE(scrolling->stages.curCamPos, slot(0));
         Frames(1);
     }
-    EXPECT_EQ(scrolling->curCamPos, slot(4));
+    EXPECT_EQ(scrolling->stages.curCamPos, slot(4));
     EXPECT_EQ(cam().position(), slot(4));
     Frames(5);
     EXPECT_EQ(cam().position(), slot(4));
@@ -78,12 +78,12 @@ TEST_F(CameraMoveTest, ANewRequestRestartsFromWhereTheCameraStands) {
 TEST_F(CameraMoveTest, WholeBodySlotsKeepTheLastDressingFraming) {
     for (int s = -1; s <= 14; ++s) {
         SCOPED_TRACE("slot " + std::to_string(s));
-        scrolling->lastPosition = 3;
+        scrolling->stages.lastPosition = 3;
         Request(s);
         const bool moves = s >= 0 && s <= 13;
         const bool keeps = !moves || s == 6 || s == 7 || s == 13;
-        EXPECT_EQ(scrolling->lastPosition, keeps ? 3 : s);
-        EXPECT_EQ(scrolling->camMove, -1);
+        EXPECT_EQ(scrolling->stages.lastPosition, keeps ? 3 : s);
+        EXPECT_EQ(scrolling->stages.camMove, -1);
         EXPECT_EQ(engine.routineCount(), moves ? 1u : 0u);
         scrolling->StopCoroutine("moveCamera");
         Frames(1);
@@ -128,24 +128,24 @@ TEST_F(CameraMoveTest, SpaceForUnzoomTogglesTheWholeBodyView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scrolling->zoomedOutOnClick = c.zoomedOut;
-        scrolling->colorPickerBound->gameObject().SetActive(c.panelOpen);
+        scrolling->stages.zoomedOutOnClick = c.zoomedOut;
+        scrolling->panels.colorPickerBound->gameObject().SetActive(c.panelOpen);
         OpenStrip(c.stripOpen);
         cam().setPosition(c.atWholeBody ? slot(6) : slot(7));
-        scrolling->curCamPos = slot(11);
-        scrolling->lastPosition = 10;
-        scrolling->camMove = -1;
-        scrolling->lastColliderSize = saved;
-        scrolling->lastColliderCenter = savedCenter;
-        scrolling->lastColliderSize2 = saved2;
-        scrolling->lastColliderCenter2 = saved2Center;
-        scrolling->dollCollider->size = scrolling->dollCollider->center = {9, 9, 9};
+        scrolling->stages.curCamPos = slot(11);
+        scrolling->stages.lastPosition = 10;
+        scrolling->stages.camMove = -1;
+        scrolling->stages.lastColliderSize = saved;
+        scrolling->stages.lastColliderCenter = savedCenter;
+        scrolling->stages.lastColliderSize2 = saved2;
+        scrolling->stages.lastColliderCenter2 = saved2Center;
+        scrolling->stages.dollCollider->size = scrolling->stages.dollCollider->center = {9, 9, 9};
         const size_t lines = engine.log.lines().size();
         scrolling->ZoomToggle();
-        EXPECT_EQ(scrolling->camMove, c.camMove);
-        EXPECT_EQ(scrolling->zoomedOutOnClick, !c.zoomedOut && !c.atWholeBody);
-        EXPECT_EQ(scrolling->dollCollider->size, c.size);
-        EXPECT_EQ(scrolling->dollCollider->center, c.center);
+        EXPECT_EQ(scrolling->stages.camMove, c.camMove);
+        EXPECT_EQ(scrolling->stages.zoomedOutOnClick, !c.zoomedOut && !c.atWholeBody);
+        EXPECT_EQ(scrolling->stages.dollCollider->size, c.size);
+        EXPECT_EQ(scrolling->stages.dollCollider->center, c.center);
         if (c.zoomedOut) {
             EXPECT_EQ(cam().position(), slot(11)) << "back in starts from the last framing";
         }

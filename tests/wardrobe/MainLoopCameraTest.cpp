@@ -21,7 +21,7 @@ class MainLoopCameraTest : public testing_support::WardrobeFixture {
             entry.AddComponent<BoxCollider>().size = {2, 1.78f, 1};
         }
         items = &list.transform();
-        scrolling->hairScrollerHolder = RefTo(list);
+        scrolling->lists.hairScrollerHolder = RefTo(list);
         GameObject& space = Make("SpaceForUnzoom");
         space.transform().setPosition({-3, -5, 0});
         space.AddComponent<BoxCollider>().size = {2, 2, 1};
@@ -29,7 +29,7 @@ class MainLoopCameraTest : public testing_support::WardrobeFixture {
         RunMainLoop();
     }
     Transform& cam() { return camGirl->transform(); }
-    Vector3 slot(int s) const { return scrolling->camPositions[s]; }
+    Vector3 slot(int s) const { return scrolling->stages.camPositions[s]; }
     float LastEntryY() const { return items->GetChild(items->childCount() - 1).position().y; }
     // A press, `held` frames later a release `moved` pixels away.
     void Tap(const Vector3& at, int held = 1, const Vector3& moved = {}) {
@@ -61,12 +61,12 @@ TEST_F(MainLoopCameraTest, AFlungListCoastsThenSpringsBackAndRests) {
     Frames(1);
     EXPECT_GT(items->position().y, letGo) << "it coasts";
     int frames = 0;
-    while (scrolling->clicked && frames < 200) {
+    while (scrolling->gesture.clicked && frames < 200) {
         Frames(1);
         ++frames;
     }
-    ASSERT_FALSE(scrolling->clicked) << "it springs back from its bottom bound";
-    EXPECT_LT(scrolling->force, 0);
+    ASSERT_FALSE(scrolling->gesture.clicked) << "it springs back from its bottom bound";
+    EXPECT_LT(scrolling->gesture.force, 0);
     Frames(300);
     const float rest = items->position().y;
     Frames(30);
@@ -77,22 +77,22 @@ TEST_F(MainLoopCameraTest, AFlungListCoastsThenSpringsBackAndRests) {
 
 TEST_F(MainLoopCameraTest, AQuickTapOnTheSpaceBehindTheDollZoomsOutAndBack) {
     cam().setPosition(slot(0));
-    scrolling->curCamPos = slot(0);
-    scrolling->lastPosition = 0;
+    scrolling->stages.curCamPos = slot(0);
+    scrolling->stages.lastPosition = 0;
     Tap(spacePixel);
-    EXPECT_TRUE(scrolling->zoomedOutOnClick);
-    EXPECT_EQ(scrolling->camMove, 7);
+    EXPECT_TRUE(scrolling->stages.zoomedOutOnClick);
+    EXPECT_EQ(scrolling->stages.camMove, 7);
     // The next late update starts the move; 12 frames on the camera stands there.
     Frames(12);
     EXPECT_NE(cam().position(), slot(7));
     Frames(1);
     EXPECT_EQ(cam().position(), slot(7));
-    EXPECT_EQ(scrolling->lastPosition, 0);
+    EXPECT_EQ(scrolling->stages.lastPosition, 0);
     Tap(spacePixel);
-    EXPECT_FALSE(scrolling->zoomedOutOnClick);
+    EXPECT_FALSE(scrolling->stages.zoomedOutOnClick);
     Frames(13);
     EXPECT_EQ(cam().position(), slot(0));
-    EXPECT_EQ(scrolling->curCamPos, slot(0));
+    EXPECT_EQ(scrolling->stages.curCamPos, slot(0));
 }
 
 TEST_F(MainLoopCameraTest, OnlyAShortStillTapZooms) {
@@ -108,10 +108,10 @@ TEST_F(MainLoopCameraTest, OnlyAShortStillTapZooms) {
         SCOPED_TRACE(std::to_string(c.held) + " frames, moved " + std::to_string(c.moved.x) + ", " +
                      std::to_string(c.moved.y));
         cam().setPosition(slot(0));
-        scrolling->zoomedOutOnClick = false;
+        scrolling->stages.zoomedOutOnClick = false;
         Tap(spacePixel, c.held, c.moved);
-        EXPECT_EQ(scrolling->zoomedOutOnClick, c.zooms);
-        scrolling->camMove = -1;
+        EXPECT_EQ(scrolling->stages.zoomedOutOnClick, c.zooms);
+        scrolling->stages.camMove = -1;
         scrolling->StopCoroutine("moveCamera");
     }
 }
@@ -132,7 +132,7 @@ TEST_F(MainLoopCameraTest, ADragThatStartsOnTheDollTurnsItAndScrollsNoList) {
     }
     Finger(0, overList + Vector3{0, 60, 0});
     Frames(1);
-    EXPECT_EQ(scrolling->sideMenuButtonIndex, 1) << "the finger is over the item list";
+    EXPECT_EQ(scrolling->gesture.sideMenuButtonIndex, 1) << "the finger is over the item list";
     EXPECT_GT(Quaternion::Angle(doll->transform().rotation(), Quaternion::identity()), 10);
     EXPECT_EQ(items->position().y, listY);
     Lift(0);

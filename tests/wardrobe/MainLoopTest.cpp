@@ -13,7 +13,7 @@ class MainLoopTest : public WardrobeRun {
     }
     // The item list as a loader leaves it, so its entries can be tapped.
     void OpenItemList() {
-        c().hairScrollerHolder->SetActive(true);
+        c().lists.hairScrollerHolder->SetActive(true);
         Frames(1);
     }
     // Steps one frame that ends exactly at the given time.
@@ -67,7 +67,7 @@ TEST_F(MainLoopTest, ACategoryButtonOpensWithinEightyPixels) {
         ASSERT_EQ(c().RaycastFunction(to), "Button_Top");
         PressAt(from);
         ReleaseAt(to);
-        EXPECT_EQ(c().previousClicked, apart < 80 ? "Button_Top" : "");
+        EXPECT_EQ(c().gesture.previousClicked, apart < 80 ? "Button_Top" : "");
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(MainLoopTest, ATapIsShorterThanSixTenthsOfASecond) {
     for (const Case cs : {Case{0.59f, true}, Case{0.6f, false}}) {
         SCOPED_TRACE(cs.held);
         Vector3 p = PointOn("_oko02");
-        c().category.clear();
+        c().lists.category.clear();
         engine.input.FeedPointer(p.x, p.y);
         engine.input.FeedButton(0, true);
         StepTo(t);
@@ -89,7 +89,7 @@ TEST_F(MainLoopTest, ATapIsShorterThanSixTenthsOfASecond) {
         engine.input.FeedButton(0, false);
         engine.Step(cs.held);
         // A tap on an eye entry makes it the category.
-        EXPECT_EQ(c().category, cs.tap ? "_oko02" : "");
+        EXPECT_EQ(c().lists.category, cs.tap ? "_oko02" : "");
         t += 10;
     }
 }
@@ -97,31 +97,31 @@ TEST_F(MainLoopTest, ATapIsShorterThanSixTenthsOfASecond) {
 TEST_F(MainLoopTest, APressAndReleaseInOneFrameCountAsAPress) {
     OpenItemList();
     Tap("_oko02");
-    ASSERT_EQ(c().category, "_oko02");
+    ASSERT_EQ(c().lists.category, "_oko02");
     Vector3 p = PointOn("_oko03");
     engine.input.FeedPointer(p.x, p.y);
     engine.input.FeedButton(0, true);
     engine.input.FeedButton(0, false);
     Frames(1);
     // The press is recorded and no tap runs for it.
-    EXPECT_EQ(c().clickedItem, "_oko03");
-    EXPECT_TRUE(c().clicked);
-    EXPECT_EQ(c().category, "_oko02");
+    EXPECT_EQ(c().gesture.clickedItem, "_oko03");
+    EXPECT_TRUE(c().gesture.clicked);
+    EXPECT_EQ(c().lists.category, "_oko02");
 }
 
 TEST_F(MainLoopTest, APendingCameraMoveSwallowsACategoryRelease) {
     Vector3 p = PointOn("Button_Top");
     PressAt(p);
-    c().camMove = 3;
+    c().stages.camMove = 3;
     ReleaseAt(p);
-    EXPECT_EQ(c().previousClicked, "");
-    EXPECT_EQ(c().camMove, -1);
-    EXPECT_EQ(c().lastPosition, 3);
+    EXPECT_EQ(c().gesture.previousClicked, "");
+    EXPECT_EQ(c().stages.camMove, -1);
+    EXPECT_EQ(c().stages.lastPosition, 3);
 }
 
 TEST_F(MainLoopTest, AnAccessoryKindOpensEvenWhenReleasedElsewhere) {
     OpenItemList();
-    GameObject& entry = c().hairScrollerHolder->transform().GetChild(1).gameObject();
+    GameObject& entry = c().lists.hairScrollerHolder->transform().GetChild(1).gameObject();
     entry.setName("AccessoriesNaocare");
     Vector3 press = PointOn("AccessoriesNaocare");
     Vector3 release = press + Vector3{0, -79, 0};
@@ -130,8 +130,8 @@ TEST_F(MainLoopTest, AnAccessoryKindOpensEvenWhenReleasedElsewhere) {
     PressAt(press);
     ReleaseAt(release);
     // The glasses strip: the none tile, sixteen variants and the spacer.
-    EXPECT_EQ(c().selectedItemName, "AccessoriesNaocare");
-    EXPECT_EQ(c().accScrollerHolder->transform().childCount(), 18);
+    EXPECT_EQ(c().gesture.selectedItemName, "AccessoriesNaocare");
+    EXPECT_EQ(c().lists.accScrollerHolder->transform().childCount(), 18);
 }
 
 TEST_F(MainLoopTest, SomeButtonsActEvenWhenTheFingerLeftThem) {
@@ -147,34 +147,34 @@ TEST_F(MainLoopTest, SomeButtonsActEvenWhenTheFingerLeftThem) {
     PressAt(PointOn("MoneyPlace"));
     ReleaseAt(away);
     // The shop rests up out of view, so the toggle slides it in.
-    EXPECT_TRUE(c().buyCoinsScreen->GetComponent<BoxCollider>()->enabled);
+    EXPECT_TRUE(c().wallet.buyCoinsScreen->GetComponent<BoxCollider>()->enabled);
 }
 
 TEST_F(MainLoopTest, QuitButtonsNeedPressAndReleaseOnThem) {
-    c().quitScreen->SetActive(true);
-    c().quitScreen->transform().setPosition(c().thisCamera->transform().position() +
-                                            Vector3{0, 0, 5});
+    c().stages.quitScreen->SetActive(true);
+    c().stages.quitScreen->transform().setPosition(c().stages.thisCamera->transform().position() +
+                                                   Vector3{0, 0, 5});
     Frames(1);
     Vector3 away = PointOn("SpaceForUnzoom") + Vector3{0, -300, 0};
     PressAt(PointOn("Button_Quit"));
     ReleaseAt(away);
     EXPECT_FALSE(shell().quitRequested());
     Tap("Button_Noquit");
-    EXPECT_FALSE(c().quitScreen->activeSelf());
-    EXPECT_EQ(c().quitScreen->transform().position(), Vector3(0, 25, 0));
-    EXPECT_TRUE(c().dollCollider->enabled);
+    EXPECT_FALSE(c().stages.quitScreen->activeSelf());
+    EXPECT_EQ(c().stages.quitScreen->transform().position(), Vector3(0, 25, 0));
+    EXPECT_TRUE(c().stages.dollCollider->enabled);
 }
 
 TEST_F(MainLoopTest, ADragOfNinetyPixelsOnASquareScreenGivesForceOne) {
     OpenItemList();
-    c().thisCamera->setAspect(1);
+    c().stages.thisCamera->setAspect(1);
     Vector3 p = PointOn("_oko02") - Vector3{0, 45, 0};
     ASSERT_EQ(c().RaycastFunction(p + Vector3{0, 90, 0}), "_oko02");
     PressAt(p);
     MoveTo(p + Vector3{0, 90, 0});
-    EXPECT_FLOAT_EQ(c().force, 1);
-    EXPECT_TRUE(c().moved);
-    EXPECT_EQ(c().sideMenuButtonIndex, 1);
+    EXPECT_FLOAT_EQ(c().gesture.force, 1);
+    EXPECT_TRUE(c().gesture.moved);
+    EXPECT_EQ(c().gesture.sideMenuButtonIndex, 1);
     MoveTo(p);
-    EXPECT_FLOAT_EQ(c().force, -1);
+    EXPECT_FLOAT_EQ(c().gesture.force, -1);
 }

@@ -42,13 +42,13 @@ TEST_F(MoveScrollTest, OneFrameOfListMotion) {
     for (const ScrollCase& c : kScrollCases) {
         SCOPED_TRACE(c.what);
         GameObject& list = MakeHolder(c.what, c.entries, c.y, c.lastY);
-        scrolling->sideMenuButtonIndex = c.index;
-        scrolling->force = c.force;
-        scrolling->clicked = true;
+        scrolling->gesture.sideMenuButtonIndex = c.index;
+        scrolling->gesture.force = c.force;
+        scrolling->gesture.clicked = true;
         scrolling->MoveScroll(list);
         EXPECT_NEAR(list.transform().position().y - c.y, c.moved, 1e-5f);
-        EXPECT_NEAR(scrolling->force, c.forceAfter, 1e-6f);
-        EXPECT_EQ(scrolling->clicked, c.stillClicked);
+        EXPECT_NEAR(scrolling->gesture.force, c.forceAfter, 1e-6f);
+        EXPECT_EQ(scrolling->gesture.clicked, c.stillClicked);
         EXPECT_FLOAT_EQ(list.transform().position().x, 0);
     }
 }
@@ -68,15 +68,15 @@ TEST_F(MoveScrollTest, OnlyListsLongEnoughComeToRest) {
         const float top = c.index >= 7 && c.index <= 11 ? 8.0f : 5.0f;
         // Dragged down past its top bound and let go.
         GameObject& list = MakeHolder("list", 9, top - 2, top - 2 - c.span);
-        scrolling->sideMenuButtonIndex = c.index;
-        scrolling->force = 0;
+        scrolling->gesture.sideMenuButtonIndex = c.index;
+        scrolling->gesture.force = 0;
         for (int i = 0; i < 600; ++i)
             scrolling->MoveScroll(list);
         int springs = 0;
         for (int i = 0; i < 300; ++i) {
-            scrolling->clicked = true;
+            scrolling->gesture.clicked = true;
             scrolling->MoveScroll(list);
-            springs += scrolling->clicked ? 0 : 1;
+            springs += scrolling->gesture.clicked ? 0 : 1;
         }
         EXPECT_EQ(springs == 0, c.settles) << springs << " spring-backs";
         Destroy(list);

@@ -28,7 +28,7 @@ class PickingTest : public wardrobe_test::WardrobeRun {
     }
     // Brings a list entry to the height of the first one so a tap reaches it.
     void ShowEntry(const std::string& name) {
-        engine::Transform& list = c().hairScrollerHolder->transform();
+        engine::Transform& list = c().lists.hairScrollerHolder->transform();
         const float first = list.GetChild(0).position().y;
         const float at = list.Find(name)->position().y;
         Vector3 p = list.position();
@@ -36,7 +36,7 @@ class PickingTest : public wardrobe_test::WardrobeRun {
         Frames(1);
     }
     GameObject& Doll(const std::string& name) {
-        return c().doll->transform().Find(name)->gameObject();
+        return c().outfit.doll->transform().Find(name)->gameObject();
     }
     engine::Renderer& R(const std::string& name) {
         return *Doll(name).GetComponent<engine::Renderer>();
@@ -51,7 +51,7 @@ class PickingTest : public wardrobe_test::WardrobeRun {
         return !errors.empty();
     }
     // A tap on a panel entry the way the main loop dispatches it.
-    void Hit(const std::string& name) { c().clickedItem = c().releasedItem = name; }
+    void Hit(const std::string& name) { c().gesture.clickedItem = c().gesture.releasedItem = name; }
 };
 
 }  // namespace picking_test

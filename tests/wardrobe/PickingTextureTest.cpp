@@ -22,19 +22,20 @@ class PickingTextureTest : public PickingTest {
   protected:
     void SetUp() override {
         PickingTest::SetUp();
-        c().colorPickerBound->gameObject().SetActive(true);
+        c().panels.colorPickerBound->gameObject().SetActive(true);
     }
     // A thumbnail built into the panel and tapped.
     void TapThumb(bool shared, const std::string& garment, engine::Ref<GameObject> panel,
                   const std::string& index, const std::string& decal, const Color& decalColor,
                   float y = 0) {
-        c().pomPos = 0;
+        c().lists.pomPos = 0;
         if (shared)
-            c().LoadUniversalTextures(garment, c().textureThumb, panel, index, y, kTint, decal,
-                                      decalColor);
+            c().lists.LoadUniversalTextures(garment, c().lists.textureThumb, panel, index, y, kTint,
+                                            decal, decalColor);
         else
-            c().LoadTextures(garment, c().textureThumb, panel, index, y, kTint, decal, decalColor);
-        Hit(c().newItem->name());
+            c().lists.LoadTextures(garment, c().lists.textureThumb, panel, index, y, kTint, decal,
+                                   decalColor);
+        Hit(c().lists.newItem->name());
         c().ApplyTexture(shared);
     }
 };
@@ -47,24 +48,25 @@ TEST_F(PickingTextureTest, ASharedThumbnailLoadsItsTextureAndVariant) {
         const char* path;
     };
     const Case cases[] = {{"05-1", "GenTextures/TeksturaA05-1"}, {"05", "GenTextures/TeksturaA05"}};
-    c().curDress = engine::RefTo(Doll("haljina12_fin_sk"));
+    c().outfit.curDress = engine::RefTo(Doll("haljina12_fin_sk"));
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.index);
-        TapThumb(true, "haljina12_fin_sk", c().colorHolderDress, cs.index, "", Color::white());
+        TapThumb(true, "haljina12_fin_sk", c().panels.colorHolderDress, cs.index, "",
+                 Color::white());
         Material& m = Mat("haljina12_fin_sk");
         ASSERT_NE(Tex(cs.path), nullptr);
         EXPECT_EQ(m.mainTexture(), Tex(cs.path));
         EXPECT_TRUE(Near(m.color(), kTint));
         EXPECT_TRUE(Near(m.GetColor("_RimColor"), {0.65f, 0.65f, 0.65f, 0.65f}));
-        EXPECT_TRUE(c().lastWasTexture);
-        EXPECT_TRUE(c().selectorColorDress->gameObject().activeSelf());
-        EXPECT_TRUE(Near(c().selectorColorDress->localScale(), {1.1f, 1.1f, 1.1f}));
-        c().DeleteChilds2(c().colorHolderDress);
+        EXPECT_TRUE(c().outfit.lastWasTexture);
+        EXPECT_TRUE(c().panels.selectorColorDress->gameObject().activeSelf());
+        EXPECT_TRUE(Near(c().panels.selectorColorDress->localScale(), {1.1f, 1.1f, 1.1f}));
+        c().lists.DeleteChilds2(c().panels.colorHolderDress);
     }
 }
 
 TEST_F(PickingTextureTest, TheDecalAndItsColourComeFromTheName) {
-    c().curTop = engine::RefTo(Doll("majica13_fin_sk"));
+    c().outfit.curTop = engine::RefTo(Doll("majica13_fin_sk"));
     Material& top = Mat("majica13_fin_sk");
     struct Case {
         const char* decal;
@@ -80,16 +82,16 @@ TEST_F(PickingTextureTest, TheDecalAndItsColourComeFromTheName) {
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.decal);
         top.SetColor("_DecalColor", Color::black());
-        TapThumb(true, "majica13_fin_sk", c().colorHolderTop, "05", cs.decal, cs.decalColor);
+        TapThumb(true, "majica13_fin_sk", c().panels.colorHolderTop, "05", cs.decal, cs.decalColor);
         EXPECT_EQ(top.GetTexture("_DecalTex"), Tex(cs.expectedDecal));
         EXPECT_TRUE(Near(top.GetColor("_DecalColor"), cs.expectedColor));
-        c().DeleteChilds2(c().colorHolderTop);
+        c().lists.DeleteChilds2(c().panels.colorHolderTop);
     }
 }
 
 TEST_F(PickingTextureTest, TwoMaterialTrousersAndShoesTakeTheThumbnailsOwnDecal) {
-    c().curPants = engine::RefTo(Doll("pantalone12_fin_sk"));
-    TapThumb(false, "pantalone01_fin_sk", c().colorHolderPants, "12", "pantalone12Decal",
+    c().outfit.curPants = engine::RefTo(Doll("pantalone12_fin_sk"));
+    TapThumb(false, "pantalone01_fin_sk", c().panels.colorHolderPants, "12", "pantalone12Decal",
              kDecalColor);
     // Garment textures are named by the first 21 characters for trousers.
     Material& part = Mat("pantalone12_fin_sk", 1);
@@ -99,8 +101,9 @@ TEST_F(PickingTextureTest, TwoMaterialTrousersAndShoesTakeTheThumbnailsOwnDecal)
     EXPECT_EQ(part.GetTexture("_DecalTex"), Tex("pantalone12Decal"));
     EXPECT_TRUE(Near(part.GetColor("_DecalColor"), kDecalColor));
 
-    c().curShoes = engine::RefTo(Doll("obuca13_R_fin_sk"));
-    TapThumb(true, "obuca13_R_fin_sk", c().colorHolderShoes, "07", "obuca01Decal", kDecalColor);
+    c().outfit.curShoes = engine::RefTo(Doll("obuca13_R_fin_sk"));
+    TapThumb(true, "obuca13_R_fin_sk", c().panels.colorHolderShoes, "07", "obuca01Decal",
+             kDecalColor);
     for (const char* shoe : {"obuca13_R_fin_sk", "obuca13_L_fin_sk"}) {
         SCOPED_TRACE(shoe);
         EXPECT_EQ(Mat(shoe, 1).mainTexture(), Tex("GenTextures/TeksturaA07"));
@@ -108,26 +111,27 @@ TEST_F(PickingTextureTest, TwoMaterialTrousersAndShoesTakeTheThumbnailsOwnDecal)
         EXPECT_TRUE(Near(Mat(shoe, 1).GetColor("_DecalColor"), kDecalColor));
         EXPECT_TRUE(Near(Mat(shoe, 0).color(), Color::black()));
     }
-    EXPECT_EQ(c().curSelectorShoes, c().selectorColorShoes);
+    EXPECT_EQ(c().panels.curSelectorShoes, c().panels.selectorColorShoes);
 }
 
 TEST_F(PickingTextureTest, ShoesWithADrawnDecalKeepIt) {
-    c().curShoes = engine::RefTo(Doll("obuca03_R_fin_sk"));
+    c().outfit.curShoes = engine::RefTo(Doll("obuca03_R_fin_sk"));
     const TexturePtr drawn = Mat("obuca03_R_fin_sk").GetTexture("_DecalTex");
-    TapThumb(true, "obuca03_R_fin_sk", c().colorHolderShoes, "05", "obuca01Decal", kDecalColor);
+    TapThumb(true, "obuca03_R_fin_sk", c().panels.colorHolderShoes, "05", "obuca01Decal",
+             kDecalColor);
     EXPECT_EQ(Mat("obuca03_R_fin_sk").GetTexture("_DecalTex"), drawn);
     EXPECT_EQ(Mat("obuca03_L_fin_sk").mainTexture(), Tex("GenTextures/TeksturaA05"));
 }
 
 TEST_F(PickingTextureTest, ALockedThumbnailNamesItsPanelForTheBuyDialog) {
-    c().curTop = engine::RefTo(Doll("majica13_fin_sk"));
+    c().outfit.curTop = engine::RefTo(Doll("majica13_fin_sk"));
     const TexturePtr before = Mat("majica13_fin_sk").mainTexture();
-    c().lastWasTexture = false;
-    TapThumb(true, "majica13_fin_sk", c().colorHolderTop, "05", "", Color::white(), 11);
-    EXPECT_EQ(c().texcat, "Top");
-    EXPECT_TRUE(c().lastWasTexture);
+    c().outfit.lastWasTexture = false;
+    TapThumb(true, "majica13_fin_sk", c().panels.colorHolderTop, "05", "", Color::white(), 11);
+    EXPECT_EQ(c().lists.texcat, "Top");
+    EXPECT_TRUE(c().outfit.lastWasTexture);
     // The buy dialog opened on the tapped entry.
-    EXPECT_EQ(c().zzBuyItem->transform().parentPtr(), &c().selectedItem->transform());
+    EXPECT_EQ(c().wallet.zzBuyItem->transform().parentPtr(), &c().lists.selectedItem->transform());
     EXPECT_EQ(Mat("majica13_fin_sk").mainTexture(), before);
 }
 

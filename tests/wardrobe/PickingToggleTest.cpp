@@ -13,10 +13,11 @@ class PickingToggleTest : public PickingTest {
         OpenList("Button_Top");
     }
     bool PanelOpen() {
-        return c().colorPickerBound->gameObject().activeSelf() && c().colorHolderTop->activeSelf();
+        return c().panels.colorPickerBound->gameObject().activeSelf() &&
+               c().panels.colorHolderTop->activeSelf();
     }
     void TapTop(float force) {
-        c().force = force;
+        c().gesture.force = force;
         Tap("majica13_fin_sk");
     }
 };
@@ -37,26 +38,26 @@ TEST_F(PickingToggleTest, ASecondTapAtRestClosesAndAThirdOpensAgain) {
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.zoomedOut ? "zoomed out" : "normal view");
-        c().zoomedOutOnClick = cs.zoomedOut;
+        c().stages.zoomedOutOnClick = cs.zoomedOut;
         TapTop(0);
         ASSERT_TRUE(PanelOpen());
-        EXPECT_EQ(c().camMove, cs.zoomedOut ? 13 : 9);
+        EXPECT_EQ(c().stages.camMove, cs.zoomedOut ? 13 : 9);
         Frames(30);
-        c().zoomedOutOnClick = cs.zoomedOut;
+        c().stages.zoomedOutOnClick = cs.zoomedOut;
         TapTop(0);
-        EXPECT_FALSE(c().colorPickerBound->gameObject().activeSelf());
-        EXPECT_FALSE(c().colorHolderTop->activeSelf());
-        EXPECT_EQ(c().colorHolderTop->transform().childCount(), 0);
-        EXPECT_EQ(c().camMove, cs.closedSlot);
-        EXPECT_EQ(c().lastPosition, cs.lastPosition);
-        EXPECT_TRUE(Near(c().dollCollider->size, cs.closedSize));
-        EXPECT_TRUE(Near(c().dollCollider->center, cs.closedCentre));
-        EXPECT_EQ(c().previousItemName, "");
+        EXPECT_FALSE(c().panels.colorPickerBound->gameObject().activeSelf());
+        EXPECT_FALSE(c().panels.colorHolderTop->activeSelf());
+        EXPECT_EQ(c().panels.colorHolderTop->transform().childCount(), 0);
+        EXPECT_EQ(c().stages.camMove, cs.closedSlot);
+        EXPECT_EQ(c().stages.lastPosition, cs.lastPosition);
+        EXPECT_TRUE(Near(c().stages.dollCollider->size, cs.closedSize));
+        EXPECT_TRUE(Near(c().stages.dollCollider->center, cs.closedCentre));
+        EXPECT_EQ(c().gesture.previousItemName, "");
         Frames(30);
-        c().zoomedOutOnClick = cs.zoomedOut;
+        c().stages.zoomedOutOnClick = cs.zoomedOut;
         TapTop(0);
         EXPECT_TRUE(PanelOpen());
-        EXPECT_EQ(c().previousItemName, "majica13_fin_sk");
+        EXPECT_EQ(c().gesture.previousItemName, "majica13_fin_sk");
         // Leave it closed for the next case.
         Frames(30);
         TapTop(0);
@@ -77,7 +78,7 @@ TEST_F(PickingToggleTest, OnlyAListCoastingUpwardKeepsThePanelOpen) {
         Frames(30);
         TapTop(cs.force);
         EXPECT_EQ(PanelOpen(), cs.open);
-        EXPECT_EQ(c().previousItemName, "");
+        EXPECT_EQ(c().gesture.previousItemName, "");
         if (cs.open) {
             // The next tap re-arms the toggle rather than closing.
             Frames(30);
@@ -96,8 +97,8 @@ TEST_F(PickingToggleTest, AnotherTopKeepsThePanelOpenForTheNewTop) {
     Frames(30);
     Tap("majica12_fin_sk");
     EXPECT_TRUE(PanelOpen());
-    EXPECT_EQ(c().previousItemName, "majica12_fin_sk");
-    engine::Transform& panel = c().colorHolderTop->transform();
+    EXPECT_EQ(c().gesture.previousItemName, "majica12_fin_sk");
+    engine::Transform& panel = c().panels.colorHolderTop->transform();
     ASSERT_GT(panel.childCount(), 0);
     EXPECT_NE(panel.GetChild(0).name().find("majica12_fin_sk"), std::string::npos);
 }

@@ -10,8 +10,8 @@ namespace {
 struct WearCase {
     const char* button;
     const char* entry;
-    engine::Ref<GameObject> game::Scrolling::*worn;
-    engine::Ref<GameObject> game::Scrolling::*panel;
+    engine::Ref<GameObject> game::Outfit::*worn;
+    engine::Ref<GameObject> game::Panels::*panel;
     const char* builder;
     int openSlot;
     Vector3 collider;
@@ -22,12 +22,11 @@ struct WearCase {
 }  // namespace
 
 TEST_F(PickingTest, AFreeGarmentIsWornHidesWhatItExcludesAndOpensItsPanel) {
-    using S = game::Scrolling;
     const WearCase cases[] = {
         {"Button_Dress",
          "haljina12_fin_sk",
-         &S::curDress,
-         &S::colorHolderDress,
+         &game::Outfit::curDress,
+         &game::Panels::colorHolderDress,
          "haljina12odabrana",
          10,
          {4.25f, 19, 4.25f},
@@ -35,8 +34,8 @@ TEST_F(PickingTest, AFreeGarmentIsWornHidesWhatItExcludesAndOpensItsPanel) {
          {"majica12_fin_sk", "pantalone10_fin_sk", "haljina13_fin_sk"}},
         {"Button_Top",
          "majica13_fin_sk",
-         &S::curTop,
-         &S::colorHolderTop,
+         &game::Outfit::curTop,
+         &game::Panels::colorHolderTop,
          "majica13odabrana",
          9,
          {2.5f, 19, 2.5f},
@@ -44,8 +43,8 @@ TEST_F(PickingTest, AFreeGarmentIsWornHidesWhatItExcludesAndOpensItsPanel) {
          {"majica12_fin_sk", "haljina12_fin_sk"}},
         {"Button_Pants",
          "pantalone14_fin_sk",
-         &S::curPants,
-         &S::colorHolderPants,
+         &game::Outfit::curPants,
+         &game::Panels::colorHolderPants,
          "pantalone14odabrane",
          11,
          {4, 19, 4},
@@ -53,8 +52,8 @@ TEST_F(PickingTest, AFreeGarmentIsWornHidesWhatItExcludesAndOpensItsPanel) {
          {"pantalone10_fin_sk", "haljina12_fin_sk"}},
         {"Button_Shoes",
          "obuca12_R_fin_sk",
-         &S::curShoes,
-         &S::colorHolderShoes,
+         &game::Outfit::curShoes,
+         &game::Panels::colorHolderShoes,
          "obucaBezTeksturaOdabrana",
          12,
          {2.5f, 19, 2.5f},
@@ -67,27 +66,28 @@ TEST_F(PickingTest, AFreeGarmentIsWornHidesWhatItExcludesAndOpensItsPanel) {
         ShowEntry(cs.entry);
         Tap(cs.entry);
         game::Scrolling& s = c();
-        ASSERT_TRUE(s.*cs.worn);
-        EXPECT_EQ((s.*cs.worn)->name(), cs.entry);
+        ASSERT_TRUE(s.outfit.*cs.worn);
+        EXPECT_EQ((s.outfit.*cs.worn)->name(), cs.entry);
         for (const char* n : cs.shown)
             EXPECT_TRUE(Doll(n).activeSelf()) << n;
         for (const char* n : cs.hidden)
             EXPECT_FALSE(Doll(n).activeSelf()) << n;
         // The builder filled the kind's panel with entries named after the chosen item.
-        ASSERT_GT((s.*cs.panel)->transform().childCount(), 0);
-        EXPECT_NE((s.*cs.panel)->transform().GetChild(0).name().find(cs.entry), std::string::npos)
+        ASSERT_GT((s.panels.*cs.panel)->transform().childCount(), 0);
+        EXPECT_NE((s.panels.*cs.panel)->transform().GetChild(0).name().find(cs.entry),
+                  std::string::npos)
             << cs.builder;
-        EXPECT_TRUE(s.colorPickerBound->gameObject().activeSelf());
-        EXPECT_TRUE((s.*cs.panel)->activeSelf());
-        EXPECT_EQ(s.selectedItemName, cs.entry);
-        EXPECT_EQ(s.previousItemName, cs.entry);
-        EXPECT_EQ(s.camMove, cs.openSlot);
-        EXPECT_EQ(s.lastPosition, cs.openSlot);
-        EXPECT_TRUE(Near(s.dollCollider->size, cs.collider));
-        EXPECT_TRUE(Near(s.dollCollider->center, {0, 0, 0}));
-        EXPECT_TRUE(Near(s.lastColliderSize2, cs.collider));
-        EXPECT_EQ(s.category, cs.entry);
-        EXPECT_EQ(s.zzBuyItem->transform().parentPtr(), s.bottomMenu.get());
+        EXPECT_TRUE(s.panels.colorPickerBound->gameObject().activeSelf());
+        EXPECT_TRUE((s.panels.*cs.panel)->activeSelf());
+        EXPECT_EQ(s.gesture.selectedItemName, cs.entry);
+        EXPECT_EQ(s.gesture.previousItemName, cs.entry);
+        EXPECT_EQ(s.stages.camMove, cs.openSlot);
+        EXPECT_EQ(s.stages.lastPosition, cs.openSlot);
+        EXPECT_TRUE(Near(s.stages.dollCollider->size, cs.collider));
+        EXPECT_TRUE(Near(s.stages.dollCollider->center, {0, 0, 0}));
+        EXPECT_TRUE(Near(s.stages.lastColliderSize2, cs.collider));
+        EXPECT_EQ(s.lists.category, cs.entry);
+        EXPECT_EQ(s.wallet.zzBuyItem->transform().parentPtr(), s.stages.bottomMenu.get());
         Frames(30);
     }
     EXPECT_FALSE(Errors());
@@ -98,11 +98,11 @@ TEST_F(PickingTest, ALockedGarmentGoesToTheBuyDialogAndIsNotWorn) {
     ShowEntry("majica01_fin_sk");
     Tap("majica01_fin_sk");
     // The buy dialog opened on the tapped entry.
-    EXPECT_EQ(c().zzBuyItem->transform().parentPtr(), &c().selectedItem->transform());
-    EXPECT_NE(c().curTop->name(), "majica01_fin_sk");
+    EXPECT_EQ(c().wallet.zzBuyItem->transform().parentPtr(), &c().lists.selectedItem->transform());
+    EXPECT_NE(c().outfit.curTop->name(), "majica01_fin_sk");
     EXPECT_FALSE(Doll("majica01_fin_sk").activeSelf());
     EXPECT_FALSE(Logged("BuildColorPanel"));
     // The list marker still shows what was tapped.
-    EXPECT_EQ(c().selectorTop->parent()->name(), "majica01_fin_sk");
-    EXPECT_TRUE(Near(c().selectorTop->localScale(), {1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(c().panels.selectorTop->parent()->name(), "majica01_fin_sk");
+    EXPECT_TRUE(Near(c().panels.selectorTop->localScale(), {1.5f, 1.5f, 1.5f}));
 }

@@ -25,7 +25,7 @@ class PoseByMouseTest : public WardrobeRun {
     }
     void EnterPoseStage() {
         Tap("Button__Next");
-        ASSERT_EQ(c().skinIsSelected, 3);
+        ASSERT_EQ(c().stages.skinIsSelected, 3);
         // The camera glides to the pose framing first.
         Frames(60);
     }
@@ -37,11 +37,11 @@ class PoseByMouseTest : public WardrobeRun {
             engine.Step(kFrame);
         }
     }
-    Transform& holder() { return *c().doll->transform().parent(); }
-    Transform& view() { return c().girlCamera->transform(); }
+    Transform& holder() { return *c().outfit.doll->transform().parent(); }
+    Transform& view() { return c().stages.girlCamera->transform(); }
     // The window pixel over the doll's middle.
     std::pair<int, int> OverDoll() {
-        Vector3 p = c().girlCamera->WorldToScreenPoint(holder().position());
+        Vector3 p = c().stages.girlCamera->WorldToScreenPoint(holder().position());
         return {static_cast<int>(p.x) / 2, (1919 - static_cast<int>(p.y)) / 2};
     }
 
@@ -55,7 +55,7 @@ TEST_F(PoseByMouseTest, TheWheelZoomsThePoseStageInAndOut) {
     const auto [x, y] = OverDoll();
     const float z = view().position().z;
     const Vector3 dollAt = holder().position();
-    const Quaternion turned = c().doll->transform().rotation();
+    const Quaternion turned = c().outfit.doll->transform().rotation();
     // Each frame of a notch opens the fingers by 10 pixels: 1.4 units forward.
     const float notch = 0.14f * 10 * MouseFingers::kFramesPerNotch;
     Window({Mouse(SDL_MOUSEMOTION, x, y), Wheel(1)}, 20);
@@ -65,8 +65,8 @@ TEST_F(PoseByMouseTest, TheWheelZoomsThePoseStageInAndOut) {
     EXPECT_EQ(engine.input.touchCount(), 0) << "the fingers lift once the wheel rests";
     // Only the zoom: the doll stays put and unturned, the stage stays.
     EXPECT_EQ(holder().position(), dollAt);
-    EXPECT_EQ(c().doll->transform().rotation(), turned);
-    EXPECT_EQ(c().skinIsSelected, 3);
+    EXPECT_EQ(c().outfit.doll->transform().rotation(), turned);
+    EXPECT_EQ(c().stages.skinIsSelected, 3);
 }
 
 TEST_F(PoseByMouseTest, ARightButtonDragPansTheDoll) {
@@ -76,7 +76,7 @@ TEST_F(PoseByMouseTest, ARightButtonDragPansTheDoll) {
     const float z = view().position().z;
     // 30 window pixels right are 60 of the screen, as far in the world at the doll's depth.
     auto world = [&](int wx) {
-        return c().girlCamera->ScreenToWorldPoint(
+        return c().stages.girlCamera->ScreenToWorldPoint(
             {static_cast<float>(wx * 2), static_cast<float>(1919 - y * 2), dollAt.z});
     };
     const float expected = world(x + 30).x - world(x).x;
@@ -87,7 +87,7 @@ TEST_F(PoseByMouseTest, ARightButtonDragPansTheDoll) {
     EXPECT_NEAR(holder().position().x - dollAt.x, expected, 1e-3f);
     EXPECT_GT(expected, 0);
     EXPECT_FLOAT_EQ(view().position().z, z) << "a pan does not zoom";
-    EXPECT_FALSE(c().camGirl->translateCam);
+    EXPECT_FALSE(c().stages.camGirl->translateCam);
 }
 
 // While dressing the game takes one finger: the wheel and the right button do nothing to the

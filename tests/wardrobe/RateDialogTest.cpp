@@ -28,14 +28,14 @@ class RateDialogTest : public WardrobeRun {
         auto takes = [](const Ref<Transform>& group, int child) {
             return group->GetChild(child).gameObject().GetComponent<BoxCollider>()->enabled;
         };
-        return takes(c().button_Back_1, 0) || takes(c().button_MoreGames_2, 2) ||
-               takes(c().button_Next_4, 3);
+        return takes(c().stages.button_Back_1, 0) || takes(c().stages.button_MoreGames_2, 2) ||
+               takes(c().stages.button_Next_4, 3);
     }
     void OpenDialog() {
-        c().N0Clicks = 10;
-        c().OfferRating();
+        c().photos.N0Clicks = 10;
+        c().stages.OfferRating();
         Frames(1);
-        ASSERT_TRUE(c().rateHolder->activeSelf());
+        ASSERT_TRUE(c().stages.rateHolder->activeSelf());
     }
 };
 
@@ -54,13 +54,14 @@ TEST_F(RateDialogTest, EveryTenthPhotoAsksUntilRated) {
                           {10, true, false}};
     for (const Case cs : cases) {
         SCOPED_TRACE(testing::Message() << cs.photos << " " << cs.rated);
-        c().rateHolder->SetActive(false);
-        c().button_Back_1->GetChild(0).gameObject().GetComponent<BoxCollider>()->enabled = true;
+        c().stages.rateHolder->SetActive(false);
+        c().stages.button_Back_1->GetChild(0).gameObject().GetComponent<BoxCollider>()->enabled =
+            true;
         if (cs.rated)
             store().SetInt("AlreadyRated", 1);
-        c().N0Clicks = cs.photos;
-        c().OfferRating();
-        EXPECT_EQ(c().rateHolder->activeSelf(), cs.asks);
+        c().photos.N0Clicks = cs.photos;
+        c().stages.OfferRating();
+        EXPECT_EQ(c().stages.rateHolder->activeSelf(), cs.asks);
         EXPECT_EQ(BarTakesTaps(), !cs.asks);
     }
 }
@@ -73,12 +74,12 @@ TEST_F(RateDialogTest, RatingOpensTheStorePageOnlyWhenOnline) {
     for (const Case cs : {Case{"", true}, Case{"Cannot resolve destination host", false}}) {
         SCOPED_TRACE(cs.error);
         store().DeleteKey("AlreadyRated");
-        c().noInternetConnection->SetActive(false);
+        c().stages.noInternetConnection->SetActive(false);
         const size_t urls = shell().urls().size();
         web().Set(kProbe, {"<html/>", cs.error, 2, false});
         OpenDialog();
         Tap("Button_Rate");
-        EXPECT_FALSE(c().rateHolder->activeSelf());
+        EXPECT_FALSE(c().stages.rateHolder->activeSelf());
         EXPECT_TRUE(BarTakesTaps());
         // Nothing opens before the probe answers.
         EXPECT_EQ(shell().urls().size(), urls);
@@ -88,7 +89,7 @@ TEST_F(RateDialogTest, RatingOpensTheStorePageOnlyWhenOnline) {
             EXPECT_EQ(shell().urls().back(), kStore);
         }
         EXPECT_EQ(store().GetInt("AlreadyRated", 0), cs.opened ? 1 : 0);
-        EXPECT_EQ(c().noInternetConnection->activeSelf(), !cs.opened);
+        EXPECT_EQ(c().stages.noInternetConnection->activeSelf(), !cs.opened);
     }
 }
 
@@ -96,7 +97,7 @@ TEST_F(RateDialogTest, NotNowClosesWithoutAsking) {
     OpenDialog();
     Tap("Button_Norate");
     Frames(2);
-    EXPECT_FALSE(c().rateHolder->activeSelf());
+    EXPECT_FALSE(c().stages.rateHolder->activeSelf());
     EXPECT_TRUE(BarTakesTaps());
     EXPECT_EQ(std::count(web().requested().begin(), web().requested().end(), kProbe), 0);
     EXPECT_FALSE(store().HasKey("AlreadyRated"));
@@ -116,8 +117,8 @@ TEST_F(RateDialogTest, TheButtonsNeedOnlyTheReleaseOnThem) {
 
 TEST(RateLinks, FallBackToPlainAddresses) {
     Engine e;
-    EXPECT_EQ(game::Scrolling::StoreLink().rfind("https://", 0), 0u);
-    EXPECT_EQ(game::Scrolling::RateProbeLink().rfind("https://", 0), 0u);
+    EXPECT_EQ(game::Stages::StoreLink().rfind("https://", 0), 0u);
+    EXPECT_EQ(game::Stages::RateProbeLink().rfind("https://", 0), 0u);
     e.settings["storeLink"] = kStore;
-    EXPECT_EQ(game::Scrolling::StoreLink(), kStore);
+    EXPECT_EQ(game::Stages::StoreLink(), kStore);
 }

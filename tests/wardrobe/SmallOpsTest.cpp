@@ -39,15 +39,15 @@ TEST_F(SmallOpsTest, PostTextWrapsAtTheBound) {
     };
     for (const auto& cs : cases) {
         SCOPED_TRACE(cs.text);
-        EXPECT_EQ(c().WrapKeyboardText(cs.text, mesh, 5), cs.wrapped);
+        EXPECT_EQ(c().photos.WrapKeyboardText(cs.text, mesh, 5), cs.wrapped);
     }
     // A wider mesh breaks sooner.
     holder.transform().setLocalScale({2, 1, 1});
-    EXPECT_EQ(c().WrapKeyboardText("aa bb c", mesh, 5), "aa bb \nc ");
+    EXPECT_EQ(c().photos.WrapKeyboardText("aa bb c", mesh, 5), "aa bb \nc ");
 }
 
 TEST_F(SmallOpsTest, IndexLookupsSayMinusOneForWhatIsNotThere) {
-    std::vector<Color> palette = c().colorsC;
+    std::vector<Color> palette = c().outfit.colorsC;
     ASSERT_EQ(palette.size(), 27u);
     EXPECT_EQ(game::Scrolling::returnChildIndex(palette, palette[26]), 26);
     EXPECT_EQ(game::Scrolling::returnChildIndex(palette, palette[0]), 0);
@@ -57,16 +57,16 @@ TEST_F(SmallOpsTest, IndexLookupsSayMinusOneForWhatIsNotThere) {
     palette.push_back(stranger);
     EXPECT_EQ(game::Scrolling::returnChildIndex(palette, stranger), -1);
 
-    Transform& list = c().bgScrollerHolder->transform();
+    Transform& list = c().lists.bgScrollerHolder->transform();
     EXPECT_EQ(game::Scrolling::returnIndex(list, list.GetChild(4)), 4);
     EXPECT_EQ(game::Scrolling::returnIndex(list, list), -1);
-    EXPECT_EQ(game::Scrolling::returnIndex(list, *c().selector), -1);
+    EXPECT_EQ(game::Scrolling::returnIndex(list, *c().panels.selector), -1);
 }
 
 TEST_F(SmallOpsTest, TheBottomHolderGlidesForTwentyThreeFrames) {
-    Transform& holder = c().bottomHolder->transform();
+    Transform& holder = c().stages.bottomHolder->transform();
     const Vector3 from = holder.position();
-    c().bottomMenuPos[1] = {7, 3, 7};
+    c().stages.bottomMenuPos[1] = {7, 3, 7};
     ASSERT_TRUE(c().StartCoroutine("moveBottomMenu", 1));
     Frames(22);
     EXPECT_TRUE(engine.IsRoutineRunning(c(), "moveBottomMenu"));
@@ -79,16 +79,16 @@ TEST_F(SmallOpsTest, TheBottomHolderGlidesForTwentyThreeFrames) {
 
 TEST_F(SmallOpsTest, SceneControlsReachTheOperationsByName) {
     c().CallMethod("PokreniZvezdice");
-    EXPECT_TRUE(c().button_Store_3->gameObject().activeSelf());
+    EXPECT_TRUE(c().stages.button_Store_3->gameObject().activeSelf());
     c().CallMethod("Poruka");
-    EXPECT_FALSE(c().button_Store_3->gameObject().activeSelf());
+    EXPECT_FALSE(c().stages.button_Store_3->gameObject().activeSelf());
 
-    Transform& icon = c().button_Top->GetChild(0);
+    Transform& icon = c().stages.button_Top->GetChild(0);
     icon.Rotate({0, 0, 40});
     c().CallMethod("StopAllButtonRotateAnimations");
     EXPECT_EQ(icon.rotation(), Quaternion::identity());
 
-    GameObject& particles = c().button_Accessories->GetChild(1).GetChild(0).gameObject();
+    GameObject& particles = c().stages.button_Accessories->GetChild(1).GetChild(0).gameObject();
     particles.SetActive(true);
     ASSERT_TRUE(c().StartCoroutine("DelayParticles"));
     Frames(14);

@@ -27,14 +27,15 @@ class StagesTest : public WardrobeRun {
     float X(const std::string& name) { return Find(name)->transform().position().x; }
     std::string Parent(const Ref<Transform>& t) { return t->parent()->gameObject().name(); }
     std::string Clip() {
-        auto anim = c().doll->GetComponent<Animation>();
+        auto anim = c().outfit.doll->GetComponent<Animation>();
         for (const char* clip : {"Idle", "IdleTasna", "Posing", "PosingTasna"})
             if (anim->IsPlaying(clip))
                 return clip;
         return "";
     }
     std::string BackgroundPicture() {
-        auto tex = c().background->gameObject().GetComponent<Renderer>()->material()->mainTexture();
+        auto tex =
+            c().stages.background->gameObject().GetComponent<Renderer>()->material()->mainTexture();
         return tex ? tex->name : "";
     }
     void BackKey() {
@@ -45,13 +46,15 @@ class StagesTest : public WardrobeRun {
     }
     // What the photo leaves on screen; the photo itself is not ours.
     void FakePhotoStage() {
-        c().skinIsSelected = 4;
-        c().watermark->SetActive(true);
-        c().bgScrollerHolder->SetActive(false);
-        c().iconHolder->gameObject().SetActive(false);
+        c().stages.skinIsSelected = 4;
+        c().photos.watermark->SetActive(true);
+        c().lists.bgScrollerHolder->SetActive(false);
+        c().stages.iconHolder->gameObject().SetActive(false);
         for (int child : {2, 3})
-            c().button_Next_4->GetChild(child).gameObject().GetComponent<Renderer>()->enabled =
-                child == 3;
+            c().stages.button_Next_4->GetChild(child)
+                .gameObject()
+                .GetComponent<Renderer>()
+                ->enabled = child == 3;
     }
     Vector3 Away() { return PointOn("SpaceForUnzoom") + Vector3{0, -300, 0}; }
 };
@@ -61,21 +64,21 @@ class StagesTest : public WardrobeRun {
 TEST_F(StagesTest, NextOpensThePoseStageOneScreenToTheRight) {
     const float bar = X("bottomMenu");
     Tap("Button__Next");
-    EXPECT_EQ(c().skinIsSelected, 3);
+    EXPECT_EQ(c().stages.skinIsSelected, 3);
     EXPECT_FLOAT_EQ(X("Main Camera"), 15);
     EXPECT_FLOAT_EQ(X("bottomMenu"), bar + 15);
     EXPECT_FLOAT_EQ(X("BottomButtons"), 15);
     EXPECT_FALSE(Shown("button_Next_4", 0));
     EXPECT_TRUE(Shown("button_Next_4", 2));
     EXPECT_TRUE(Takes("button_Next_4", 2));
-    EXPECT_TRUE(c().bgScrollerHolder->activeSelf());
-    EXPECT_TRUE(c().button_Back_1->gameObject().activeSelf());
-    EXPECT_TRUE(c().iconHolder->gameObject().activeSelf());
-    EXPECT_EQ(Parent(c().moneyPlaceHolder), "Button_Back");
-    EXPECT_EQ(Parent(c().selectorBg), "Bg1-1");
-    EXPECT_EQ(c().background->position(), Vector3(60.5f, 1, 39.8f));
-    EXPECT_EQ(c().dollCollider->size, Vector3(12, 19, 12));
-    EXPECT_TRUE(c().camGirl->PinchMove);
+    EXPECT_TRUE(c().lists.bgScrollerHolder->activeSelf());
+    EXPECT_TRUE(c().stages.button_Back_1->gameObject().activeSelf());
+    EXPECT_TRUE(c().stages.iconHolder->gameObject().activeSelf());
+    EXPECT_EQ(Parent(c().wallet.moneyPlaceHolder), "Button_Back");
+    EXPECT_EQ(Parent(c().panels.selectorBg), "Bg1-1");
+    EXPECT_EQ(c().stages.background->position(), Vector3(60.5f, 1, 39.8f));
+    EXPECT_EQ(c().stages.dollCollider->size, Vector3(12, 19, 12));
+    EXPECT_TRUE(c().stages.camGirl->PinchMove);
     EXPECT_TRUE(game::Input::multiTouchEnabled());
     EXPECT_EQ(Clip(), "Posing");
     // More games stands right of Back, half the Back-to-Next gap on.
@@ -91,54 +94,55 @@ TEST_F(StagesTest, BackWalksFromThePhotoToThePoseAndOnToDressing) {
     Frames(1);
 
     Tap("Button_Back");
-    EXPECT_EQ(c().skinIsSelected, 3);
+    EXPECT_EQ(c().stages.skinIsSelected, 3);
     EXPECT_FALSE(Shown("button_Next_4", 3));
     EXPECT_TRUE(Shown("button_Next_4", 2));
     EXPECT_FALSE(Shown("button_MoreGames_2", 2));
-    EXPECT_FALSE(c().watermark->activeSelf());
-    EXPECT_TRUE(c().bgScrollerHolder->activeSelf());
-    EXPECT_TRUE(c().iconHolder->gameObject().activeSelf());
+    EXPECT_FALSE(c().photos.watermark->activeSelf());
+    EXPECT_TRUE(c().lists.bgScrollerHolder->activeSelf());
+    EXPECT_TRUE(c().stages.iconHolder->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(X("Main Camera"), 15);
 
-    c().camGirl->thisCamera->transform().setPosition({-50, 0, 20});
-    c().girlCamera->fieldOfView = 30;
-    c().hairScrollerHolder->SetActive(true);
-    c().colorHolderTop->SetActive(true);
-    c().previousClicked = "Button_Top";
+    c().stages.camGirl->thisCamera->transform().setPosition({-50, 0, 20});
+    c().stages.girlCamera->fieldOfView = 30;
+    c().lists.hairScrollerHolder->SetActive(true);
+    c().panels.colorHolderTop->SetActive(true);
+    c().gesture.previousClicked = "Button_Top";
     Tap("Button_Back");
-    EXPECT_EQ(c().skinIsSelected, 2);
+    EXPECT_EQ(c().stages.skinIsSelected, 2);
     EXPECT_FLOAT_EQ(X("Main Camera"), 0);
     EXPECT_FLOAT_EQ(X("bottomMenu"), bar);
     EXPECT_FLOAT_EQ(X("BottomButtons"), 0);
     EXPECT_TRUE(Shown("button_Next_4", 0));
     EXPECT_FALSE(Shown("button_Next_4", 2));
-    EXPECT_FALSE(c().button_Back_1->gameObject().activeSelf());
-    EXPECT_FALSE(c().iconHolder->gameObject().activeSelf());
-    EXPECT_EQ(Parent(c().moneyPlaceHolder), "Button__MoreGames");
-    EXPECT_EQ(c().background->position(), Vector3(-51.5f, 1, 39.8f));
+    EXPECT_FALSE(c().stages.button_Back_1->gameObject().activeSelf());
+    EXPECT_FALSE(c().stages.iconHolder->gameObject().activeSelf());
+    EXPECT_EQ(Parent(c().wallet.moneyPlaceHolder), "Button__MoreGames");
+    EXPECT_EQ(c().stages.background->position(), Vector3(-51.5f, 1, 39.8f));
     EXPECT_EQ(BackgroundPicture(), "Bg1-1");
-    EXPECT_EQ(c().camGirl->thisCamera->transform().position(), c().camGirl->cameraStartPos);
-    EXPECT_FLOAT_EQ(c().girlCamera->fieldOfView, c().startFOV);
-    EXPECT_FALSE(c().hairScrollerHolder->activeSelf());
-    EXPECT_FALSE(c().colorHolderTop->activeSelf());
-    EXPECT_EQ(c().previousClicked, "");
-    EXPECT_FALSE(c().camGirl->PinchMove);
+    EXPECT_EQ(c().stages.camGirl->thisCamera->transform().position(),
+              c().stages.camGirl->cameraStartPos);
+    EXPECT_FLOAT_EQ(c().stages.girlCamera->fieldOfView, c().stages.startFOV);
+    EXPECT_FALSE(c().lists.hairScrollerHolder->activeSelf());
+    EXPECT_FALSE(c().panels.colorHolderTop->activeSelf());
+    EXPECT_EQ(c().gesture.previousClicked, "");
+    EXPECT_FALSE(c().stages.camGirl->PinchMove);
     EXPECT_FALSE(game::Input::multiTouchEnabled());
     EXPECT_EQ(Clip(), "Idle");
 }
 
 TEST_F(StagesTest, BackAtDressingAsksToQuitAndNoQuitCloses) {
     BackKey();
-    EXPECT_EQ(c().skinIsSelected, 2);
-    EXPECT_TRUE(c().quitScreen->activeSelf());
-    EXPECT_EQ(c().quitScreen->transform().position(), Vector3(0, -2, 0));
-    EXPECT_FALSE(c().dollCollider->enabled);
+    EXPECT_EQ(c().stages.skinIsSelected, 2);
+    EXPECT_TRUE(c().stages.quitScreen->activeSelf());
+    EXPECT_EQ(c().stages.quitScreen->transform().position(), Vector3(0, -2, 0));
+    EXPECT_FALSE(c().stages.dollCollider->enabled);
     Tap("Button_Noquit");
-    EXPECT_FALSE(c().quitScreen->activeSelf());
-    EXPECT_TRUE(c().dollCollider->enabled);
+    EXPECT_FALSE(c().stages.quitScreen->activeSelf());
+    EXPECT_TRUE(c().stages.dollCollider->enabled);
     // The house advert comes up a frame later.
     Frames(1);
-    EXPECT_TRUE(c().zantoAd->activeSelf());
+    EXPECT_TRUE(c().adverts.zantoAd->activeSelf());
 }
 
 TEST_F(StagesTest, OnlyTheBackKeyStepsBackAfterAPressReleasedElsewhere) {
@@ -151,14 +155,14 @@ TEST_F(StagesTest, OnlyTheBackKeyStepsBackAfterAPressReleasedElsewhere) {
         Start();
         Frames(1);
         Tap("Button__Next");
-        c().noInternetConnection->SetActive(true);
+        c().stages.noInternetConnection->SetActive(true);
         PressAt(PointOn("Button_Back"));
         ReleaseAt(Away());
-        ASSERT_EQ(c().skinIsSelected, 3);
+        ASSERT_EQ(c().stages.skinIsSelected, 3);
         if (cs.key)
             BackKey();
-        EXPECT_EQ(c().skinIsSelected, cs.stage);
-        EXPECT_FALSE(c().noInternetConnection->activeSelf());
+        EXPECT_EQ(c().stages.skinIsSelected, cs.stage);
+        EXPECT_FALSE(c().stages.noInternetConnection->activeSelf());
         EXPECT_TRUE(Logged("USAO I U FUNKICJU"));
         // The advert request goes out even when the step back does not.
         const auto& calls = engine.services.host->calls();
@@ -174,7 +178,7 @@ TEST_F(StagesTest, ANextReleasedElsewhereOnlyHidesThePrivacyButton) {
     PressAt(PointOn("Button__Next"));
     ReleaseAt(Away());
     EXPECT_FALSE(privacy.activeSelf());
-    EXPECT_EQ(c().skinIsSelected, 2);
+    EXPECT_EQ(c().stages.skinIsSelected, 2);
     EXPECT_FLOAT_EQ(X("Main Camera"), 0);
     EXPECT_TRUE(shell().sounds().empty());
 }
@@ -191,11 +195,11 @@ TEST_F(StagesTest, TheStoreButtonSwapsToSavingControlsFromThePoseOn) {
         Frames(1);
         if (cs.stage == 3)
             Tap("Button__Next");
-        c().button_Next_4->GetChild(2).gameObject().GetComponent<Renderer>()->enabled =
+        c().stages.button_Next_4->GetChild(2).gameObject().GetComponent<Renderer>()->enabled =
             cs.cameraShown;
-        Transform& store = *c().button_Store_3;
+        Transform& store = *c().stages.button_Store_3;
         store.gameObject().SetActive(true);
-        store.setPosition(c().thisCamera->transform().position() + Vector3{0, 0, 25});
+        store.setPosition(c().stages.thisCamera->transform().position() + Vector3{0, 0, 25});
         Frames(1);
         Tap("Button_Store");
         EXPECT_EQ(Shown("button_Next_4", 3), cs.swapped);
@@ -222,21 +226,21 @@ TEST_F(StagesTest, ABackgroundPictureMovesTheQuadAndTheMarker) {
         Tap("Button__Next");
         Frames(1);
         Tap(cs.entry);
-        EXPECT_EQ(c().background->position(), cs.at);
-        EXPECT_EQ(c().background->localScale(), Vector3(-30, -35, 3));
+        EXPECT_EQ(c().stages.background->position(), cs.at);
+        EXPECT_EQ(c().stages.background->localScale(), Vector3(-30, -35, 3));
         EXPECT_EQ(BackgroundPicture(), cs.entry);
-        EXPECT_EQ(Parent(c().selectorBg), cs.entry);
-        EXPECT_EQ(c().selectedItem->name(), cs.entry);
-        EXPECT_EQ(c().bgCamera->transform().position(), Vector3(58, 3.5f, 9.6f));
+        EXPECT_EQ(Parent(c().panels.selectorBg), cs.entry);
+        EXPECT_EQ(c().lists.selectedItem->name(), cs.entry);
+        EXPECT_EQ(c().stages.bgCamera->transform().position(), Vector3(58, 3.5f, 9.6f));
     }
 }
 
 TEST_F(StagesTest, AnEntryWithoutAPictureLeavesTheQuadBare) {
     Tap("Button__Next");
-    GameObject& entry = c().bgScrollerHolder->transform().GetChild(6).gameObject();
+    GameObject& entry = c().lists.bgScrollerHolder->transform().GetChild(6).gameObject();
     entry.setName("BgMissing");
     Frames(1);
     Tap("BgMissing");
     EXPECT_EQ(BackgroundPicture(), "");
-    EXPECT_EQ(Parent(c().selectorBg), "BgMissing");
+    EXPECT_EQ(Parent(c().panels.selectorBg), "BgMissing");
 }

@@ -13,7 +13,7 @@ namespace {
 
 class StartupTest : public WardrobeRun {
   protected:
-    std::string CoinLabel() { return c().money_text->text; }
+    std::string CoinLabel() { return c().wallet.money_text->text; }
     KeyValueStore& store() { return *engine.services.store; }
 };
 
@@ -22,32 +22,33 @@ class StartupTest : public WardrobeRun {
 TEST_F(StartupTest, AFreshInstallStartsWithTheDefaults) {
     Start();
     game::Scrolling& s = c();
-    EXPECT_FLOAT_EQ(s.money, 500);
+    EXPECT_FLOAT_EQ(s.wallet.money, 500);
     EXPECT_EQ(CoinLabel(), "500");
-    EXPECT_FALSE(s.skloniRemoveads);
-    EXPECT_EQ(s.skinIsSelected, 2);
-    EXPECT_EQ(s.camMove, -1);
-    EXPECT_EQ(s.curHair->name(), "frizura07_fin_sk");
-    EXPECT_EQ(s.curTop->name(), "majica12_fin_sk");
-    EXPECT_EQ(s.curPants->name(), "pantalone10_fin_sk");
-    EXPECT_EQ(s.curShoes->name(), "obuca13_R_fin_sk");
-    EXPECT_FALSE(s.curDress);
-    EXPECT_EQ(s.tempOko->name, "_oko01");
-    EXPECT_EQ(s.curColor, Color(1, 0.83f, 0.34f, 1));
-    EXPECT_EQ(s.colorsC[10], Color(0.39f, 0.35f, 0.16f, 1));
-    EXPECT_EQ(s.colorsC[9], Color(0.6f, 0.14f, 0, 1));
-    EXPECT_EQ(s.colorsC[12], Color(155 / 255.0f, 61 / 255.0f, 0, 1));
-    EXPECT_EQ(s.curColorTop, Color(0, 0, 0, 0));
+    EXPECT_FALSE(s.wallet.skloniRemoveads);
+    EXPECT_EQ(s.stages.skinIsSelected, 2);
+    EXPECT_EQ(s.stages.camMove, -1);
+    EXPECT_EQ(s.outfit.curHair->name(), "frizura07_fin_sk");
+    EXPECT_EQ(s.outfit.curTop->name(), "majica12_fin_sk");
+    EXPECT_EQ(s.outfit.curPants->name(), "pantalone10_fin_sk");
+    EXPECT_EQ(s.outfit.curShoes->name(), "obuca13_R_fin_sk");
+    EXPECT_FALSE(s.outfit.curDress);
+    EXPECT_EQ(s.outfit.tempOko->name, "_oko01");
+    EXPECT_EQ(s.outfit.curColor, Color(1, 0.83f, 0.34f, 1));
+    EXPECT_EQ(s.outfit.colorsC[10], Color(0.39f, 0.35f, 0.16f, 1));
+    EXPECT_EQ(s.outfit.colorsC[9], Color(0.6f, 0.14f, 0, 1));
+    EXPECT_EQ(s.outfit.colorsC[12], Color(155 / 255.0f, 61 / 255.0f, 0, 1));
+    EXPECT_EQ(s.outfit.curColorTop, Color(0, 0, 0, 0));
     EXPECT_EQ(engine.targetFrameRate, 30);
     EXPECT_FALSE(game::Input::multiTouchEnabled());
     // The like offer is still tappable.
-    EXPECT_TRUE(s.buyCoinsScreen->transform()
+    EXPECT_TRUE(s.wallet.buyCoinsScreen->transform()
                     .Find("BuyPaket_FacebookLike")
                     ->gameObject()
                     .GetComponent<BoxCollider>()
                     ->enabled);
     // Every skin starts with the default make-up and bare legs.
-    EXPECT_EQ(Resources::Load<Material>("HeadSkin03")->GetTexture("_DecalTex"), s.tempSminka);
+    EXPECT_EQ(Resources::Load<Material>("HeadSkin03")->GetTexture("_DecalTex"),
+              s.outfit.tempSminka);
     EXPECT_EQ(Resources::Load<Material>("BodySkin02")->GetTexture("_DecalTex"), nullptr);
     for (const auto& l : engine.log.lines())
         EXPECT_EQ(l.rfind("Error", 0), std::string::npos) << l;
@@ -83,15 +84,15 @@ TEST_F(StartupTest, StoredValuesAreReadWithTheirTypes) {
         Engine e;
         Launch(e, [&](Engine& en) { cs.seed(*en.services.store); });
         auto& s = *Find("Main Camera")->GetComponent<game::Scrolling>();
-        EXPECT_FLOAT_EQ(s.money, cs.money);
-        EXPECT_EQ(s.money_text->text, cs.label);
-        EXPECT_EQ(s.skloniRemoveads, cs.removeAds);
+        EXPECT_FLOAT_EQ(s.wallet.money, cs.money);
+        EXPECT_EQ(s.wallet.money_text->text, cs.label);
+        EXPECT_EQ(s.wallet.skloniRemoveads, cs.removeAds);
     }
 }
 
 TEST_F(StartupTest, ALikeSwitchesTheLikeOfferOff) {
     Start([](Engine& e) { e.services.store->SetString("Liked", "anything"); });
-    GameObject& shop = *c().buyCoinsScreen;
+    GameObject& shop = *c().wallet.buyCoinsScreen;
     EXPECT_FALSE(shop.transform()
                      .Find("BuyPaket_FacebookLike")
                      ->gameObject()
@@ -113,7 +114,7 @@ TEST_F(StartupTest, MissingDeviceCamerasDimOnlyTheirOwnEntries) {
             static_cast<PatternCameras&>(*en.services.cameras).setCount(cs.cameras);
         });
         auto& s = *Find("Main Camera")->GetComponent<game::Scrolling>();
-        Transform& list = s.bgScrollerHolder->transform();
+        Transform& list = s.lists.bgScrollerHolder->transform();
         auto entry = [&](int i) -> GameObject& { return list.GetChild(i).gameObject(); };
         const Color base = Resources::Load<Material>("tekstureInterfejsPozadine")->color();
         for (auto [i, on] : {std::pair{0, cs.cameraOn}, std::pair{1, cs.reverseOn}}) {
@@ -131,7 +132,7 @@ TEST_F(StartupTest, MissingDeviceCamerasDimOnlyTheirOwnEntries) {
 TEST_F(StartupTest, TheBackgroundListIsRebuiltAndItsMarkerSurvives) {
     Start();
     Frames(1);
-    Transform& list = c().bgScrollerHolder->transform();
+    Transform& list = c().lists.bgScrollerHolder->transform();
     const char* names[] = {"_Camera", "_CameraReverse", "Bg01",      "Bg1-1", "Bg2-1",
                            "Bg3-1",   "Bg06",           "BgBeach04", "Bg03_", "zzzzzz"};
     ASSERT_EQ(list.childCount(), 10);
@@ -143,9 +144,9 @@ TEST_F(StartupTest, TheBackgroundListIsRebuiltAndItsMarkerSurvives) {
     EXPECT_EQ(list.GetChild(9).gameObject().GetComponent<Renderer>()->sharedMaterial(), nullptr);
     // The old entries were destroyed at the end of the first frame; the marker was moved off
     // them in time.
-    ASSERT_TRUE(c().selectorBg);
-    EXPECT_EQ(c().selectorBg->parentPtr(), &list.GetChild(2));
-    EXPECT_EQ(c().selectorBg->localScale(), Vector3(1.5f, 1.5f, 1.5f));
+    ASSERT_TRUE(c().panels.selectorBg);
+    EXPECT_EQ(c().panels.selectorBg->parentPtr(), &list.GetChild(2));
+    EXPECT_EQ(c().panels.selectorBg->localScale(), Vector3(1.5f, 1.5f, 1.5f));
 }
 
 TEST_F(StartupTest, AMissingSkinMaterialEndsTheRestOfTheStartUp) {
@@ -155,7 +156,7 @@ TEST_F(StartupTest, AMissingSkinMaterialEndsTheRestOfTheStartUp) {
     });
     EXPECT_TRUE(Logged("Scrolling.Start: material \"HeadSkin03\" is missing"));
     // The stored coins are read near the end, so they were never reached.
-    EXPECT_FLOAT_EQ(c().money, 500);
+    EXPECT_FLOAT_EQ(c().wallet.money, 500);
     // The game goes on running frames.
     Frames(2);
 }
@@ -171,7 +172,7 @@ TEST_F(StartupTest, ThumbnailPreviewsAreDecodedWithTheScene) {
         files += f.path().extension() == ".png" && f.path().stem().string().rfind("thumb", 0) == 0;
     ASSERT_GT(files, 50u);
     Start();
-    const std::vector<TexturePtr>& previews = c().previewPictures;
+    const std::vector<TexturePtr>& previews = c().lists.previewPictures;
     EXPECT_EQ(previews.size(), files);
     Resources::UnloadUnusedAssets();
     for (const char* path :
