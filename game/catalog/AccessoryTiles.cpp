@@ -3,9 +3,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/catalog/EntryNames.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/UnlockList.h"
-#include "game/wardrobe/Scrolling.h"
 
 namespace game {
 

@@ -1,10 +1,15 @@
 // The seven category buttons: one procedure, a row per list.
 #include "engine/components/Animation.h"
 #include "engine/core/Engine.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/CategoryLists.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/economy/Wallet.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Gesture.h"
+#include "game/wardrobe/Outfit.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 
@@ -32,10 +37,7 @@ constexpr LoaderRow kLoaders[] = {
      &Stages::button_Skin,
      &Panels::selectorHair,
      {&Panels::selectorHair, &Panels::selectorOko}},
-    {CatalogList::Top,
-     &Stages::button_Top,
-     &Panels::selectorTop,
-     {&Panels::selectorTop, nullptr}},
+    {CatalogList::Top, &Stages::button_Top, &Panels::selectorTop, {&Panels::selectorTop, nullptr}},
     {CatalogList::Dress,
      &Stages::button_Dress,
      &Panels::selectorDress,
@@ -98,12 +100,14 @@ void ItemLists::LoadCategory(CatalogList list) {
     stages_->click->Play();
     gesture_->previousItemName.clear();
     wallet_->StowBuyDialog();
-    for (auto* panel : {&panels_->colorHolder, &panels_->colorHolderTop, &panels_->colorHolderDress, &panels_->colorHolderPants,
-                        &panels_->colorHolderShoes, &panels_->colorHolderAcc, &panels_->makeupHolder})
+    for (auto* panel : {&panels_->colorHolder, &panels_->colorHolderTop, &panels_->colorHolderDress,
+                        &panels_->colorHolderPants, &panels_->colorHolderShoes,
+                        &panels_->colorHolderAcc, &panels_->makeupHolder})
         (*panel)->SetActive(false);
     // The hair colour panel keeps its cubes.
-    for (auto* panel : {&panels_->colorHolderTop, &panels_->colorHolderDress, &panels_->colorHolderPants, &panels_->colorHolderShoes,
-                        &panels_->colorHolderAcc})
+    for (auto* panel :
+         {&panels_->colorHolderTop, &panels_->colorHolderDress, &panels_->colorHolderPants,
+          &panels_->colorHolderShoes, &panels_->colorHolderAcc})
         DeleteChilds2(*panel);
     const Vector3 button = (stages_->*loader.button)->position();
     panels_->selector->setPosition({button.x, button.y, 0});
@@ -190,8 +194,10 @@ void ItemLists::PlaceListMarkers(CatalogList list) {
     switch (list) {
         case CatalogList::Hair:
             // Until a hairstyle is chosen the one worn at start is entry 4.
-            place(panels_->selectorHair, outfit_->firstHair ? ChildAt(items, 4) : entryFor(outfit_->curHair));
-            place(panels_->selectorOko, outfit_->firstOko ? ChildAt(items, 0) : entryForPicture(outfit_->tempOko));
+            place(panels_->selectorHair,
+                  outfit_->firstHair ? ChildAt(items, 4) : entryFor(outfit_->curHair));
+            place(panels_->selectorOko,
+                  outfit_->firstOko ? ChildAt(items, 0) : entryForPicture(outfit_->tempOko));
             break;
         case CatalogList::Skin:
             PlaceSkinMarker();

@@ -2,11 +2,12 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/ColorText.h"
 #include "game/catalog/EntryNames.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/catalog/UnlockList.h"
 #include "game/data/ItemKinds.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
 
 namespace game {
 

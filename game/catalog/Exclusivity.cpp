@@ -1,11 +1,13 @@
 // One garment or accessory of a kind at a time, and a dress never with a top, trousers or coat.
 #include <string_view>
 
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
 #include "game/data/ItemKinds.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Outfit.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // Entries of the item list and their lock state.
 #include "engine/core/Engine.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/UnlockList.h"
-#include "game/wardrobe/Scrolling.h"
 
 namespace game {
 

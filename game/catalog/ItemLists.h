@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Material.h"
 #include "engine/resources/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
@@ -13,7 +14,6 @@ namespace game {
 class Outfit;
 class Panels;
 class Wallet;
-class Adverts;
 class Photos;
 class Stages;
 class Gesture;
@@ -116,12 +116,11 @@ class ItemLists {
                             bool twoMaterialRule);
 
   public:
-    // The parts this one works with and the behaviour that runs its routines, set by the
-    // controller that holds them all.
+    // The parts this one works with and the behaviour that runs its routines, set by the controller
+    // that holds them all.
     Outfit* outfit_ = nullptr;
     Panels* panels_ = nullptr;
     Wallet* wallet_ = nullptr;
-    Adverts* adverts_ = nullptr;
     Photos* photos_ = nullptr;
     Stages* stages_ = nullptr;
     Gesture* gesture_ = nullptr;

@@ -1,7 +1,10 @@
 // What every list, panel and strip builder shares: markers, lock badges and the clones.
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/catalog/ItemLists.h"
+#include "game/economy/Wallet.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Outfit.h"
 
 namespace game {
 

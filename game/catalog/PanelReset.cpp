@@ -1,10 +1,12 @@
 // Emptying a garment colour panel before it is rebuilt or closed.
 #include "engine/core/Engine.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
 #include "game/data/ItemKinds.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Outfit.h"
 
 namespace game {
 
@@ -41,8 +43,9 @@ void ItemLists::DeleteChilds2(const Ref<GameObject>& obj) {
         }
     }
     // A marker still on an entry would be destroyed with it.
-    for (auto* m : {&panels_->selectorColorHair, &panels_->selectorColorTop, &panels_->selectorColorDress, &panels_->selectorColorPants,
-                    &panels_->selectorColorShoes})
+    for (auto* m :
+         {&panels_->selectorColorHair, &panels_->selectorColorTop, &panels_->selectorColorDress,
+          &panels_->selectorColorPants, &panels_->selectorColorShoes})
         if (*m && (*m)->IsChildOf(panel))
             panels_->ParkMarker(**m);
     DestroyEntries(panel);

@@ -1,8 +1,10 @@
 // Previews of a filled panel's thumbnails and the marker on the worn texture's thumbnail.
 #include "engine/core/Engine.h"
 #include "game/catalog/EntryNames.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/SceneLookup.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Gesture.h"
 
 namespace game {
 

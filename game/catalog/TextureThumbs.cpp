@@ -1,9 +1,11 @@
 // Texture thumbnails: shared textures ("TeksturaA") and textures of one garment ("Tekstura").
 #include "engine/core/Engine.h"
 #include "game/catalog/EntryNames.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/SceneLookup.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Outfit.h"
 
 namespace game {
 

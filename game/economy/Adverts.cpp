@@ -1,11 +1,14 @@
+#include "game/economy/Adverts.h"
+
 #include <string>
 #include <vector>
 
 #include "engine/components/Animator.h"
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
+#include "game/economy/Wallet.h"
 #include "game/native/KorvantaCMS.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 

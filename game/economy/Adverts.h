@@ -8,13 +8,8 @@
 
 namespace game {
 
-class Outfit;
-class ItemLists;
-class Panels;
 class Wallet;
-class Photos;
 class Stages;
-class Gesture;
 
 // The adverts: the native side's advert actions, the rewarded video and the house advert.
 class Adverts {
@@ -36,15 +31,10 @@ class Adverts {
     engine::Routine GoAwayZantoAd();
 
   public:
-    // The parts this one works with and the behaviour that runs its routines, set by the
-    // controller that holds them all.
-    Outfit* outfit_ = nullptr;
-    ItemLists* lists_ = nullptr;
-    Panels* panels_ = nullptr;
+    // The parts this one works with and the behaviour that runs its routines, set by the controller
+    // that holds them all.
     Wallet* wallet_ = nullptr;
-    Photos* photos_ = nullptr;
     Stages* stages_ = nullptr;
-    Gesture* gesture_ = nullptr;
     engine::Behaviour* host_ = nullptr;
 };
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/economy/Credits.h"
+#include "game/economy/Wallet.h"
 #include "game/economy/WholeNumber.h"
-#include "game/wardrobe/Scrolling.h"
 
 namespace game {
 

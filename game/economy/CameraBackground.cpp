@@ -3,7 +3,11 @@
 
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/catalog/ItemLists.h"
+#include "game/economy/Photos.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Gesture.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 

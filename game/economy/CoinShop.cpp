@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/components/Animation.h"
+#include "engine/components/BoxCollider.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
+#include "game/economy/Adverts.h"
 #include "game/economy/Credits.h"
+#include "game/economy/Wallet.h"
 #include "game/economy/WholeNumber.h"
-#include "game/wardrobe/Scrolling.h"
 
 namespace game {
 
@@ -27,7 +29,8 @@ void ShowPackPrice(Transform& button, const std::string& price) {
 void Wallet::ToggleCoinShop() {
     const bool up = buyCoinsScreen->transform().localPosition().y > 0;
     buyCoinsScreen->GetComponent<engine::BoxCollider>()->enabled = up;
-    host_->StartCoroutine(up ? scrollBuyMoney(0, 1.75f) : scrollBuyMoney(1, -1.75f), "scrollBuyMoney");
+    host_->StartCoroutine(up ? scrollBuyMoney(0, 1.75f) : scrollBuyMoney(1, -1.75f),
+                          "scrollBuyMoney");
 }
 
 engine::Routine Wallet::scrollBuyMoney(float time, float speed) {

@@ -8,8 +8,9 @@
 #include "game/economy/Addresses.h"
 #include "game/economy/Credits.h"
 #include "game/economy/DailyRecord.h"
+#include "game/economy/Wallet.h"
 #include "game/economy/WholeNumber.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 

@@ -3,7 +3,8 @@
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "game/economy/Credits.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/economy/Wallet.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 

@@ -7,9 +7,14 @@
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/ImageCodec.h"
+#include "game/catalog/ItemLists.h"
+#include "game/economy/Adverts.h"
 #include "game/economy/PhotoFiles.h"
+#include "game/economy/Photos.h"
+#include "game/economy/Wallet.h"
 #include "game/wardrobe/Input.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/wardrobe/Outfit.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/components/AudioSource.h"
+#include "engine/components/TextMesh.h"
 #include "engine/platform/DeviceCameras.h"
 #include "engine/platform/TouchKeyboard.h"
 #include "engine/scene/Behaviour.h"
@@ -76,8 +77,8 @@ class Photos {
     void EditPostPressed();
 
   public:
-    // The parts this one works with and the behaviour that runs its routines, set by the
-    // controller that holds them all.
+    // The parts this one works with and the behaviour that runs its routines, set by the controller
+    // that holds them all.
     Outfit* outfit_ = nullptr;
     ItemLists* lists_ = nullptr;
     Panels* panels_ = nullptr;

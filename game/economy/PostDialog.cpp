@@ -1,9 +1,11 @@
 #include <string>
 
 #include "engine/components/Renderer.h"
+#include "engine/components/TextMesh.h"
 #include "engine/core/Engine.h"
+#include "game/economy/Photos.h"
 #include "game/native/FacebookManager.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 

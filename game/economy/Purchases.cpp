@@ -3,15 +3,20 @@
 #include <string>
 
 #include "engine/components/Animation.h"
+#include "engine/components/BoxCollider.h"
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "game/catalog/EntryNames.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
 #include "game/data/ItemKinds.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/economy/Wallet.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Gesture.h"
+#include "game/wardrobe/Outfit.h"
 
 namespace game {
 
@@ -76,8 +81,9 @@ void Wallet::LockedItemClicked() {
         dialog.setLocalScale({1, 1, 1});
         dialog.setLocalPosition({0, 0, 2});
         panels_->colorPickerBound->gameObject().SetActive(false);
-        for (auto* panel : {&panels_->colorHolder, &panels_->colorHolderTop, &panels_->colorHolderPants, &panels_->colorHolderDress,
-                            &panels_->colorHolderShoes})
+        for (auto* panel :
+             {&panels_->colorHolder, &panels_->colorHolderTop, &panels_->colorHolderPants,
+              &panels_->colorHolderDress, &panels_->colorHolderShoes})
             (*panel)->SetActive(false);
         gesture_->previousItemName.clear();
     }
@@ -202,8 +208,9 @@ void Wallet::WearBoughtGarment(GameObject& entry, ItemKind kind) {
 }
 
 void Wallet::WearBoughtTights(GameObject& entry, ItemKind) {
-    outfit_->tempCarapa = gesture_->clickedItem == "Carapa01" ? nullptr
-                                           : engine::Resources::Load<engine::Texture>(entry.name());
+    outfit_->tempCarapa = gesture_->clickedItem == "Carapa01"
+                              ? nullptr
+                              : engine::Resources::Load<engine::Texture>(entry.name());
     Ref<GameObject> body = ChildNamed(*outfit_->doll, "Telo");
     if (!body)
         throw engine::MissingReference("the doll has no \"Telo\"");

@@ -7,11 +7,13 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/ColorText.h"
 #include "game/catalog/EntryNames.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/economy/Wallet.h"
+#include "game/wardrobe/Outfit.h"
 
 namespace game {
 
@@ -58,8 +60,10 @@ Color TintInName(const std::string& name) {
 }  // namespace
 
 Ref<GameObject>* Wallet::TexcatGarment() {
-    const std::pair<const char*, Ref<GameObject>*> kinds[] = {
-        {"Top", &outfit_->curTop}, {"Pants", &outfit_->curPants}, {"Dress", &outfit_->curDress}, {"Shoes", &outfit_->curShoes}};
+    const std::pair<const char*, Ref<GameObject>*> kinds[] = {{"Top", &outfit_->curTop},
+                                                              {"Pants", &outfit_->curPants},
+                                                              {"Dress", &outfit_->curDress},
+                                                              {"Shoes", &outfit_->curShoes}};
     for (const auto& [kind, slot] : kinds)
         if (lists_->texcat == kind)
             return slot;
@@ -110,9 +114,8 @@ void Wallet::BuyItemZaUnikatneTeksture() {
     ApplyBoughtTexture(*garment, texture, name);
 }
 
-void Wallet::ApplyBoughtTexture(const Ref<GameObject>& garment,
-                                   const engine::TexturePtr& picture,
-                                   const std::string& thumbnail) {
+void Wallet::ApplyBoughtTexture(const Ref<GameObject>& garment, const engine::TexturePtr& picture,
+                                const std::string& thumbnail) {
     const bool tinted =
         Tinted(EntryProperties(zzBuyItem->transform().parent()->gameObject()).texColor);
     // With nothing worn to show it on, the texture stays bought: its flag went in with the coins.

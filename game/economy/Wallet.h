@@ -15,7 +15,6 @@ class Outfit;
 class ItemLists;
 class Panels;
 class Adverts;
-class Photos;
 class Stages;
 class Gesture;
 
@@ -38,7 +37,6 @@ class Wallet {
     int svotaZaDodavanje = 0;
     bool pokupioVrednostiZaCene = false;
     bool proverioDaNemaNet = false, proverioDaNeRadiServer = false;
-
 
     // ---- operations
     // The stored balance at start; a value that is not a number of coins is logged and kept.
@@ -117,13 +115,12 @@ class Wallet {
     void ShowNoInternetNotice();
 
   public:
-    // The parts this one works with and the behaviour that runs its routines, set by the
-    // controller that holds them all.
+    // The parts this one works with and the behaviour that runs its routines, set by the controller
+    // that holds them all.
     Outfit* outfit_ = nullptr;
     ItemLists* lists_ = nullptr;
     Panels* panels_ = nullptr;
     Adverts* adverts_ = nullptr;
-    Photos* photos_ = nullptr;
     Stages* stages_ = nullptr;
     Gesture* gesture_ = nullptr;
     engine::Behaviour* host_ = nullptr;

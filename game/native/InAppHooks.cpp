@@ -1,9 +1,9 @@
 // The wardrobe's purchase buttons and the coin shop's like offer.
 #include "engine/core/Engine.h"
+#include "game/economy/Wallet.h"
 #include "game/native/Bindings.h"
 #include "game/native/FacebookManager.h"
 #include "game/native/KorvantaCMS.h"
-#include "game/wardrobe/Scrolling.h"
 
 namespace game {
 

@@ -7,10 +7,13 @@
 #include "engine/components/ui/Text.h"
 #include "engine/core/Engine.h"
 #include "game/catalog/EntryNames.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/AccessoryKinds.h"
 #include "game/panels/PanelSteps.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Outfit.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 
@@ -77,20 +80,22 @@ void Panels::FillAccessoryStrip(const std::string& builder) {
                            (pageOne->mainTexture() ? pageOne->mainTexture()->name : "null"));
 
     const Color white = Color::white();
-    lists_->LoadItemsAcc(ChildAt(*lists_->kategorije, 0), std::string(kind->kind.noneTile), "", pageOne, "", "", "",
-                 "", 1, white, white, "unlocked");
+    lists_->LoadItemsAcc(ChildAt(*lists_->kategorije, 0), std::string(kind->kind.noneTile), "",
+                         pageOne, "", "", "", "", 1, white, white, "unlocked");
     for (size_t i = 0; i < kind->variants.size(); ++i) {
         const bool firstPage = i < kVariantsPerPage;
         if (i == kVariantsPerPage)
             pageTwo->setMainTexture(engine::Resources::Load<engine::Texture>(atlas + " 1"));
         const AccessoryVariant& v = kind->variants[i];
-        lists_->LoadItemsAcc(ChildAt(*lists_->kategorije, static_cast<int>(i % kVariantsPerPage) + 1),
-                     std::string(kind->kind.kindWord), std::string(v.model),
-                     firstPage ? pageOne : pageTwo, TwoDigits(static_cast<int>(i) + 1),
-                     std::string(v.texture), std::string(v.decal), v.hasDecalColor ? "on" : "", 1,
-                     v.color, v.decalColor, firstPage ? "unlocked" : "locked99");
+        lists_->LoadItemsAcc(
+            ChildAt(*lists_->kategorije, static_cast<int>(i % kVariantsPerPage) + 1),
+            std::string(kind->kind.kindWord), std::string(v.model), firstPage ? pageOne : pageTwo,
+            TwoDigits(static_cast<int>(i) + 1), std::string(v.texture), std::string(v.decal),
+            v.hasDecalColor ? "on" : "", 1, v.color, v.decalColor,
+            firstPage ? "unlocked" : "locked99");
     }
-    lists_->LoadItemsAcc(lists_->lastChild, "zzzzzz", "", nullptr, "", "", "", "", 1, white, white, "");
+    lists_->LoadItemsAcc(lists_->lastChild, "zzzzzz", "", nullptr, "", "", "", "", 1, white, white,
+                         "");
 
     Transform& marker = *(this->*fields.marker);
     Ref<GameObject> tile;

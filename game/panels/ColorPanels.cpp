@@ -1,11 +1,14 @@
 // The garment colour panels: one frame that reads each builder's row of the panel table.
 #include "engine/core/Engine.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/ItemKinds.h"
 #include "game/data/PanelTables.h"
 #include "game/panels/PanelFrame.h"
 #include "game/panels/PanelTokens.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Gesture.h"
+#include "game/wardrobe/Outfit.h"
 
 namespace game {
 
@@ -38,8 +41,7 @@ bool WearsGameTexture(GameObject& garment) {
 }
 
 // The last entry whose colour equals the worn colour gets the marker.
-void MarkWornColour(Panels& s, const data::PanelRow& row, const ItemKindRow& k,
-                    GameObject& worn) {
+void MarkWornColour(Panels& s, const data::PanelRow& row, const ItemKindRow& k, GameObject& worn) {
     const Color wornColour = ColourMaterial(worn, row.kind).color();
     // Such a top is coloured unscaled under a decal, so 0.7 of a cube never equals it.
     const bool scaled = row.topDiagnostics && worn.name().rfind("majica09", 0) == 0;
@@ -69,11 +71,11 @@ void MakeThumbnails(Panels& s, const data::PanelRow& row, const Ref<GameObject>&
         const Color c = Resolve(tint, s.outfit_->colorsC);
         const float lock = t.locked ? kLocked : kFree;
         if (t.shared)
-            s.lists_->LoadUniversalTextures(s.gesture_->clickedItem, s.lists_->textureThumb, panel, t.index, lock, c, decal,
-                                    decalColour);
+            s.lists_->LoadUniversalTextures(s.gesture_->clickedItem, s.lists_->textureThumb, panel,
+                                            t.index, lock, c, decal, decalColour);
         else
-            s.lists_->LoadTextures(s.gesture_->clickedItem, s.lists_->colorClothes, panel, t.index, lock, c, decal,
-                           decalColour);
+            s.lists_->LoadTextures(s.gesture_->clickedItem, s.lists_->colorClothes, panel, t.index,
+                                   lock, c, decal, decalColour);
     }
 }
 
@@ -81,8 +83,8 @@ void MakeCubes(Panels& s, const data::PanelRow& row, const Ref<GameObject>& pane
     for (const data::PanelCube& cube : row.cubes) {
         const data::PanelColor& colour =
             cube.index == row.replaced.index ? row.replaced.color : cube.color;
-        s.lists_->LoadColors(s.lists_->rBr++, s.lists_->colorClothes, panel, Resolve(colour, s.outfit_->colorsC), cube.index, 0,
-                     "unlocked");
+        s.lists_->LoadColors(s.lists_->rBr++, s.lists_->colorClothes, panel,
+                             Resolve(colour, s.outfit_->colorsC), cube.index, 0, "unlocked");
     }
 }
 
@@ -110,16 +112,18 @@ void BuildPanel(Panels& s, const data::PanelRow& row) {
         s.lists_->pomPos = kFirstPanelEntry;
         s.lists_->rBr = row.cube0 ? 2 : 1;
         if (row.cube0)
-            s.lists_->LoadColors(1, s.lists_->colorClothes, panel, Resolve(row.cube0Color, s.outfit_->colorsC), 0, 0,
-                         std::string(row.cube0Condition));
+            s.lists_->LoadColors(1, s.lists_->colorClothes, panel,
+                                 Resolve(row.cube0Color, s.outfit_->colorsC), 0, 0,
+                                 std::string(row.cube0Condition));
     }
     MakeThumbnails(s, row, panel);
     MakeCubes(s, row, panel);
     if (end.textureSpacer)
-        s.lists_->LoadUniversalTextures("zzzzzz", s.lists_->lastChild, panel, "99", s.lists_->pomPos, Color::white(), "",
-                                Color::white());
+        s.lists_->LoadUniversalTextures("zzzzzz", s.lists_->lastChild, panel, "99",
+                                        s.lists_->pomPos, Color::white(), "", Color::white());
     else
-        s.lists_->LoadColors(s.lists_->rBr++, s.lists_->lastChild, panel, s.outfit_->colors.at(11), 11, 0, "unlocked");
+        s.lists_->LoadColors(s.lists_->rBr++, s.lists_->lastChild, panel, s.outfit_->colors.at(11),
+                             11, 0, "unlocked");
 
     if (WearsGameTexture(worn)) {
         // The texture pass finds the worn texture's thumbnail instead.

@@ -1,11 +1,16 @@
 // Eye and tights entries: the eye picture on both eyes with the make-up panel, the tights
 // picture as the body's decal with the (empty) shoe colour panel.
 #include "engine/core/Engine.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/ItemKinds.h"
+#include "game/economy/Wallet.h"
 #include "game/panels/PanelSteps.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Gesture.h"
+#include "game/wardrobe/Outfit.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 
@@ -68,10 +73,12 @@ void Panels::CarapaSelected() {
         return;
     }
 
-    outfit_->tempCarapa =
-        gesture_->clickedItem == kNoTights ? nullptr : engine::Resources::Load<engine::Texture>(gesture_->clickedItem);
+    outfit_->tempCarapa = gesture_->clickedItem == kNoTights
+                              ? nullptr
+                              : engine::Resources::Load<engine::Texture>(gesture_->clickedItem);
     OwnMaterial(*ChildNamed(*outfit_->doll, "Telo")).SetTexture("_DecalTex", outfit_->tempCarapa);
-    engine::Debug::Log("Carapa " + (outfit_->tempCarapa ? outfit_->tempCarapa->name : std::string("null")));
+    engine::Debug::Log("Carapa " +
+                       (outfit_->tempCarapa ? outfit_->tempCarapa->name : std::string("null")));
 
     OpenPanelCollider(*this);
     colorPickerBound->gameObject().SetActive(true);

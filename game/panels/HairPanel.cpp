@@ -1,11 +1,15 @@
 // Choosing a free hairstyle and the hair-colour panel, built once a run.
 #include "engine/core/Engine.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/ItemKinds.h"
 #include "game/data/PanelTables.h"
 #include "game/panels/PanelFrame.h"
 #include "game/panels/PanelTokens.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Gesture.h"
+#include "game/wardrobe/Outfit.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 
@@ -29,12 +33,13 @@ void BuildHairPanel(Panels& s) {
     for (const data::HairCube& cube : data::HairCubes()) {
         // The first cube takes running number 1; the others count on from `rBr`.
         const int running = br++ == 1 ? 1 : s.lists_->rBr++;
-        s.lists_->LoadColorsZaFrizure(running, s.lists_->colorCube, s.colorHolder, Resolve(cube.color, s.outfit_->colors),
-                              std::string(cube.index), kHairSpecular,
-                              Resolve(cube.specularColor, s.outfit_->colors), "", decalColour,
-                              std::string(cube.condition));
+        s.lists_->LoadColorsZaFrizure(
+            running, s.lists_->colorCube, s.colorHolder, Resolve(cube.color, s.outfit_->colors),
+            std::string(cube.index), kHairSpecular, Resolve(cube.specularColor, s.outfit_->colors),
+            "", decalColour, std::string(cube.condition));
     }
-    s.lists_->LoadColors(s.lists_->rBr++, s.lists_->lastChild, s.colorHolder, s.outfit_->colors.at(11), kSpacerIndex, 0, "unlocked");
+    s.lists_->LoadColors(s.lists_->rBr++, s.lists_->lastChild, s.colorHolder,
+                         s.outfit_->colors.at(11), kSpacerIndex, 0, "unlocked");
     // Nothing is built while the colour-panel frame is hidden.
     if (Ref<GameObject> first = ChildAt(*s.colorHolder, 0)) {
         PlaceOnPanelEntry(*s.selectorColorHair, first->transform(),
@@ -49,7 +54,8 @@ void Panels::OtkljucanaFrizuraSelected() {
         return;
     outfit_->curHair = ChildNamed(*outfit_->doll, gesture_->clickedItem);
     if (!outfit_->curHair)
-        throw engine::MissingReference("no hairstyle \"" + gesture_->clickedItem + "\" on the doll");
+        throw engine::MissingReference("no hairstyle \"" + gesture_->clickedItem +
+                                       "\" on the doll");
     OwnMaterial(*outfit_->curHair).setColor(outfit_->curColor);
     lists_->DeselectOthers(outfit_->curHair, KindCode(ItemKind::Hair));
     outfit_->firstHair = false;
@@ -70,7 +76,8 @@ void Panels::OtkljucanaFrizuraSelected() {
     colorHolder->SetActive(true);
     stages_->camMove = stages_->zoomedOutOnClick ? 13 : 8;
 
-    if (colorPickerBound->gameObject().activeSelf() && gesture_->selectedItemName == gesture_->previousItemName) {
+    if (colorPickerBound->gameObject().activeSelf() &&
+        gesture_->selectedItemName == gesture_->previousItemName) {
         if (gesture_->force <= kCloseForce) {
             colorPickerBound->gameObject().SetActive(false);
             colorHolder->SetActive(false);

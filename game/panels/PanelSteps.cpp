@@ -2,6 +2,8 @@
 
 #include "engine/components/BoxCollider.h"
 #include "engine/core/Engine.h"
+#include "game/wardrobe/Gesture.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game::panel_steps {
 

@@ -4,7 +4,8 @@
 
 #include "game/data/AccessoryKinds.h"
 #include "game/data/ItemKinds.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Outfit.h"
 
 // Steps the accessory, eye and tights handlers share.
 namespace game::panel_steps {

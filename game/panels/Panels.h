@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
 #include "game/data/ItemKinds.h"
 
@@ -9,8 +8,6 @@ namespace game {
 class Outfit;
 class ItemLists;
 class Wallet;
-class Adverts;
-class Photos;
 class Stages;
 class Gesture;
 
@@ -60,16 +57,13 @@ class Panels {
     void PlaceSelector(Transform& marker, GameObject& entry);
 
   public:
-    // The parts this one works with and the behaviour that runs its routines, set by the
-    // controller that holds them all.
+    // The parts this one works with, set by the controller
+    // that holds them all.
     Outfit* outfit_ = nullptr;
     ItemLists* lists_ = nullptr;
     Wallet* wallet_ = nullptr;
-    Adverts* adverts_ = nullptr;
-    Photos* photos_ = nullptr;
     Stages* stages_ = nullptr;
     Gesture* gesture_ = nullptr;
-    engine::Behaviour* host_ = nullptr;
 };
 
 }  // namespace game

@@ -7,12 +7,16 @@
 #include "engine/components/ui/Text.h"
 #include "engine/core/Engine.h"
 #include "game/catalog/ColorText.h"
+#include "game/catalog/ItemLists.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/AccessoryKinds.h"
+#include "game/economy/Wallet.h"
 #include "game/panels/PanelSteps.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/panels/Panels.h"
+#include "game/wardrobe/Gesture.h"
+#include "game/wardrobe/Outfit.h"
 
 namespace game {
 

@@ -2,18 +2,9 @@
 
 #include <string>
 
-#include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
 
 namespace game {
-
-class Outfit;
-class ItemLists;
-class Panels;
-class Wallet;
-class Adverts;
-class Photos;
-class Stages;
 
 // The finger's press, drag and release, and what they picked.
 class Gesture {
@@ -26,18 +17,6 @@ class Gesture {
     // The list a drag scrolls.
     int sideMenuButtonIndex = 0;
     std::string selectedItemName, previousItemName, previousClicked;
-
-  public:
-    // The parts this one works with and the behaviour that runs its routines, set by the
-    // controller that holds them all.
-    Outfit* outfit_ = nullptr;
-    ItemLists* lists_ = nullptr;
-    Panels* panels_ = nullptr;
-    Wallet* wallet_ = nullptr;
-    Adverts* adverts_ = nullptr;
-    Photos* photos_ = nullptr;
-    Stages* stages_ = nullptr;
-    engine::Behaviour* host_ = nullptr;
 };
 
 }  // namespace game

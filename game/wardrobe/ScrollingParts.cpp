@@ -1,4 +1,4 @@
-// The wardrobe controller's parts, linked to each other.
+// The wardrobe controller's parts, linked to the parts each works with.
 #include "game/wardrobe/Scrolling.h"
 
 namespace game {
@@ -18,18 +18,9 @@ Scrolling::Scrolling(const Scrolling& other)
 }
 
 void Scrolling::LinkParts() {
-    outfit.lists_ = &lists;
-    outfit.panels_ = &panels;
-    outfit.wallet_ = &wallet;
-    outfit.adverts_ = &adverts;
-    outfit.photos_ = &photos;
-    outfit.stages_ = &stages;
-    outfit.gesture_ = &gesture;
-    outfit.host_ = this;
     lists.outfit_ = &outfit;
     lists.panels_ = &panels;
     lists.wallet_ = &wallet;
-    lists.adverts_ = &adverts;
     lists.photos_ = &photos;
     lists.stages_ = &stages;
     lists.gesture_ = &gesture;
@@ -37,26 +28,17 @@ void Scrolling::LinkParts() {
     panels.outfit_ = &outfit;
     panels.lists_ = &lists;
     panels.wallet_ = &wallet;
-    panels.adverts_ = &adverts;
-    panels.photos_ = &photos;
     panels.stages_ = &stages;
     panels.gesture_ = &gesture;
-    panels.host_ = this;
     wallet.outfit_ = &outfit;
     wallet.lists_ = &lists;
     wallet.panels_ = &panels;
     wallet.adverts_ = &adverts;
-    wallet.photos_ = &photos;
     wallet.stages_ = &stages;
     wallet.gesture_ = &gesture;
     wallet.host_ = this;
-    adverts.outfit_ = &outfit;
-    adverts.lists_ = &lists;
-    adverts.panels_ = &panels;
     adverts.wallet_ = &wallet;
-    adverts.photos_ = &photos;
     adverts.stages_ = &stages;
-    adverts.gesture_ = &gesture;
     adverts.host_ = this;
     photos.outfit_ = &outfit;
     photos.lists_ = &lists;
@@ -66,22 +48,7 @@ void Scrolling::LinkParts() {
     photos.stages_ = &stages;
     photos.gesture_ = &gesture;
     photos.host_ = this;
-    stages.outfit_ = &outfit;
-    stages.lists_ = &lists;
-    stages.panels_ = &panels;
-    stages.wallet_ = &wallet;
-    stages.adverts_ = &adverts;
     stages.photos_ = &photos;
-    stages.gesture_ = &gesture;
-    stages.host_ = this;
-    gesture.outfit_ = &outfit;
-    gesture.lists_ = &lists;
-    gesture.panels_ = &panels;
-    gesture.wallet_ = &wallet;
-    gesture.adverts_ = &adverts;
-    gesture.photos_ = &photos;
-    gesture.stages_ = &stages;
-    gesture.host_ = this;
 }
 
 }  // namespace game

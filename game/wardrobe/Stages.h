@@ -6,19 +6,12 @@
 #include "engine/components/AudioSource.h"
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
-#include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
 #include "game/wardrobe/CamGirl.h"
 
 namespace game {
 
-class Outfit;
-class ItemLists;
-class Panels;
-class Wallet;
-class Adverts;
 class Photos;
-class Gesture;
 
 // The screen's stages (dressing, pose, photo), the cameras and their moves, the bars and
 // buttons, the doll collider and the dialogs over them.
@@ -68,16 +61,9 @@ class Stages {
     void SwitchStageColliders(bool on);
 
   public:
-    // The parts this one works with and the behaviour that runs its routines, set by the
-    // controller that holds them all.
-    Outfit* outfit_ = nullptr;
-    ItemLists* lists_ = nullptr;
-    Panels* panels_ = nullptr;
-    Wallet* wallet_ = nullptr;
-    Adverts* adverts_ = nullptr;
+    // The parts this one works with, set by the controller
+    // that holds them all.
     Photos* photos_ = nullptr;
-    Gesture* gesture_ = nullptr;
-    engine::Behaviour* host_ = nullptr;
 };
 
 }  // namespace game
