@@ -205,6 +205,10 @@ nlohmann::json Driver::dump() const {
     return TakeSnapshot(engine());
 }
 
+void Driver::dump(const std::string& file) const {
+    WriteFile(file, dump().dump(2) + "\n");
+}
+
 void Driver::screenshot(const std::string& file) const {
     Engine& e = engine();
     if (!capture)
@@ -216,6 +220,10 @@ void Driver::screenshot(const std::string& file) const {
 
 Visibility Driver::visibility() const {
     return ProbeScreen(engine());
+}
+
+void Driver::visibility(const std::string& file) const {
+    WriteFile(file, visibility().ToJson().dump(2) + "\n");
 }
 
 void Driver::store(const std::string& key, const KeyValueStore::Value& value) {
@@ -255,80 +263,15 @@ void Driver::keyboardDone() {
     OpenKeyboard(engine()).Submit();
 }
 
-void Driver::execute(const ScriptCommand& c, std::ostream& out) {
-    using Op = ScriptCommand::Op;
-    switch (c.op) {
-        case Op::Frames:
-            frames(c.count);
-            break;
-        case Op::Seconds:
-            seconds(c.seconds);
-            break;
-        case Op::Tap:
-            tap(c.name);
-            break;
-        case Op::Press:
-            press(c.x, c.y);
-            break;
-        case Op::Move:
-            move(c.x, c.y);
-            break;
-        case Op::Release:
-            release();
-            break;
-        case Op::Drag:
-            drag(c.name, c.x, c.y, c.count);
-            break;
-        case Op::KeyBack:
-            keyBack();
-            break;
-        case Op::Message:
-            message(c.name, c.method, c.text);
-            break;
-        case Op::Dump:
-            if (c.text)
-                WriteFile(*c.text, dump().dump(2) + "\n");
-            else
-                out << dump().dump() << std::endl;
-            break;
-        case Op::Screenshot:
-            screenshot(c.name);
-            break;
-        case Op::Visibility:
-            WriteFile(c.name, visibility().ToJson().dump(2) + "\n");
-            break;
-        case Op::Store:
-            store(c.name, c.value);
-            break;
-        case Op::Restart:
-            restart();
-            break;
-        case Op::Touch:
-            touch(c.count, c.x, c.y);
-            break;
-        case Op::Untouch:
-            untouch(c.count);
-            break;
-        case Op::KeyboardType:
-            keyboard(c.name);
-            break;
-        case Op::KeyboardDone:
-            keyboardDone();
-            break;
-    }
-}
-
 int Driver::run(const Script& script, std::ostream& out, std::ostream& err) {
-    using Op = ScriptCommand::Op;
     for (const ScriptCommand& c : script.commands()) {
         // A game that has quit can still be looked at, but nothing more happens in it.
-        if (quitRequested() && c.op != Op::Dump && c.op != Op::Screenshot &&
-            c.op != Op::Visibility) {
+        if (quitRequested() && !c.looksOnly) {
             err << ScriptError(c.line, c.source, "not run, the game has quit").what() << std::endl;
             continue;
         }
         try {
-            execute(c, out);
+            c.run(*this, out);
         } catch (const std::exception& e) {
             err << ScriptError(c.line, c.source, e.what()).what() << std::endl;
             End();

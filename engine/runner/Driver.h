@@ -80,12 +80,14 @@ class Driver {
     // A native message, delivered at the start of the next frame.
     void message(const std::string& object, const std::string& method,
                  std::optional<std::string> text = std::nullopt);
-    // The snapshot of the game now.
+    // The snapshot of the game now, or written indented to a file.
     nlohmann::json dump() const;
+    void dump(const std::string& file) const;
     // Writes the screen as PNG.
     void screenshot(const std::string& file) const;
-    // Draws the screen as it stands and tells what it shows.
+    // Draws the screen as it stands and tells what it shows, or writes that to a file.
     Visibility visibility() const;
+    void visibility(const std::string& file) const;
     // Writes one key of the store now.
     void store(const std::string& key, const KeyValueStore::Value& value);
     // Ends the game (its destroy callbacks run) and starts it again from its first scene with
@@ -98,8 +100,6 @@ class Driver {
     void keyboard(const std::string& text);
     void keyboardDone();
 
-    // Runs one command; dumps without a file go to out.
-    void execute(const ScriptCommand& command, std::ostream& out);
     // Runs the script to its end, then ends the game and commits the store: 0 (1 when the
     // store cannot take the writes). On the first failing line: the message to err, the game
     // ended, nothing committed, 2. Once the game has asked to quit, only dump and screenshot

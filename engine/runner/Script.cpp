@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <sstream>
+
+#include "engine/runner/Driver.h"
 
 namespace engine {
 
@@ -74,133 +77,137 @@ float Number(const Word& w) {
     return v;
 }
 
-using Op = ScriptCommand::Op;
 using Args = std::vector<Word>;
+using Action = ScriptCommand::Action;
 
-struct Syntax {
+// Lines that play the game are not run once it has quit; lines that look at it still are.
+enum Reach { Plays, Looks };
+
+// A command: its word, its arguments and what it does.
+struct Command {
     const char* name;
     // Shown when the argument count is wrong.
     const char* usage;
     size_t minArgs, maxArgs;
-    void (*fill)(ScriptCommand&, const Args&);
+    Reach reach;
+    // Checks and converts the arguments into what the line does; throws Problem.
+    Action (*parse)(const Args&);
 };
 
-const Syntax kSyntax[] = {
-    {"frames", "frames N", 1, 1,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Frames;
-         c.count = WholeNumber(a[0], 0);
+const Command kCommands[] = {
+    {"frames", "frames N", 1, 1, Plays,
+     [](const Args& a) -> Action {
+         const int n = WholeNumber(a[0], 0);
+         return [n](Driver& d, std::ostream&) { d.frames(n); };
      }},
-    {"seconds", "seconds S", 1, 1,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Seconds;
-         c.seconds = Number(a[0]);
-         if (c.seconds < 0)
+    {"seconds", "seconds S", 1, 1, Plays,
+     [](const Args& a) -> Action {
+         const float s = Number(a[0]);
+         if (s < 0)
              throw Problem{"the time is negative"};
-         if (!FramesForSeconds(c.seconds))
+         if (!FramesForSeconds(s))
              throw Problem{"\"" + a[0].text + "\" seconds are more frames than a run can count"};
+         return [s](Driver& d, std::ostream&) { d.seconds(s); };
      }},
-    {"tap", "tap NAME", 1, 1,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Tap;
-         c.name = a[0].text;
+    {"tap", "tap NAME", 1, 1, Plays,
+     [](const Args& a) -> Action {
+         return [name = a[0].text](Driver& d, std::ostream&) { d.tap(name); };
      }},
-    {"press", "press X Y", 2, 2,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Press;
-         c.x = Number(a[0]);
-         c.y = Number(a[1]);
+    {"press", "press X Y", 2, 2, Plays,
+     [](const Args& a) -> Action {
+         const float x = Number(a[0]), y = Number(a[1]);
+         return [x, y](Driver& d, std::ostream&) { d.press(x, y); };
      }},
-    {"move", "move X Y", 2, 2,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Move;
-         c.x = Number(a[0]);
-         c.y = Number(a[1]);
+    {"move", "move X Y", 2, 2, Plays,
+     [](const Args& a) -> Action {
+         const float x = Number(a[0]), y = Number(a[1]);
+         return [x, y](Driver& d, std::ostream&) { d.move(x, y); };
      }},
-    {"release", "release", 0, 0, [](ScriptCommand& c, const Args&) { c.op = Op::Release; }},
-    {"drag", "drag NAME DX DY [N]", 3, 4,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Drag;
-         c.name = a[0].text;
-         c.x = Number(a[1]);
-         c.y = Number(a[2]);
-         c.count = a.size() > 3 ? WholeNumber(a[3], 1) : 10;
+    {"release", "release", 0, 0, Plays,
+     [](const Args&) -> Action { return [](Driver& d, std::ostream&) { d.release(); }; }},
+    {"drag", "drag NAME DX DY [N]", 3, 4, Plays,
+     [](const Args& a) -> Action {
+         const float dx = Number(a[1]), dy = Number(a[2]);
+         const int steps = a.size() > 3 ? WholeNumber(a[3], 1) : 10;
+         return [name = a[0].text, dx, dy, steps](Driver& d, std::ostream&) {
+             d.drag(name, dx, dy, steps);
+         };
      }},
-    {"key", "key back", 1, 1,
-     [](ScriptCommand& c, const Args& a) {
+    {"key", "key back", 1, 1, Plays,
+     [](const Args& a) -> Action {
          if (a[0].text != "back")
              throw Problem{"the only key is \"back\""};
-         c.op = Op::KeyBack;
+         return [](Driver& d, std::ostream&) { d.keyBack(); };
      }},
-    {"message", "message OBJECT METHOD [TEXT]", 2, 3,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Message;
-         c.name = a[0].text;
-         c.method = a[1].text;
+    {"message", "message OBJECT METHOD [TEXT]", 2, 3, Plays,
+     [](const Args& a) -> Action {
+         std::optional<std::string> text;
          if (a.size() > 2)
-             c.text = a[2].text;
+             text = a[2].text;
+         return [object = a[0].text, method = a[1].text, text](Driver& d, std::ostream&) {
+             d.message(object, method, text);
+         };
      }},
-    {"dump", "dump [FILE]", 0, 1,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Dump;
-         if (!a.empty())
-             c.text = a[0].text;
+    {"dump", "dump [FILE]", 0, 1, Looks,
+     [](const Args& a) -> Action {
+         if (a.empty())
+             return [](Driver& d, std::ostream& out) { out << d.dump().dump() << std::endl; };
+         return [file = a[0].text](Driver& d, std::ostream&) { d.dump(file); };
      }},
-    {"screenshot", "screenshot FILE", 1, 1,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Screenshot;
-         c.name = a[0].text;
+    {"screenshot", "screenshot FILE", 1, 1, Looks,
+     [](const Args& a) -> Action {
+         return [file = a[0].text](Driver& d, std::ostream&) { d.screenshot(file); };
      }},
-    {"visibility", "visibility FILE", 1, 1,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Visibility;
-         c.name = a[0].text;
+    {"visibility", "visibility FILE", 1, 1, Looks,
+     [](const Args& a) -> Action {
+         return [file = a[0].text](Driver& d, std::ostream&) { d.visibility(file); };
      }},
-    {"store", "store KEY int|float|string VALUE", 3, 3,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Store;
-         c.name = a[0].text;
+    {"store", "store KEY int|float|string VALUE", 3, 3, Plays,
+     [](const Args& a) -> Action {
          const std::string& type = a[1].text;
+         KeyValueStore::Value value;
          if (type == "int")
-             c.value = WholeNumber(a[2], std::numeric_limits<int>::min());
+             value = WholeNumber(a[2], std::numeric_limits<int>::min());
          else if (type == "float")
-             c.value = Number(a[2]);
+             value = Number(a[2]);
          else if (type == "string")
-             c.value = a[2].text;
+             value = a[2].text;
          else
              throw Problem{"the type \"" + type + "\" is not int, float or string"};
+         return [key = a[0].text, value](Driver& d, std::ostream&) { d.store(key, value); };
      }},
-    {"restart", "restart", 0, 0, [](ScriptCommand& c, const Args&) { c.op = Op::Restart; }},
-    {"touch", "touch I X Y", 3, 3,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Touch;
-         c.count = WholeNumber(a[0], 0);
-         c.x = Number(a[1]);
-         c.y = Number(a[2]);
+    {"restart", "restart", 0, 0, Plays,
+     [](const Args&) -> Action { return [](Driver& d, std::ostream&) { d.restart(); }; }},
+    {"touch", "touch I X Y", 3, 3, Plays,
+     [](const Args& a) -> Action {
+         const int finger = WholeNumber(a[0], 0);
+         const float x = Number(a[1]), y = Number(a[2]);
+         return [finger, x, y](Driver& d, std::ostream&) { d.touch(finger, x, y); };
      }},
-    {"untouch", "untouch I", 1, 1,
-     [](ScriptCommand& c, const Args& a) {
-         c.op = Op::Untouch;
-         c.count = WholeNumber(a[0], 0);
+    {"untouch", "untouch I", 1, 1, Plays,
+     [](const Args& a) -> Action {
+         return [finger = WholeNumber(a[0], 0)](Driver& d, std::ostream&) { d.untouch(finger); };
      }},
-    {"keyboard", "keyboard TEXT|done", 1, 1,
-     [](ScriptCommand& c, const Args& a) {
-         bool done = a[0].text == "done" && !a[0].quoted;
-         c.op = done ? Op::KeyboardDone : Op::KeyboardType;
-         c.name = a[0].text;
+    {"keyboard", "keyboard TEXT|done", 1, 1, Plays,
+     [](const Args& a) -> Action {
+         // A quoted "done" is typed.
+         if (a[0].text == "done" && !a[0].quoted)
+             return [](Driver& d, std::ostream&) { d.keyboardDone(); };
+         return [text = a[0].text](Driver& d, std::ostream&) { d.keyboard(text); };
      }},
 };
 
 ScriptCommand ParseLine(const std::vector<Word>& words) {
     const std::string& verb = words[0].text;
-    for (const Syntax& s : kSyntax) {
-        if (verb != s.name)
+    for (const Command& command : kCommands) {
+        if (verb != command.name)
             continue;
         Args args(words.begin() + 1, words.end());
-        if (args.size() < s.minArgs || args.size() > s.maxArgs)
-            throw Problem{std::string("expected \"") + s.usage + "\""};
+        if (args.size() < command.minArgs || args.size() > command.maxArgs)
+            throw Problem{std::string("expected \"") + command.usage + "\""};
         ScriptCommand c;
-        s.fill(c, args);
+        c.run = command.parse(args);
+        c.looksOnly = command.reach == Looks;
         return c;
     }
     throw Problem{"unknown command \"" + verb + "\""};

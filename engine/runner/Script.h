@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/platform/KeyValueStore.h"
 
 namespace engine {
 
@@ -26,49 +26,20 @@ class ScriptError : public std::runtime_error {
     int line;
 };
 
-// One checked line of a headless script, its arguments already converted.
-struct ScriptCommand {
-    enum class Op {
-        Frames,
-        Seconds,
-        Tap,
-        Press,
-        Move,
-        Release,
-        Drag,
-        KeyBack,
-        Message,
-        Dump,
-        Screenshot,
-        Visibility,
-        Store,
-        Restart,
-        Touch,
-        Untouch,
-        KeyboardType,
-        KeyboardDone,
-    };
+class Driver;
 
-    // What the line does.
-    Op op = Op::Frames;
+// One checked line of a headless script, its arguments already converted into what it does.
+struct ScriptCommand {
+    // Plays the line on a driver; a dump without a file prints to out.
+    using Action = std::function<void(Driver&, std::ostream& out)>;
+
     // 1-based line number and the line as written, for error messages.
     int line = 0;
     std::string source;
-    // Object name (tap, drag, message), file (screenshot, visibility), store key or typed
-    // text.
-    std::string name;
-    // Method of a message.
-    std::string method;
-    // Text of a message, or the file of a dump; absent when not given.
-    std::optional<std::string> text;
-    // Screen point (press, move, touch) or distance (drag), in pixels.
-    float x = 0, y = 0;
-    // Frames to run, drag steps, or a finger.
-    int count = 0;
-    // Game time to run, for seconds.
-    float seconds = 0;
-    // The value to store.
-    KeyValueStore::Value value;
+    Action run;
+    // The line only looks at the game (dump, screenshot, visibility), so it still runs once
+    // the game has quit.
+    bool looksOnly = false;
 };
 
 // A headless script: one command a line, "#" starts a comment, arguments with blanks or "#"

@@ -168,7 +168,7 @@ TEST_F(DriverTest, EveryStartGetsNewServicesAndOnlyTheStoreAndFoldersAreKept) {
 }
 
 TEST_F(DriverTest, AfterAQuitNoFrameRunsAndTheRestOfTheScriptIsReported) {
-    const std::string shown = files / "shown.json";
+    const std::string shown = files / "shown.json", picture = files / "shown.png";
     int code =
         Run("message \"Main Camera\" Quit\n"
             "frames 5\n"
@@ -177,9 +177,12 @@ TEST_F(DriverTest, AfterAQuitNoFrameRunsAndTheRestOfTheScriptIsReported) {
             shown +
             "\"\n"
             "tap Target\n"
-            "store extra int 1\n");
+            "store extra int 1\n"
+            "screenshot \"" +
+            picture + "\"\n");
     // The quit game can still be looked at.
     EXPECT_TRUE(std::filesystem::exists(shown));
+    EXPECT_TRUE(std::filesystem::exists(picture));
     EXPECT_EQ(code, 0) << err.str();
     // The quit came with the first frame of its line; none ran after it.
     json snap = json::parse(out.str());

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 #include "engine/runner/Script.h"
+#include "tests/runner/RunnerScene.h"
 
-using engine::Script;
-using engine::ScriptCommand;
-using engine::ScriptError;
-using Op = ScriptCommand::Op;
-
+namespace runner_test {
 namespace {
+
+using nlohmann::json;
 
 struct BadScript {
     const char* what;
@@ -59,56 +61,91 @@ TEST(Script, ErrorQuotesTheLineAsWritten) {
     }
 }
 
-TEST(Script, QuotesKeepBlanksAndHashes) {
-    Script s = Script::Parse(
-        "tap \"Main Camera\"\n"
-        "message \"Main Camera\" Say \"01# two  spaces\"\n"
-        "message Bridge Ping\n"
-        "store \"a key\" string \"\"\n"
-        "frames 3 # the rest is a comment\n"
-        "keyboard done\n"
-        "keyboard \"done\"\n");
-    const auto& c = s.commands();
-    ASSERT_EQ(c.size(), 7u);
-    EXPECT_EQ(c[0].name, "Main Camera");
-    EXPECT_EQ(c[1].name, "Main Camera");
-    EXPECT_EQ(c[1].method, "Say");
-    EXPECT_EQ(c[1].text, "01# two  spaces");
-    EXPECT_EQ(c[2].text, std::nullopt);
-    EXPECT_EQ(c[3].name, "a key");
-    EXPECT_EQ(std::get<std::string>(c[3].value), "");
-    EXPECT_EQ(c[4].count, 3);
-    EXPECT_EQ(c[5].op, Op::KeyboardDone);
-    EXPECT_EQ(c[6].op, Op::KeyboardType);
-    EXPECT_EQ(c[6].name, "done");
-}
-
-TEST(Script, ArgumentsConvertAndDefaultsApply) {
+TEST(Script, CommandsKeepTheirLineAsWritten) {
     Script s = Script::Parse(
         "# a comment line\n"
         "drag Holder 0 -300\n"
-        "drag Holder 12.5 0 4\n"
-        "store money int -20\n"
-        "store zoom float 0.25\n"
-        "touch 1 100 200.5\n"
-        "seconds 0.75\n"
-        "key back\n"
-        "dump out.json\n");
+        "\n"
+        "  key back  # the rest is a comment\r\n");
     const auto& c = s.commands();
-    ASSERT_EQ(c.size(), 8u);
+    ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[0].line, 2);
-    EXPECT_EQ(c[0].count, 10);
-    EXPECT_FLOAT_EQ(c[0].y, -300);
-    EXPECT_EQ(c[1].count, 4);
-    EXPECT_FLOAT_EQ(c[1].x, 12.5f);
-    EXPECT_EQ(std::get<int>(c[2].value), -20);
-    EXPECT_EQ(std::get<float>(c[3].value), 0.25f);
-    EXPECT_EQ(c[4].op, Op::Touch);
-    EXPECT_EQ(c[4].count, 1);
-    EXPECT_FLOAT_EQ(c[4].y, 200.5f);
-    EXPECT_FLOAT_EQ(c[5].seconds, 0.75f);
-    EXPECT_EQ(c[6].op, Op::KeyBack);
-    EXPECT_EQ(c[7].text, "out.json");
+    EXPECT_EQ(c[0].source, "drag Holder 0 -300");
+    EXPECT_EQ(c[1].line, 4);
+    EXPECT_EQ(c[1].source, "key back  # the rest is a comment");
+}
+
+// Plays actions on a new game that has something for restart to undo, a finger for untouch
+// to lift and a keyboard to type in; then, once a frame has taken in their input, tells what a
+// test can see of it: the snapshot, the pointer and the fingers, what the probe saw and the
+// keyboard's text. One game at a time, as the engine has one current game.
+json Seen(const std::function<void(Driver&)>& actions) {
+    Driver d(RunnerGame());
+    d.touch(1, 50, 60);
+    d.frames(1);
+    d.engine().services.keyboard->Open("x", false);
+    actions(d);
+    d.frames(1);
+    const PlatformInput& in = d.engine().input;
+    json fingers = json::array();
+    for (const engine::Touch& t : in.touches())
+        fingers.push_back({t.fingerId, t.position.x, t.position.y, static_cast<int>(t.phase)});
+    const Probe& probe = ProbeOf(d);
+    const auto keyboard = d.engine().services.keyboard->current();
+    return {{"snapshot", d.dump()},
+            {"pointer", {in.mousePosition().x, in.mousePosition().y}},
+            {"fingers", fingers},
+            {"backs", probe.backs},
+            {"mostFingers", probe.fingers},
+            {"lastRelease", {probe.lastRelease.x, probe.lastRelease.y}},
+            {"keyboard", keyboard ? json{keyboard->text, keyboard->done} : json()}};
+}
+
+TEST(Script, EachLinePlaysItsDriverActionWithItsArguments) {
+    struct Case {
+        const char* lines;
+        // The same actions called on the driver directly.
+        std::function<void(Driver&)> call;
+    };
+    const Case cases[] = {
+        {"frames 3 # the rest is a comment", [](Driver& d) { d.frames(3); }},
+        {"seconds 0.75", [](Driver& d) { d.seconds(0.75f); }},
+        {"tap Target", [](Driver& d) { d.tap("Target"); }},
+        {"press 100 200.5", [](Driver& d) { d.press(100, 200.5f); }},
+        {"move 100 200.5", [](Driver& d) { d.move(100, 200.5f); }},
+        {"press 100 200.5\nrelease",
+         [](Driver& d) {
+             d.press(100, 200.5f);
+             d.release();
+         }},
+        {"drag Pad 0 -300", [](Driver& d) { d.drag("Pad", 0, -300, 10); }},
+        {"drag Pad 12.5 0 4", [](Driver& d) { d.drag("Pad", 12.5f, 0, 4); }},
+        {"key back", [](Driver& d) { d.keyBack(); }},
+        {"message \"Main Camera\" Say \"01# two  spaces\"",
+         [](Driver& d) { d.message("Main Camera", "Say", "01# two  spaces"); }},
+        // Without a text the message carries none, not an empty one.
+        {"message \"Main Camera\" Say", [](Driver& d) { d.message("Main Camera", "Say"); }},
+        {"store money int -20", [](Driver& d) { d.store("money", -20); }},
+        {"store zoom float 0.25", [](Driver& d) { d.store("zoom", 0.25f); }},
+        {"store \"a key\" string \"\"", [](Driver& d) { d.store("a key", std::string()); }},
+        {"restart", [](Driver& d) { d.restart(); }},
+        {"touch 1 100 200.5", [](Driver& d) { d.touch(1, 100, 200.5f); }},
+        {"untouch 1", [](Driver& d) { d.untouch(1); }},
+        {"keyboard \"a b\"", [](Driver& d) { d.keyboard("a b"); }},
+        {"keyboard done", [](Driver& d) { d.keyboardDone(); }},
+        {"keyboard \"done\"", [](Driver& d) { d.keyboard("done"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const Script script = Script::Parse(c.lines);
+        std::ostringstream out;
+        json played = Seen([&](Driver& d) {
+            for (const ScriptCommand& command : script.commands())
+                command.run(d, out);
+        });
+        EXPECT_EQ(played, Seen(c.call));
+        EXPECT_EQ(out.str(), "");
+    }
 }
 
 TEST(Script, SecondsRunWholeFramesThatFit) {
@@ -135,3 +172,4 @@ TEST(Script, SecondsRunWholeFramesThatFit) {
 }
 
 }  // namespace
+}  // namespace runner_test
