@@ -2,11 +2,11 @@
 #include <optional>
 #include <string>
 
-#include "economy/EconomyRun.h"
 #include "engine/components/Animator.h"
 #include "engine/platform/standin/MemoryStore.h"
 #include "game/economy/Credits.h"
 #include "game/economy/DailyRecord.h"
+#include "tests/economy/EconomyRun.h"
 
 using namespace economy_test;
 

@@ -1,9 +1,9 @@
 #include <string>
 #include <tuple>
 
-#include "economy/EconomyRun.h"
 #include "engine/components/Renderer.h"
-#include "support/FailingStore.h"
+#include "tests/economy/EconomyRun.h"
+#include "tests/support/FailingStore.h"
 
 using namespace economy_test;
 using engine::Vector3;

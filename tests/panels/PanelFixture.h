@@ -5,7 +5,7 @@
 #include "engine/components/Renderer.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/wardrobe/GarmentKind.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace panels_test {
 

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "engine/render/SoftwareRenderer.h"
-#include "panels/PanelFixture.h"
+#include "tests/panels/PanelFixture.h"
 
 using namespace panels_test;
 using game::kPants;

@@ -16,7 +16,7 @@
 #include "engine/components/TextMesh.h"
 #include "engine/platform/standin/Recorders.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace scene_test {
 

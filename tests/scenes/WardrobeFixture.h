@@ -17,7 +17,7 @@
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace scene_test {
 

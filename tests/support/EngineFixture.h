@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "support/LogLines.h"
+#include "tests/support/LogLines.h"
 
 namespace testing_support {
 

@@ -8,12 +8,12 @@
 
 #include "app/lib/AppServices.h"
 #include "app/lib/GameFactory.h"
-#include "engine/platform/TempDir.h"
 #include "engine/platform/standin/MemoryStore.h"
 #include "engine/runner/Driver.h"
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Scrolling.h"
-#include "support/LogLines.h"
+#include "tests/engine/platform/TempDir.h"
+#include "tests/support/LogLines.h"
 
 namespace testing_support {
 

@@ -9,7 +9,7 @@
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
 #include "game/wardrobe/WardrobeTables.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace testing_support {
 

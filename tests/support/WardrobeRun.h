@@ -13,7 +13,7 @@
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
-#include "support/LogLines.h"
+#include "tests/support/LogLines.h"
 
 namespace wardrobe_test {
 

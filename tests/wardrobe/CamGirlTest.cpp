@@ -1,7 +1,7 @@
 #include <string>
 
 #include "game/wardrobe/EnableCollider.h"
-#include "support/WardrobeFixture.h"
+#include "tests/support/WardrobeFixture.h"
 
 using namespace engine;
 using game::Input;

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "support/WardrobeFixture.h"
+#include "tests/support/WardrobeFixture.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // colour, with which factor, and when the rim comes along.
 #include "engine/core/Engine.h"
 #include "game/wardrobe/GarmentKind.h"
-#include "wardrobe/PickingFixture.h"
+#include "tests/wardrobe/PickingFixture.h"
 
 using namespace picking_test;
 using engine::Color;

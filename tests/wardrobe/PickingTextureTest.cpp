@@ -2,7 +2,7 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/ColorText.h"
 #include "game/wardrobe/PickingTables.h"
-#include "wardrobe/PickingFixture.h"
+#include "tests/wardrobe/PickingFixture.h"
 
 using namespace picking_test;
 using engine::Color;

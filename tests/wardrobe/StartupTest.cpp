@@ -4,7 +4,7 @@
 
 #include "engine/components/TextMesh.h"
 #include "engine/resources/Material.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 using namespace engine;
 using wardrobe_test::WardrobeRun;

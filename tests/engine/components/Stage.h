@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "support/Approx.h"
+#include "tests/support/Approx.h"
 
 namespace engine_test {
 
