@@ -8,14 +8,14 @@
 #include "engine/components/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "game/data/Catalog.h"
-#include "tests/scenes/WardrobeFixture.h"
+#include "tests/scenes/LoadedWardrobeFixture.h"
 
 using namespace scene_test;
 using engine::Renderer;
 
 namespace {
 
-using WardrobeDollTest = WardrobeFixture;
+using WardrobeDollTest = LoadedWardrobeFixture;
 
 constexpr std::string_view kWearables[] = {"frizura", "majica",    "haljina", "pantalone", "obuca",
                                            "Naocare", "Narukvica", "Ogrlica", "Torbica",   "kaput"};

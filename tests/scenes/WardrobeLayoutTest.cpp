@@ -12,7 +12,7 @@
 #include "engine/render/Visibility.h"
 #include "game/native/PrivacyPolicyLoader.h"
 #include "game/scenes/WardrobeTables.h"
-#include "tests/scenes/WardrobeFixture.h"
+#include "tests/scenes/LoadedWardrobeFixture.h"
 
 using namespace scene_test;
 using engine::Camera;
@@ -21,7 +21,7 @@ using engine::Renderer;
 namespace {
 
 // On the default 1080 x 1920 screen, 9:16.
-class WardrobeLayoutTest : public WardrobeFixture {
+class WardrobeLayoutTest : public LoadedWardrobeFixture {
   protected:
     Camera& ui() { return *controller().thisCamera; }
 

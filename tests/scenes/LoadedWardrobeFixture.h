@@ -29,7 +29,7 @@ using wardrobe_test::kAssets;
 // The wardrobe scene loaded as the game loads it and run for one frame. Which objects were
 // active while the scene was built is kept, since the controller finds objects by name
 // then, before its start-up hides many of them.
-class WardrobeFixture : public wardrobe_test::WardrobeRun {
+class LoadedWardrobeFixture : public wardrobe_test::WardrobeRun {
   protected:
     void SetUp() override {
         Start([this](engine::Engine& e) {
