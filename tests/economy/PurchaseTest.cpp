@@ -3,15 +3,16 @@
 
 #include "engine/components/Renderer.h"
 #include "tests/economy/EconomyRun.h"
+#include "tests/support/Colors.h"
 #include "tests/support/FailingStore.h"
 
 using namespace economy_test;
 using engine::Vector3;
 using game::EntryProperties;
+using testing_support::kRed;
 
 namespace {
 
-const Color kRed{1, 0, 0, 1};
 const Color kHairColour{0.4f, 0.2f, 0.1f, 1};
 
 class PurchaseTest : public EconomyRun {

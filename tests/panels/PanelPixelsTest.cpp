@@ -5,10 +5,12 @@
 
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/panels/PanelFixture.h"
+#include "tests/support/Phone.h"
 
 using namespace panels_test;
 using game::kPants;
 using game::kTop;
+using testing_support::kPhone;
 
 namespace {
 
@@ -26,8 +28,8 @@ class PanelPixelsTest : public PanelTest {
   protected:
     void SetUp() override {
         PanelTest::SetUp();
-        engine.screenWidth = 540;
-        engine.screenHeight = 960;
+        engine.screenWidth = kPhone.width;
+        engine.screenHeight = kPhone.height;
         // Only the colour panel in its column.
         c().makeupHolder->SetActive(false);
     }

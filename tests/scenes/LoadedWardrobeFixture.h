@@ -24,7 +24,7 @@ namespace scene_test {
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-using wardrobe_test::kAssets;
+using testing_support::kAssets;
 
 // The wardrobe scene loaded as the game loads it and run for one frame. Which objects were
 // active while the scene was built is kept, since the controller finds objects by name

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "tests/support/FrameStep.h"
 #include "tests/support/LogLines.h"
 
 namespace testing_support {
@@ -10,7 +11,7 @@ namespace testing_support {
 // An engine with an empty active scene, stepped at the headless rate.
 class EngineFixture : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 30.0f;
+    static constexpr float kFrame = testing_support::kFrame;
 
     void SetUp() override {
         engine.RegisterScene(0, "Test", [](engine::Scene&) {});

@@ -2,11 +2,13 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/ColorText.h"
 #include "game/wardrobe/PickingTables.h"
+#include "tests/support/Colors.h"
 #include "tests/wardrobe/PickingFixture.h"
 
 using namespace picking_test;
 using engine::Color;
 using engine::TexturePtr;
+using testing_support::kRim;
 
 namespace {
 
@@ -54,7 +56,7 @@ TEST_F(PickingTextureTest, ASharedThumbnailLoadsItsTextureAndVariant) {
         ASSERT_NE(Tex(cs.path), nullptr);
         EXPECT_EQ(m.mainTexture(), Tex(cs.path));
         EXPECT_TRUE(Near(m.color(), kTint));
-        EXPECT_TRUE(Near(m.GetColor("_RimColor"), {0.65f, 0.65f, 0.65f, 0.65f}));
+        EXPECT_TRUE(Near(m.GetColor("_RimColor"), kRim));
         EXPECT_TRUE(c().lastWasTexture);
         EXPECT_TRUE(c().selectorColorDress->gameObject().activeSelf());
         EXPECT_TRUE(Near(c().selectorColorDress->localScale(), {1.1f, 1.1f, 1.1f}));
