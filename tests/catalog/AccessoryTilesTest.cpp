@@ -1,6 +1,6 @@
 #include <string>
 
-#include "catalog/CatalogFixture.h"
+#include "tests/catalog/CatalogFixture.h"
 
 using namespace catalog_test;
 using engine::Color;

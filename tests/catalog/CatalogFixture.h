@@ -15,8 +15,8 @@
 #include "game/data/CategoryLists.h"
 #include "game/wardrobe/Scrolling.h"
 #include "game/wardrobe/WardrobeTables.h"
-#include "support/Approx.h"
-#include "support/EngineFixture.h"
+#include "tests/support/Approx.h"
+#include "tests/support/EngineFixture.h"
 
 namespace catalog_test {
 

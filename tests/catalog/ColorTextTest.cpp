@@ -5,8 +5,8 @@
 #include <locale>
 #include <string>
 
-#include "catalog/CatalogFixture.h"
 #include "game/catalog/ColorText.h"
+#include "tests/catalog/CatalogFixture.h"
 
 using catalog_test::CatalogTest;
 using catalog_test::Near;

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/CatalogFixture.h"
 #include "engine/components/Animation.h"
+#include "tests/catalog/CatalogFixture.h"
 
 using namespace catalog_test;
 

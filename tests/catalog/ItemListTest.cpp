@@ -1,8 +1,8 @@
 #include <functional>
 #include <string>
 
-#include "catalog/CatalogFixture.h"
 #include "engine/components/Animation.h"
+#include "tests/catalog/CatalogFixture.h"
 
 using namespace catalog_test;
 using engine::Vector3;

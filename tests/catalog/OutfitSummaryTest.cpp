@@ -1,5 +1,5 @@
-#include "catalog/CatalogFixture.h"
 #include "engine/platform/standin/Recorders.h"
+#include "tests/catalog/CatalogFixture.h"
 
 using namespace catalog_test;
 

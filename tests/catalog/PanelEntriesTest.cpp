@@ -1,12 +1,15 @@
 #include <functional>
 #include <string>
 
-#include "catalog/CatalogFixture.h"
 #include "game/catalog/EntryNames.h"
+#include "tests/catalog/CatalogFixture.h"
+#include "tests/support/Colors.h"
 
 using namespace catalog_test;
 using engine::Color;
 using engine::Vector3;
+using testing_support::kRed;
+using testing_support::kRim;
 
 namespace {
 
@@ -23,7 +26,6 @@ class PanelEntriesTest : public CatalogTest {
     }
 };
 
-const Color kRed{1, 0, 0, 1};
 const Color kTeal{0.08f, 0.75f, 0.67f, 1};
 
 }  // namespace
@@ -194,7 +196,7 @@ TEST_F(PanelEntriesTest, GarmentTexturesClearThePreviewAndRestoreAWhiteGarmentsR
     s->lists.LoadTextures("pantalone01_fin_sk", s->lists.colorClothes, s->panels.colorHolderPants,
                           "12", 22, Color::white(), "", Color::white());
     EXPECT_EQ(Mat(*s->lists.newItem).mainTexture(), nullptr);
-    EXPECT_TRUE(Near(r.materials()[1]->GetColor("_RimColor"), {0.65f, 0.65f, 0.65f, 0.65f}));
+    EXPECT_TRUE(Near(r.materials()[1]->GetColor("_RimColor"), kRim));
     // A tinted garment keeps its rim.
     r.materials()[1]->SetColor("_RimColor", Color::clear());
     r.materials()[1]->setColor(kRed);

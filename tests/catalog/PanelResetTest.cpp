@@ -1,13 +1,14 @@
 #include <string>
 
-#include "catalog/CatalogFixture.h"
+#include "tests/catalog/CatalogFixture.h"
+#include "tests/support/Colors.h"
 
 using namespace catalog_test;
 using engine::Color;
+using testing_support::kRim;
 
 namespace {
 
-const Color kRim{0.65f, 0.65f, 0.65f, 0.65f};
 const Color kWorn{0.2f, 0.4f, 0.6f, 1};
 
 class PanelResetTest : public CatalogTest {

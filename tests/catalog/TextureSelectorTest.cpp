@@ -1,9 +1,9 @@
 #include <optional>
 #include <string>
 
-#include "catalog/CatalogFixture.h"
 #include "game/catalog/ColorText.h"
 #include "game/catalog/EntryNames.h"
+#include "tests/catalog/CatalogFixture.h"
 
 using namespace catalog_test;
 using engine::Color;

@@ -6,7 +6,7 @@
 
 #include "engine/components/Renderer.h"
 #include "game/catalog/ItemProperties.h"
-#include "support/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

@@ -23,12 +23,17 @@
 #include "game/catalog/ItemProperties.h"
 #include "game/economy/Credits.h"
 #include "game/wardrobe/Scrolling.h"
+#include "tests/support/DailyCheck.h"
+#include "tests/support/FrameStep.h"
+#include "tests/support/Phone.h"
 
 namespace {
 
-constexpr const char* kProbe = "http://probe.test/";
-constexpr const char* kServer = "http://content.test/content/Pelomarix/index.php";
-constexpr float kFrame = 1.0f / 30;
+using testing_support::kContentHost;
+using testing_support::kFrame;
+using testing_support::kPhone;
+using testing_support::kProbe;
+using testing_support::kServer;
 
 // One line in one write, so a kill never leaves half of it.
 void Say(const std::string& line) {
@@ -140,10 +145,10 @@ int main(int argc, char** argv) {
     dressup::AppOptions options;
     options.headless = true;
     options.dataDir = argv[1];
-    options.screenWidth = 540;
-    options.screenHeight = 960;
+    options.screenWidth = kPhone.width;
+    options.screenHeight = kPhone.height;
     dressup::Settings settings;
-    settings.values = {{"probeUrl", kProbe}, {"contentHost", "content.test"}};
+    settings.values = {{"probeUrl", kProbe}, {"contentHost", kContentHost}};
     settings.web[kProbe].body = "<html>";
     settings.web[kServer].body = argv[2];
     auto log = [](const std::string& line) { std::fprintf(stderr, "log: %s\n", line.c_str()); };

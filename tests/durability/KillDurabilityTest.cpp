@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/TempDir.h"
 #include "engine/platform/sqlite/SqliteStore.h"
 #include "game/economy/Credits.h"
+#include "tests/engine/platform/TempDir.h"
 
 extern char** environ;
 

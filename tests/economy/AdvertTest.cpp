@@ -1,9 +1,9 @@
 #include <stdexcept>
 
-#include "economy/PhotoRun.h"
 #include "engine/components/Animator.h"
 #include "engine/components/Renderer.h"
 #include "engine/resources/ImageCodec.h"
+#include "tests/economy/PhotoRun.h"
 
 namespace economy_test {
 namespace {

@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "economy/EconomyRun.h"
 #include "engine/runner/StoreValue.h"
+#include "tests/economy/EconomyRun.h"
 
 using namespace economy_test;
 

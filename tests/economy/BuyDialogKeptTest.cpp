@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <optional>
 #include <string>
 
-#include "economy/EconomyRun.h"
 #include "engine/platform/standin/MemoryStore.h"
 #include "game/economy/Credits.h"
+#include "tests/economy/EconomyRun.h"
 
 using namespace economy_test;
 using engine::Vector3;

@@ -2,18 +2,21 @@
 #include <optional>
 #include <string>
 
-#include "economy/EconomyRun.h"
 #include "engine/components/Animator.h"
 #include "engine/platform/standin/MemoryStore.h"
 #include "game/economy/Credits.h"
 #include "game/economy/DailyRecord.h"
+#include "tests/economy/EconomyRun.h"
+#include "tests/support/DailyCheck.h"
 
 using namespace economy_test;
+using testing_support::kContentHost;
+using testing_support::kDailyCheckFrames;
+using testing_support::kProbe;
+using testing_support::kServer;
 
 namespace {
 
-constexpr const char* kProbe = "http://probe.test/";
-constexpr const char* kServer = "http://content.test/content/Pelomarix/index.php";
 // Coins on the cards of streak days 1 to 5.
 constexpr int kCardCoins[] = {30, 50, 70, 100, 150};
 
@@ -36,14 +39,14 @@ class DailyRewardTest : public EconomyRun {
         StartWith(500, [&](engine::Engine& e) {
             e.services.store->DeleteAll();
             e.settings["probeUrl"] = kProbe;
-            e.settings["contentHost"] = "content.test";
+            e.settings["contentHost"] = kContentHost;
             if (record)
                 e.services.store->SetString("daily", *record);
             auto& w = static_cast<engine::FakeWeb&>(*e.services.web);
             w.Set(kProbe, probe);
             w.Set(kServer, server);
         });
-        Frames(45);
+        Frames(kDailyCheckFrames);
     }
     bool PanelUp() { return c().wallet.dailyRewards->activeSelf(); }
     bool Card(int i) {
@@ -144,7 +147,7 @@ TEST_F(DailyRewardTest, AFailedProbeOrServerShowsTheNoticeOnce) {
         EXPECT_FALSE(NoticeShown());
         // A second check in the same visit stays quiet.
         c().wallet.StartConnectivityCheck();
-        Frames(45);
+        Frames(kDailyCheckFrames);
         EXPECT_FALSE(NoticeShown());
     }
 }
@@ -152,7 +155,7 @@ TEST_F(DailyRewardTest, AFailedProbeOrServerShowsTheNoticeOnce) {
 TEST_F(DailyRewardTest, OfflineHidesTheStoreButton) {
     StartWith(500, [](engine::Engine& e) { e.settings["probeUrl"] = kProbe; });
     c().stages.button_Store_3->gameObject().SetActive(true);
-    Frames(45);
+    Frames(kDailyCheckFrames);
     EXPECT_TRUE(NoticeShown());
     EXPECT_FALSE(c().stages.button_Store_3->gameObject().activeSelf());
 }
@@ -183,12 +186,12 @@ TEST_F(DailyRewardTest, TodaysCoinsAreOwedFromTheMomentTheRecordNamesToday) {
         Launch(e, [&](engine::Engine& en) {
             en.services.store = kept;
             en.settings["probeUrl"] = kProbe;
-            en.settings["contentHost"] = "content.test";
+            en.settings["contentHost"] = kContentHost;
             auto& w = static_cast<engine::FakeWeb&>(*en.services.web);
             w.Set(kProbe, Answer("<html>"));
             w.Set(kServer, Answer(day));
         });
-        for (int i = 0; i < 45; ++i)
+        for (int i = 0; i < kDailyCheckFrames; ++i)
             e.Step(kFrame);
     };
     {

@@ -5,7 +5,7 @@
 #include "engine/components/Animation.h"
 #include "engine/components/TextMesh.h"
 #include "game/catalog/ItemProperties.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace economy_test {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/platform/TempDir.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "support/WardrobeRun.h"
+#include "tests/engine/platform/TempDir.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace economy_test {
 

@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include "economy/PhotoRun.h"
 #include "engine/resources/ImageCodec.h"
 #include "game/economy/PhotoFiles.h"
+#include "tests/economy/PhotoRun.h"
 
 namespace economy_test {
 namespace {

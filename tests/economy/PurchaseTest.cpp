@@ -1,17 +1,18 @@
 #include <string>
 #include <tuple>
 
-#include "economy/EconomyRun.h"
 #include "engine/components/Renderer.h"
-#include "support/FailingStore.h"
+#include "tests/economy/EconomyRun.h"
+#include "tests/support/Colors.h"
+#include "tests/support/FailingStore.h"
 
 using namespace economy_test;
 using engine::Vector3;
 using game::EntryProperties;
+using testing_support::kRed;
 
 namespace {
 
-const Color kRed{1, 0, 0, 1};
 const Color kHairColour{0.4f, 0.2f, 0.1f, 1};
 
 class PurchaseTest : public EconomyRun {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/resources/ImageCodec.h"
-#include "support/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

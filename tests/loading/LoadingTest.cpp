@@ -2,7 +2,7 @@
 #include "game/loading/Loading.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LoadingScene.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 
 #include "app/lib/NativePlugin.h"
 #include "game/wardrobe/Input.h"
-#include "native/NativeFixture.h"
-#include "support/EngineFixture.h"
+#include "tests/native/NativeFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using game::KorvantaCMS;
 using native_test::Inbox;

@@ -3,8 +3,8 @@
 #include "game/native/OfferWallCoins.h"
 #include "game/native/PrivacyPolicyLoader.h"
 #include "game/scenes/LoadingScene.h"
-#include "native/NativeFixture.h"
-#include "support/WardrobeRun.h"
+#include "tests/native/NativeFixture.h"
+#include "tests/support/WardrobeRun.h"
 
 using game::KorvantaCMS;
 using native_test::Inbox;

@@ -1,7 +1,7 @@
 #include "engine/platform/standin/PointsLedger.h"
 #include "game/native/OfferWallCoins.h"
-#include "native/NativeFixture.h"
-#include "support/EngineFixture.h"
+#include "tests/native/NativeFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using engine::OfferWall;
 using game::OfferWallCoins;

@@ -1,8 +1,8 @@
 #include "engine/platform/standin/Recorders.h"
 #include "game/native/FacebookManager.h"
 #include "game/native/PrivacyPolicyLoader.h"
-#include "native/NativeFixture.h"
-#include "support/EngineFixture.h"
+#include "tests/native/NativeFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using native_test::Inbox;
 

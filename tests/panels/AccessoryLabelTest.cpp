@@ -6,7 +6,7 @@
 
 #include "engine/components/Renderer.h"
 #include "engine/components/ui/Text.h"
-#include "support/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

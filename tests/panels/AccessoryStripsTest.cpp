@@ -1,7 +1,7 @@
 // The four accessory strips on the real wardrobe: their tiles, their locks, the marker on what
 // the doll wears, and the toggle that closes a strip tapped again.
 #include "game/panels/PanelSteps.h"
-#include "panels/PanelsRun.h"
+#include "tests/panels/PanelsRun.h"
 
 using namespace panels_test;
 

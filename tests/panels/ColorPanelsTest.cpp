@@ -4,9 +4,9 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/catalog/ColorText.h"
 #include "game/catalog/EntryNames.h"
-#include "panels/PanelCounts.h"
-#include "panels/PanelFixture.h"
-#include "support/Approx.h"
+#include "tests/panels/PanelCounts.h"
+#include "tests/panels/PanelFixture.h"
+#include "tests/support/Approx.h"
 
 using namespace panels_test;
 using game::ItemKind::Dress;

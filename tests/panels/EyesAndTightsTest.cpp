@@ -1,7 +1,7 @@
 // Eye and tights entries on the real wardrobe, and the toggle that every handler here shares.
 #include <functional>
 
-#include "panels/PanelsRun.h"
+#include "tests/panels/PanelsRun.h"
 
 using namespace panels_test;
 

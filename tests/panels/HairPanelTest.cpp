@@ -2,8 +2,8 @@
 #include <string>
 
 #include "game/catalog/ItemProperties.h"
-#include "panels/PanelFixture.h"
-#include "support/Approx.h"
+#include "tests/panels/PanelFixture.h"
+#include "tests/support/Approx.h"
 
 namespace {
 

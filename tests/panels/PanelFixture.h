@@ -6,7 +6,7 @@
 #include "engine/components/Renderer.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/data/ItemKinds.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace panels_test {
 

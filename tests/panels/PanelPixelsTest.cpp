@@ -4,13 +4,15 @@
 #include <tuple>
 
 #include "engine/render/SoftwareRenderer.h"
-#include "panels/PanelFixture.h"
+#include "tests/panels/PanelFixture.h"
+#include "tests/support/Phone.h"
 
 using namespace panels_test;
 using game::ItemKind::Pants;
 using game::ItemKind::Top;
 
 using game::ItemKind;
+using testing_support::kPhone;
 
 namespace {
 
@@ -28,8 +30,8 @@ class PanelPixelsTest : public PanelTest {
   protected:
     void SetUp() override {
         PanelTest::SetUp();
-        engine.screenWidth = 540;
-        engine.screenHeight = 960;
+        engine.screenWidth = kPhone.width;
+        engine.screenHeight = kPhone.height;
         // Only the colour panel in its column.
         c().panels.makeupHolder->SetActive(false);
     }

@@ -7,7 +7,7 @@
 #include "engine/core/Errors.h"
 #include "game/data/PanelTables.h"
 #include "game/panels/PanelTokens.h"
-#include "panels/PanelCounts.h"
+#include "tests/panels/PanelCounts.h"
 
 using game::data::PanelColor;
 

@@ -8,8 +8,8 @@
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/UnlockList.h"
 #include "game/data/AccessoryKinds.h"
-#include "support/Approx.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/Approx.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace panels_test {
 

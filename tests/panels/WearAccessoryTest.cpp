@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/panels/PanelSteps.h"
-#include "panels/PanelsRun.h"
+#include "tests/panels/PanelsRun.h"
 
 using namespace panels_test;
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/TempDir.h"
+#include "tests/engine/platform/TempDir.h"
 
 namespace runner_test {
 

@@ -1,7 +1,7 @@
 // Quitting from the wardrobe's quit dialog, as the runner sees it.
 #include <gtest/gtest.h>
 
-#include "support/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/native/Bindings.h"
 #include "game/native/KorvantaCMS.h"
 #include "game/wardrobe/Input.h"
-#include "support/GameRun.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 

@@ -16,13 +16,19 @@
 #include "engine/components/TextMesh.h"
 #include "engine/platform/standin/Recorders.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/DailyCheck.h"
+#include "tests/support/Phone.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace scene_test {
 
 using engine::Camera;
 using engine::GameObject;
 using engine::Vector3;
+using testing_support::kPhone;
+using testing_support::kProbe;
+using testing_support::kServer;
+using testing_support::Phone;
 
 // A rectangle of screen pixels, bottom-left origin, x1 and y1 one past the last column and row.
 struct PixelRect {
@@ -41,15 +47,12 @@ struct PixelRect {
     }
 };
 
-// The wardrobe as a player sees it: started on a phone screen (540 x 960 unless told) and
+// The wardrobe as a player sees it: started on a phone screen (kPhone unless told) and
 // drawn by the software renderer when a test looks. The day's reward was collected earlier today,
 // so neither the reward panel nor the no-internet notice covers the screen.
 class DrawnWardrobe : public wardrobe_test::WardrobeRun {
   protected:
-    static constexpr const char* kProbe = "http://probe.test/";
-    static constexpr const char* kServer = "http://content.test/content/Pelomarix/index.php";
-
-    void StartDrawn(int width = 540, int height = 960,
+    void StartDrawn(int width = kPhone.width, int height = kPhone.height,
                     const std::function<void(engine::Engine&)>& before = {},
                     int buildIndex = game::kWardrobeBuildIndex) {
         Launch(
@@ -58,7 +61,7 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
                 e.screenWidth = width;
                 e.screenHeight = height;
                 e.settings["probeUrl"] = kProbe;
-                e.settings["contentHost"] = "content.test";
+                e.settings["contentHost"] = testing_support::kContentHost;
                 e.services.store->SetString("daily", "2##17");
                 Answer(e, kProbe, "<html>");
                 Answer(e, kServer, "17");
@@ -67,7 +70,7 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
             },
             buildIndex);
         if (buildIndex == game::kWardrobeBuildIndex)
-            Frames(45);  // the daily check has run
+            Frames(testing_support::kDailyCheckFrames);
     }
     static void Answer(engine::Engine& e, const std::string& url, const std::string& body) {
         engine::FakeWeb::Reply r;
@@ -160,7 +163,7 @@ class DrawnWardrobe : public wardrobe_test::WardrobeRun {
         if (!Screen().Contains(drawn) || !within.Contains(drawn))
             return ::testing::AssertionFailure()
                    << text.name() << " at " << drawn << ", " << box.name() << " at " << within;
-        if (engine.screenWidth != 540)
+        if (engine.screenWidth != kPhone.width)
             return ::testing::AssertionSuccess();
         const std::string& s = text.GetComponent<engine::TextMesh>()->text;
         const int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));

@@ -14,10 +14,6 @@ using namespace scene_test;
 
 namespace {
 
-struct Phone {
-    int width, height;
-};
-
 class ScreenDialogsTest : public DrawnWardrobe {
   protected:
     // A dialog: the object that shows it, its panel, and how a player brings it up.
@@ -71,7 +67,7 @@ class ScreenDialogsTest : public DrawnWardrobe {
 
     // The shoe list open, its marker on an entry and the tab highlight on its button, which
     // reaches into the middle of the screen where every dialog stands.
-    void StartUnderDialogs(int width = 540, int height = 960) {
+    void StartUnderDialogs(int width = kPhone.width, int height = kPhone.height) {
         StartDrawn(width, height);
         Tap("Button_Shoes");
         Frames(20);
@@ -139,7 +135,7 @@ TEST_F(ScreenDialogsTest, EveryDialogIsDrawnInFrontOfTheWardrobeBehindIt) {
 }
 
 TEST_F(ScreenDialogsTest, EveryTextOfADialogReadsInsideItsCardOrPanel) {
-    for (const Phone phone : {Phone{540, 960}, Phone{1080, 1920}}) {
+    for (const Phone phone : {kPhone, Phone{1080, 1920}}) {
         for (const Dialog& d : Dialogs()) {
             SCOPED_TRACE(std::string(d.root) + " at " + std::to_string(phone.width));
             StartUnderDialogs(phone.width, phone.height);

@@ -76,7 +76,7 @@ TEST_F(ScreenPanelsTest, TheRewardPanelShowsTheDaysReachedSoFar) {
                           {"streak 4 after a gap", "4##15", "18", 1}};
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.what);
-        StartDrawn(540, 960, [&](engine::Engine& e) {
+        StartDrawn(kPhone.width, kPhone.height, [&](engine::Engine& e) {
             e.services.store->DeleteKey("daily");
             if (cs.record)
                 e.services.store->SetString("daily", *cs.record);
@@ -173,8 +173,8 @@ TEST_F(ScreenPanelsTest, ListsStayInTheirAreaAboveTheBottomBar) {
     StartDrawn();
     // Above the bottom bar's fifth of the screen, up to the list panel's top.
     const PixelRect area = ListArea();
-    ASSERT_EQ(area.y0, 960 / 5);
-    ASSERT_NEAR(area.y1, 960 * 0.92f, 4);
+    ASSERT_EQ(area.y0, kPhone.height / 5);
+    ASSERT_NEAR(area.y1, kPhone.height * 0.92f, 4);
     const int barTop = area.y0, panelTop = area.y1;
     auto inArea = [&](engine::Ref<GameObject> holder) {
         const engine::Visibility seen = Look();

@@ -11,6 +11,7 @@
 #include "engine/platform/standin/MemoryStore.h"
 #include "engine/runner/Driver.h"
 #include "game/scenes/WardrobeScene.h"
+#include "tests/support/Phone.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ class ScreenPrivacyTest : public ::testing::Test {
         services.store = std::make_shared<engine::MemoryStore>();
         dressup::AppOptions options;
         options.scene = game::kWardrobeBuildIndex;
-        options.screenWidth = 540;
-        options.screenHeight = 960;
+        options.screenWidth = testing_support::kPhone.width;
+        options.screenHeight = testing_support::kPhone.height;
         driver = std::make_unique<engine::Driver>(dressup::GameFactory(options, {}), services);
         driver->frames(10);  // the policy text is loaded
     }

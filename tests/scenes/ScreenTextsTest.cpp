@@ -12,11 +12,8 @@ using namespace scene_test;
 
 namespace {
 
-// Phone screens from 9:18 to 10:16; the game is played upright.
-struct Phone {
-    int width, height;
-};
-constexpr Phone kPhones[] = {{540, 960}, {1080, 1920}, {600, 960}, {540, 1080}};
+// Phone screens from 9:18 to 10:16.
+constexpr Phone kPhones[] = {kPhone, {1080, 1920}, {600, 960}, {540, 1080}};
 
 class ScreenTextsTest : public DrawnWardrobe {
   protected:
@@ -125,10 +122,12 @@ TEST_F(ScreenTextsTest, TheNoticeAndTheRewardCardsHoldTheirTexts) {
 
 TEST_F(ScreenTextsTest, TheBalanceReadsOnItsPlateOverAnyBackground) {
     // Ten digits are drawn smaller to stay on the plate.
-    StartDrawn(540, 960, [](engine::Engine& e) { e.services.store->SetFloat("money", 9.9e9f); });
+    StartDrawn(kPhone.width, kPhone.height,
+               [](engine::Engine& e) { e.services.store->SetFloat("money", 9.9e9f); });
     EXPECT_EQ(Active("CoinsText").GetComponent<engine::TextMesh>()->text.size(), 10u);
     EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
-    StartDrawn(540, 960, [](engine::Engine& e) { e.services.store->SetFloat("money", 99999); });
+    StartDrawn(kPhone.width, kPhone.height,
+               [](engine::Engine& e) { e.services.store->SetFloat("money", 99999); });
     EXPECT_EQ(Active("CoinsText").GetComponent<engine::TextMesh>()->text, "99999");
     EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
     Tap("Button__Next");

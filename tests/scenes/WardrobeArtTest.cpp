@@ -19,7 +19,7 @@
 #include "engine/render/Visibility.h"
 #include "game/data/Catalog.h"
 #include "game/scenes/WardrobeTables.h"
-#include "tests/scenes/WardrobeFixture.h"
+#include "tests/scenes/LoadedWardrobeFixture.h"
 
 using namespace scene_test;
 using engine::Texture;
@@ -75,10 +75,10 @@ float ShareDiffering(const Texture& f, const Rect& a, const Rect& b) {
     return w > 0 && h > 0 ? static_cast<float>(n) / static_cast<float>(w * h) : 0;
 }
 
-class WardrobeArtTest : public WardrobeFixture {
+class WardrobeArtTest : public LoadedWardrobeFixture {
   protected:
     void SetUp() override {
-        WardrobeFixture::SetUp();
+        LoadedWardrobeFixture::SetUp();
         engine.screenWidth = 270;
         engine.screenHeight = 480;
     }

@@ -11,7 +11,7 @@
 #include "engine/resources/TextAsset.h"
 #include "game/data/Catalog.h"
 #include "game/scenes/WardrobeTables.h"
-#include "tests/scenes/WardrobeFixture.h"
+#include "tests/scenes/LoadedWardrobeFixture.h"
 
 namespace {
 

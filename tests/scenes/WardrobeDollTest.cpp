@@ -8,14 +8,16 @@
 #include "engine/components/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "game/data/Catalog.h"
-#include "tests/scenes/WardrobeFixture.h"
+#include "tests/scenes/LoadedWardrobeFixture.h"
+#include "tests/support/Phone.h"
 
 using namespace scene_test;
 using engine::Renderer;
+using testing_support::kPhone;
 
 namespace {
 
-using WardrobeDollTest = WardrobeFixture;
+using WardrobeDollTest = LoadedWardrobeFixture;
 
 constexpr std::string_view kWearables[] = {"frizura", "majica",    "haljina", "pantalone", "obuca",
                                            "Naocare", "Narukvica", "Ogrlica", "Torbica",   "kaput"};
@@ -156,8 +158,8 @@ TEST_F(WardrobeDollTest, TheDollIsLitAndTheInterfaceIsNot) {
     // Without the light, the body's pixels darken and the bottom bar's stay.
     auto light = Named("Directional Light").GetComponent<engine::Light>();
     ASSERT_TRUE(light && light->enabled);
-    engine.screenWidth = 540;
-    engine.screenHeight = 960;
+    engine.screenWidth = kPhone.width;
+    engine.screenHeight = kPhone.height;
     engine::SoftwareRenderer renderer(engine);
     renderer.Render();
     engine::Visibility shown = renderer.Probe();

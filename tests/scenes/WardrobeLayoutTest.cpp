@@ -12,16 +12,18 @@
 #include "engine/render/Visibility.h"
 #include "game/native/PrivacyPolicyLoader.h"
 #include "game/scenes/WardrobeTables.h"
-#include "tests/scenes/WardrobeFixture.h"
+#include "tests/scenes/LoadedWardrobeFixture.h"
+#include "tests/support/Phone.h"
 
 using namespace scene_test;
 using engine::Camera;
 using engine::Renderer;
+using testing_support::kPhone;
 
 namespace {
 
 // On the default 1080 x 1920 screen, 9:16.
-class WardrobeLayoutTest : public WardrobeFixture {
+class WardrobeLayoutTest : public LoadedWardrobeFixture {
   protected:
     Camera& ui() { return *controller().stages.thisCamera; }
 
@@ -229,8 +231,8 @@ TEST_F(WardrobeLayoutTest, PoseAndPhotoBarsKeepTheirButtonsApart) {
 }
 
 TEST_F(WardrobeLayoutTest, ThePrivacyPanelShowsItsTextsOnlyWhileEnabled) {
-    engine.screenWidth = 540;
-    engine.screenHeight = 960;
+    engine.screenWidth = kPhone.width;
+    engine.screenHeight = kPhone.height;
     // The policy text is loaded and its holder has blinked back on.
     Frames(6);
     const char* const kParts[] = {"PrivacyTitle", "PrivacyText",  "PrivacyLink",
@@ -249,8 +251,8 @@ TEST_F(WardrobeLayoutTest, ThePrivacyPanelShowsItsTextsOnlyWhileEnabled) {
     panel.EnablePanel();
     engine::Visibility shown = engine::ProbeScreen(engine);
     engine::ObjectPixels screen;
-    screen.x1 = 540;
-    screen.y1 = 960;
+    screen.x1 = kPhone.width;
+    screen.y1 = kPhone.height;
     const engine::ObjectPixels* sheet = shown.Find("PrivacySheet");
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(inside(*sheet, screen));
@@ -276,8 +278,8 @@ TEST_F(WardrobeLayoutTest, ThePrivacyPanelShowsItsTextsOnlyWhileEnabled) {
 }
 
 TEST_F(WardrobeLayoutTest, ListsAreCutOffAtTheBottomBar) {
-    engine.screenWidth = 540;
-    engine.screenHeight = 960;
+    engine.screenWidth = kPhone.width;
+    engine.screenHeight = kPhone.height;
     Tap("Button_Top");
     Frames(15);
     // Scrolled so that the lowest entry's middle lies on the bar's upper edge.
@@ -287,7 +289,7 @@ TEST_F(WardrobeLayoutTest, ListsAreCutOffAtTheBottomBar) {
     Transform& last = list.GetChild(list.childCount() - 1);
     list.setPosition(list.position() + Vector3{0, edge - last.position().y, 0});
     engine::Visibility v = engine::ProbeScreen(engine);
-    const int barTop = static_cast<int>(960 * game::scenes::kListViewBottom);
+    const int barTop = static_cast<int>(kPhone.height * game::scenes::kListViewBottom);
     // The list runs past the bar, but none of its pixels show over it.
     int reaching = 0;
     for (const engine::ObjectPixels& o : v.objects()) {
@@ -298,7 +300,7 @@ TEST_F(WardrobeLayoutTest, ListsAreCutOffAtTheBottomBar) {
     }
     EXPECT_GT(reaching, 0);
     for (int y = 0; y < barTop; ++y)
-        for (int x = 0; x < 540; ++x) {
+        for (int x = 0; x < kPhone.width; ++x) {
             const engine::ObjectPixels* o = v.At(x, y);
             ASSERT_TRUE(!o || o->object->layer != game::scenes::kListLayer)
                 << o->path << " at " << x << ", " << y;

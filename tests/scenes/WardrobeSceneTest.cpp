@@ -25,12 +25,12 @@
 #include "game/wardrobe/CamGirl.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
-#include "tests/scenes/WardrobeFixture.h"
+#include "tests/scenes/LoadedWardrobeFixture.h"
 
 using namespace scene_test;
 using engine::BoxCollider;
 using engine::Renderer;
-using WardrobeSceneTest = WardrobeFixture;
+using WardrobeSceneTest = LoadedWardrobeFixture;
 
 TEST_F(WardrobeSceneTest, LoadsAndStartsWithoutErrors) {
     EXPECT_EQ(engine.activeScene()->name(), "Wardrobe");

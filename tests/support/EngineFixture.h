@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "support/LogLines.h"
+#include "tests/support/FrameStep.h"
+#include "tests/support/LogLines.h"
 
 namespace testing_support {
 
 // An engine with an empty active scene, stepped at the headless rate.
 class EngineFixture : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 30.0f;
+    static constexpr float kFrame = testing_support::kFrame;
 
     void SetUp() override {
         engine.RegisterScene(0, "Test", [](engine::Scene&) {});

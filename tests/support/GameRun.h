@@ -8,12 +8,13 @@
 
 #include "app/lib/AppServices.h"
 #include "app/lib/GameFactory.h"
-#include "engine/platform/TempDir.h"
 #include "engine/platform/standin/MemoryStore.h"
 #include "engine/runner/Driver.h"
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Scrolling.h"
-#include "support/LogLines.h"
+#include "tests/engine/platform/TempDir.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/Phone.h"
 
 namespace testing_support {
 
@@ -65,9 +66,8 @@ class GameRun : public ::testing::Test {
         dressup::AppOptions o;
         o.headless = true;
         o.scene = game::kWardrobeBuildIndex;
-        // The size the play-through scripts are written for.
-        o.screenWidth = 540;
-        o.screenHeight = 960;
+        o.screenWidth = kPhone.width;
+        o.screenHeight = kPhone.height;
         return o;
     }();
     std::shared_ptr<engine::KeyValueStore> store = std::make_shared<engine::MemoryStore>();

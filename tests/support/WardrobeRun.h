@@ -13,26 +13,25 @@
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
-#include "support/LogLines.h"
+#include "tests/support/FrameStep.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/SourcePaths.h"
 
 namespace wardrobe_test {
 
 using engine::GameObject;
 using engine::Vector3;
 
-// The resources folder of the source tree.
-inline const std::string kAssets = DRESSUP_SOURCE_DIR "/assets";
-
 // The wardrobe as the game starts it, with the store and the device cameras set up first,
 // and a pointer that presses and releases at screen points.
 class WardrobeRun : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 30;
+    static constexpr float kFrame = testing_support::kFrame;
 
     // Starts the game's scene (the wardrobe unless told) in an engine and runs its first frame.
     static void Launch(engine::Engine& e, const std::function<void(engine::Engine&)>& before = {},
                        int buildIndex = game::kWardrobeBuildIndex) {
-        e.resources.setRoot(kAssets);
+        e.resources.setRoot(testing_support::kAssets);
         game::RegisterGameScenes(e);
         if (before)
             before(e);

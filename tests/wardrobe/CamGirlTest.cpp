@@ -1,14 +1,14 @@
 #include <string>
 
 #include "game/wardrobe/EnableCollider.h"
-#include "support/WardrobeFixture.h"
+#include "tests/support/CameraRigFixture.h"
 
 using namespace engine;
 using game::Input;
 
 namespace {
 
-class CamGirlTest : public testing_support::WardrobeFixture {
+class CamGirlTest : public testing_support::CameraRigFixture {
   protected:
     Transform& holder() { return doll->transform().parent()->transform(); }
     Transform& view() { return girlCamera->transform(); }

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "support/WardrobeFixture.h"
+#include "tests/support/CameraRigFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class CameraMoveTest : public testing_support::WardrobeFixture {
+class CameraMoveTest : public testing_support::CameraRigFixture {
   protected:
     Transform& cam() { return camGirl->transform(); }
     Vector3 slot(int s) const { return scrolling->stages.camPositions[s]; }

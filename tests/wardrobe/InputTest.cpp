@@ -1,6 +1,6 @@
 #include "engine/input/KeyCodes.h"
 #include "game/wardrobe/Input.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using game::Input;

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "support/WardrobeFixture.h"
+#include "tests/support/CameraRigFixture.h"
 
 using namespace engine;
 
@@ -9,10 +9,10 @@ namespace {
 // The controller's main loop driving the list scroll, the zoom tap and the camera moves,
 // with an item list on the right of the interface camera's view and "SpaceForUnzoom" on
 // its left.
-class MainLoopCameraTest : public testing_support::WardrobeFixture {
+class MainLoopCameraTest : public testing_support::CameraRigFixture {
   protected:
     void SetUp() override {
-        WardrobeFixture::SetUp();
+        CameraRigFixture::SetUp();
         GameObject& list = Make("ItemList");
         list.transform().setPosition({3, 6, 0});
         for (int i = 0; i < 12; ++i) {

@@ -1,4 +1,4 @@
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 using namespace engine;
 using wardrobe_test::WardrobeRun;

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "support/WardrobeFixture.h"
+#include "tests/support/CameraRigFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class MoveScrollTest : public testing_support::WardrobeFixture {};
+class MoveScrollTest : public testing_support::CameraRigFixture {};
 
 struct ScrollCase {
     const char* what;

@@ -2,15 +2,16 @@
 // colour, with which factor, and when the rim comes along.
 #include "engine/core/Engine.h"
 #include "game/data/ItemKinds.h"
-#include "wardrobe/PickingFixture.h"
+#include "tests/support/Colors.h"
+#include "tests/wardrobe/PickingFixture.h"
 
 using namespace picking_test;
 using engine::Color;
+using testing_support::kRim;
 
 namespace {
 
 const Color kC{0.8f, 0.4f, 0.2f, 1};
-const Color kRim{0.65f, 0.65f, 0.65f, 0.65f};
 
 class PickingColorTest : public PickingTest {
   protected:

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/components/Renderer.h"
-#include "support/Approx.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/Approx.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace picking_test {
 

@@ -3,11 +3,13 @@
 #include "game/catalog/ColorText.h"
 #include "game/data/ItemKinds.h"
 #include "game/wardrobe/PickingTables.h"
-#include "wardrobe/PickingFixture.h"
+#include "tests/support/Colors.h"
+#include "tests/wardrobe/PickingFixture.h"
 
 using namespace picking_test;
 using engine::Color;
 using engine::TexturePtr;
+using testing_support::kRim;
 
 namespace {
 
@@ -57,7 +59,7 @@ TEST_F(PickingTextureTest, ASharedThumbnailLoadsItsTextureAndVariant) {
         ASSERT_NE(Tex(cs.path), nullptr);
         EXPECT_EQ(m.mainTexture(), Tex(cs.path));
         EXPECT_TRUE(Near(m.color(), kTint));
-        EXPECT_TRUE(Near(m.GetColor("_RimColor"), {0.65f, 0.65f, 0.65f, 0.65f}));
+        EXPECT_TRUE(Near(m.GetColor("_RimColor"), kRim));
         EXPECT_TRUE(c().outfit.lastWasTexture);
         EXPECT_TRUE(c().panels.selectorColorDress->gameObject().activeSelf());
         EXPECT_TRUE(Near(c().panels.selectorColorDress->localScale(), {1.1f, 1.1f, 1.1f}));

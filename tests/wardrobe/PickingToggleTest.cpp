@@ -1,6 +1,6 @@
 // The same garment tapped again closes its panel at rest and keeps it open while the list
 // still coasts upward.
-#include "wardrobe/PickingFixture.h"
+#include "tests/wardrobe/PickingFixture.h"
 
 using namespace picking_test;
 

@@ -1,7 +1,7 @@
 // Free and locked garments tapped in the item list of the real wardrobe.
 #include <vector>
 
-#include "wardrobe/PickingFixture.h"
+#include "tests/wardrobe/PickingFixture.h"
 
 using namespace picking_test;
 

@@ -4,8 +4,8 @@
 
 #include "engine/desktop/MouseFingers.h"
 #include "engine/desktop/WindowEvents.h"
-#include "support/WardrobeRun.h"
 #include "tests/engine/render/SdlEvents.h"
+#include "tests/support/WardrobeRun.h"
 
 using namespace engine;
 using engine_test::Mouse;

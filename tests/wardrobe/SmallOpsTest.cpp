@@ -1,6 +1,6 @@
 #include <string>
 
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 using namespace engine;
 using wardrobe_test::WardrobeRun;

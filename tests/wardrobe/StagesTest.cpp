@@ -2,7 +2,7 @@
 
 #include "engine/components/Animation.h"
 #include "engine/input/KeyCodes.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 using namespace engine;
 using wardrobe_test::WardrobeRun;

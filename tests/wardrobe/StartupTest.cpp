@@ -4,7 +4,8 @@
 
 #include "engine/components/TextMesh.h"
 #include "engine/resources/Material.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/SourcePaths.h"
+#include "tests/support/WardrobeRun.h"
 
 using namespace engine;
 using wardrobe_test::WardrobeRun;
@@ -166,9 +167,9 @@ TEST_F(StartupTest, AMissingSkinMaterialEndsTheRestOfTheStartUp) {
 TEST_F(StartupTest, ThumbnailPreviewsAreDecodedWithTheScene) {
     namespace fs = std::filesystem;
     size_t files = 0;
-    for (const auto& f : fs::directory_iterator(wardrobe_test::kAssets + "/GenTextures"))
+    for (const auto& f : fs::directory_iterator(testing_support::kAssets + "/GenTextures"))
         files += f.path().extension() == ".png";
-    for (const auto& f : fs::directory_iterator(wardrobe_test::kAssets))
+    for (const auto& f : fs::directory_iterator(testing_support::kAssets))
         files += f.path().extension() == ".png" && f.path().stem().string().rfind("thumb", 0) == 0;
     ASSERT_GT(files, 50u);
     Start();

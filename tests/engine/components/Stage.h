@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "support/Approx.h"
+#include "tests/support/Approx.h"
+#include "tests/support/FrameStep.h"
 
 namespace engine_test {
 
 // A running engine with an empty active scene to build test objects in.
 struct Stage {
-    static constexpr float kFrame = 1.0f / 30;
+    static constexpr float kFrame = testing_support::kFrame;
 
     Stage() {
         eng.RegisterScene(0, "Test", [](engine::Scene&) {});

@@ -1,5 +1,5 @@
-#include "Stage.h"
 #include "engine/components/TextMesh.h"
+#include "tests/engine/components/Stage.h"
 
 using namespace engine;
 using engine_test::Near;

@@ -3,7 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "support/Approx.h"
+#include "tests/support/Approx.h"
 
 using namespace engine;
 using testing_support::ExpectNear;

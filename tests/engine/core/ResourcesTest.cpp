@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/TempDir.h"
 #include "engine/resources/ImageCodec.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/TextAsset.h"
-#include "support/EngineFixture.h"
+#include "tests/engine/platform/TempDir.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/Transform.h"
-#include "support/Approx.h"
-#include "support/EngineFixture.h"
+#include "tests/support/Approx.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 using testing_support::ExpectNear;

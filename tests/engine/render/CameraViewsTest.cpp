@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Visibility.h"
 #include "tests/engine/render/RenderStage.h"
+#include "tests/support/Colors.h"
 
 using namespace engine;
 using engine_test::Bytes;
@@ -12,7 +13,9 @@ using engine_test::RenderStage;
 
 namespace {
 
-const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
 const engine_test::Rgba kBack = Bytes(RenderStage::kBackground);
 constexpr int kUi = 5;
 

@@ -17,13 +17,14 @@
 
 #include "engine/resources/ImageCodec.h"
 #include "tests/engine/render/RenderStage.h"
+#include "tests/support/SourcePaths.h"
 
 using namespace engine;
 using engine_test::RenderStage;
 
 namespace {
 
-const std::string kReference = DRESSUP_SOURCE_DIR "/tests/engine/render/references/fixed-scene.png";
+const std::string kReference = testing_support::kRenderReferences + "/fixed-scene.png";
 
 std::shared_ptr<Texture> Checks(int size, bool cutOut) {
     auto t = std::make_shared<Texture>(size, size);

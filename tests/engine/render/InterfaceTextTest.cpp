@@ -10,6 +10,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/Visibility.h"
 #include "tests/engine/render/RenderStage.h"
+#include "tests/support/Colors.h"
 
 using namespace engine;
 using engine_test::Bytes;
@@ -19,7 +20,8 @@ using ui::TextAnchor;
 
 namespace {
 
-const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+using testing_support::kGreen;
+using testing_support::kRed;
 
 std::vector<std::string> Lines(const std::string& text, int perLine, bool rich = false) {
     std::vector<std::string> out;

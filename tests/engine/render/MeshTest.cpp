@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshShapes.h"
 #include "tests/engine/render/RenderStage.h"
+#include "tests/support/Colors.h"
 
 using namespace engine;
 using engine_test::Bytes;
@@ -17,7 +18,9 @@ using engine_test::RenderStage;
 
 namespace {
 
-const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
 
 // A quad in two halves, left and right, one sub-mesh each.
 MeshPtr TwoPartQuad() {
@@ -185,13 +188,17 @@ TEST(Mesh, RoundShapesSitWhereTheirNumbersSayWithNormalsOutwards) {
               {0.5f, 0, -0.25f},
               {1.5f, 2, 0.25f},
               true,
-              [](const Vector3& p) { return Vector3{1, p.y, 0}; }},
+              [](const Vector3& p) {
+                  return Vector3{1, p.y, 0};
+              }},
              {"open loft",
               Loft(sleeve),
               {-1, 0, -0.5f},
               {1, 1, 0.5f},
               false,
-              [](const Vector3& p) { return Vector3{0, p.y, 0}; }},
+              [](const Vector3& p) {
+                  return Vector3{0, p.y, 0};
+              }},
              {"torus",
               Torus(2, 0.5f),
               {-2.5f, -0.5f, -2.5f},

@@ -3,6 +3,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/resources/ImageCodec.h"
 #include "tests/engine/render/RenderStage.h"
+#include "tests/support/Colors.h"
 
 using namespace engine;
 using engine_test::Bytes;
@@ -11,7 +12,8 @@ using engine_test::Rgba;
 
 namespace {
 
-const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+using testing_support::kGreen;
+using testing_support::kRed;
 
 Rgba At(const Texture& t, int x, int y) {
     const std::uint8_t* p = &t.pixels[(static_cast<size_t>(y) * t.width + x) * 4];

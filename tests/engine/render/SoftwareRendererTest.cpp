@@ -6,6 +6,7 @@
 #include "engine/components/Light.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/engine/render/RenderStage.h"
+#include "tests/support/Colors.h"
 
 using namespace engine;
 using engine_test::Bytes;
@@ -15,7 +16,9 @@ using engine_test::Rgba;
 
 namespace {
 
-const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
 const Rgba kBack = Bytes(RenderStage::kBackground);
 
 // Pixels of a w x h texture from a function of the texel.
@@ -317,7 +320,7 @@ TEST(SoftwareRenderer, LeavesTheEngineWhenDestroyed) {
         EXPECT_TRUE(stage.eng.onRender);
     }
     EXPECT_FALSE(stage.eng.onRender);
-    stage.eng.Step(1.0f / 30);
+    stage.eng.Step(stage.kFrame);
 }
 
 TEST(SoftwareRenderer, SamePixelsWithAnyNumberOfThreads) {

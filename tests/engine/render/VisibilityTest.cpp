@@ -7,13 +7,15 @@
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Visibility.h"
 #include "tests/engine/render/RenderStage.h"
+#include "tests/support/Colors.h"
 
 using namespace engine;
 using engine_test::RenderStage;
 
 namespace {
 
-const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+using testing_support::kBlue;
+using testing_support::kRed;
 
 // A 40 x 40 screen at 4 pixels a unit, the origin at pixel (20, 20).
 struct ProbeStage : RenderStage {

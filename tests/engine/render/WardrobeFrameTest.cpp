@@ -17,11 +17,11 @@
 #include "engine/render/Visibility.h"
 #include "engine/resources/ImageCodec.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 
-const std::string kReference =
-    DRESSUP_SOURCE_DIR "/tests/engine/render/references/wardrobe-largest-panel.txt";
+const std::string kReference = testing_support::kRenderReferences + "/wardrobe-largest-panel.txt";
 
 // FNV-1a over bytes, carried on from an earlier hash.
 std::uint64_t Hash(const void* data, size_t size, std::uint64_t h = 14695981039346656037ull) {

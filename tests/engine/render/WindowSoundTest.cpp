@@ -14,6 +14,7 @@
 #include "engine/desktop/DesktopWindow.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/engine/render/XServer.h"
+#include "tests/support/SourcePaths.h"
 
 using namespace engine;
 using engine_test::LeaksIgnored;
@@ -21,7 +22,7 @@ using engine_test::Stage;
 
 namespace {
 
-const std::string kSounds = DRESSUP_SOURCE_DIR "/assets/Sounds";
+const std::string kSounds = testing_support::kAssets + "/Sounds";
 
 // Plays its source a few frames in, then ends the game once the output has gone on long enough
 // to have taken the whole sound (the audio runs on a thread of its own, at its own pace).

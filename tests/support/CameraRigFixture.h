@@ -9,17 +9,17 @@
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
 #include "game/wardrobe/WardrobeTables.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace testing_support {
 
-// The corner of the wardrobe screen that list scrolling, the camera moves and the doll-view
-// camera work on: the input gate; "Main Camera" with the orthographic interface camera and
-// the controller; the doll-view camera carrying CamGirl at the whole-body framing, looking
-// along +z at the doll on "Doll_Holder"; the accessory strip holder and the colour-panel
-// frame, both closed. The controller's start-up needs the whole scene, so the controller is
-// switched off until a test calls RunMainLoop.
-class WardrobeFixture : public EngineFixture {
+// The wardrobe's camera rig, built by hand: the corner of the wardrobe screen that list
+// scrolling, the camera moves and the doll-view camera work on: the input gate; "Main Camera" with
+// the orthographic interface camera and the controller; the doll-view camera carrying CamGirl at
+// the whole-body framing, looking along +z at the doll on "Doll_Holder"; the accessory strip holder
+// and the colour-panel frame, both closed. The controller's start-up needs the whole scene, so the
+// controller is switched off until a test calls RunMainLoop.
+class CameraRigFixture : public EngineFixture {
   protected:
     static constexpr float kDollZ = 40;
 

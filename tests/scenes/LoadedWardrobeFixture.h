@@ -17,19 +17,19 @@
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
-#include "support/WardrobeRun.h"
+#include "tests/support/WardrobeRun.h"
 
 namespace scene_test {
 
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-using wardrobe_test::kAssets;
+using testing_support::kAssets;
 
 // The wardrobe scene loaded as the game loads it and run for one frame. Which objects were
 // active while the scene was built is kept, since the controller finds objects by name
 // then, before its start-up hides many of them.
-class WardrobeFixture : public wardrobe_test::WardrobeRun {
+class LoadedWardrobeFixture : public wardrobe_test::WardrobeRun {
   protected:
     void SetUp() override {
         Start([this](engine::Engine& e) {
