@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,9 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/data/CategoryLists.h"
-#include "game/wardrobe/Scrolling.h"
 #include "game/wardrobe/WardrobeTables.h"
 #include "tests/support/Approx.h"
+#include "tests/support/ControllerParts.h"
 #include "tests/support/EngineFixture.h"
 
 namespace catalog_test {
@@ -82,7 +83,7 @@ class CatalogTest : public testing_support::EngineFixture {
     }
     bool LoggedError() const { return !testing_support::ErrorLines(engine.log).empty(); }
 
-    game::Scrolling* s = nullptr;
+    std::optional<testing_support::ControllerParts> s;
 
   private:
     void RegisterResources() {
@@ -112,7 +113,7 @@ class CatalogTest : public testing_support::EngineFixture {
     void Build() {
         engine::GameObject& cam = Make("Main Camera");
         cam.SetActive(false);
-        s = &cam.AddComponent<game::Scrolling>();
+        s.emplace(testing_support::PartsOf(testing_support::AddController(cam)));
         s->stages.click = engine::RefTo(Make("Click").AddComponent<engine::AudioSource>());
 
         auto holder = [&](const std::string& n, engine::Vector3 at) {

@@ -3,6 +3,7 @@
 #include "engine/components/Animator.h"
 #include "engine/components/Renderer.h"
 #include "engine/resources/ImageCodec.h"
+#include "game/wardrobe/Scrolling.h"
 #include "tests/economy/PhotoRun.h"
 
 namespace economy_test {
@@ -124,7 +125,7 @@ TEST_F(AdvertTest, RemoveAdsOwnedHidesThePanelsButtonAndAPressReleasedElsewhereD
 
     PressAt(PointOn("ZantoAdBox"));
     // Below the picture, on the backdrop.
-    ASSERT_EQ(c().RaycastFunction({540, 30, 0}), "ZantoAdScreen");
+    ASSERT_EQ(c().controller.RaycastFunction({540, 30, 0}), "ZantoAdScreen");
     ReleaseAt({540, 30, 0});
     Frames(1);
     EXPECT_TRUE(shell().urls().empty());

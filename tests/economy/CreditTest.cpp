@@ -3,6 +3,7 @@
 
 #include "engine/platform/standin/MemoryStore.h"
 #include "game/economy/Credits.h"
+#include "game/wardrobe/Scrolling.h"
 #include "tests/economy/EconomyRun.h"
 
 using namespace economy_test;
@@ -246,7 +247,7 @@ TEST_F(CreditTest, TheShopBodySlidesTheShopBackOut) {
     // Above the packs, on the shop's own body.
     Vector3 body = c().stages.thisCamera->WorldToScreenPoint(shop.TransformPoint({0, 0.45f, 0}));
     body.z = 0;
-    ASSERT_EQ(c().RaycastFunction(body), "BuyCoinsScreen");
+    ASSERT_EQ(c().controller.RaycastFunction(body), "BuyCoinsScreen");
     PressAt(body);
     ReleaseAt(body);
     Frames(30);

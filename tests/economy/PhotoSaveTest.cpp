@@ -2,6 +2,7 @@
 
 #include "engine/resources/ImageCodec.h"
 #include "game/economy/PhotoFiles.h"
+#include "game/wardrobe/Scrolling.h"
 #include "tests/economy/PhotoRun.h"
 
 namespace economy_test {
@@ -11,7 +12,9 @@ namespace fs = std::filesystem;
 
 class PhotoSaveTest : public PhotoRun {
   protected:
-    void Save() { c().StartCoroutine(c().ScreenshotEncode(), "ScreenshotEncode"); }
+    void Save() {
+        c().controller.StartCoroutine(c().controller.ScreenshotEncode(), "ScreenshotEncode");
+    }
 };
 
 TEST_F(PhotoSaveTest, ThePhotoIsTheScreenAboveTheMenuUnderTheNextFreeNumber) {

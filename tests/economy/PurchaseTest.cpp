@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "engine/components/Renderer.h"
+#include "game/wardrobe/Scrolling.h"
 #include "tests/economy/EconomyRun.h"
 #include "tests/support/Colors.h"
 #include "tests/support/FailingStore.h"

@@ -128,7 +128,7 @@ TEST_F(NativeWardrobeTest, NativePurchaseReachesTheWardrobe) {
 
 TEST_F(NativeWardrobeTest, ShopButtonsGoThroughTheInAppBindingAndTheLikeOffer) {
     StartWithPlugin();
-    auto& c = this->c();
+    auto c = this->c();
     for (const char* product : {"small", "medium", "large", "mega", "RemoveAds", "Restore"})
         c.wallet.InAppRequest(product);
     ASSERT_EQ(game::bindings::sent().size(), 6u);

@@ -20,7 +20,7 @@ class HairPanelTest : public panels_test::PanelRun {
     }
     // What the tap on a free hairstyle entry leaves before the handler runs.
     void Choose(const std::string& hairstyle, float force = 0) {
-        game::Scrolling& s = c();
+        auto s = c();
         s.lists.selectedItem =
             engine::RefTo(s.outfit.doll->transform().Find(hairstyle)->gameObject());
         s.gesture.clickedItem = s.lists.category = hairstyle;
@@ -37,7 +37,7 @@ class HairPanelTest : public panels_test::PanelRun {
 TEST_F(HairPanelTest, TheFirstChoiceBuildsElevenFreeColoursTwelveToBuyAndTheSpacer) {
     c().outfit.curColor = c().outfit.colors[4];
     Choose("frizura11_fin_sk");
-    game::Scrolling& s = c();
+    auto s = c();
     Transform& p = Panel();
     ASSERT_EQ(p.childCount(), 24);
     for (int i = 0; i < 23; ++i) {
@@ -90,7 +90,7 @@ TEST_F(HairPanelTest, TheFirstChoiceBuildsElevenFreeColoursTwelveToBuyAndTheSpac
 
 TEST_F(HairPanelTest, ASecondTapClosesThePanelAndLaterChoicesBuildNothing) {
     Choose("frizura11_fin_sk");
-    game::Scrolling& s = c();
+    auto s = c();
     Choose("frizura11_fin_sk");
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(FrameShown());
@@ -125,7 +125,7 @@ TEST_F(HairPanelTest, AFlingingSecondTapKeepsThePanelOpenAndTheThirdCloses) {
 }
 
 TEST_F(HairPanelTest, ZoomedOutTheColliderIsNotSavedAndTheSlotsDiffer) {
-    game::Scrolling& s = c();
+    auto s = c();
     s.stages.zoomedOutOnClick = true;
     const Vector3 saved = s.stages.lastColliderSize2;
     Choose("frizura17_fin_sk");
@@ -140,7 +140,7 @@ TEST_F(HairPanelTest, ZoomedOutTheColliderIsNotSavedAndTheSlotsDiffer) {
 }
 
 TEST_F(HairPanelTest, NoSelectedEntryDoesNothing) {
-    game::Scrolling& s = c();
+    auto s = c();
     s.lists.selectedItem = nullptr;
     s.gesture.clickedItem = "frizura11_fin_sk";
     s.panels.OtkljucanaFrizuraSelected();

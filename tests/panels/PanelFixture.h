@@ -41,7 +41,7 @@ class PanelTest : public PanelRun {
 
     // Wears the doll object `item` as `kind` and opens the colour-panel frame.
     GameObject& Wear(game::ItemKind kind, const std::string& item) {
-        game::Scrolling& s = c();
+        auto s = c();
         engine::Ref<GameObject> g =
             engine::RefTo(s.outfit.doll->transform().Find(item)->gameObject());
         g->SetActive(true);
@@ -53,13 +53,13 @@ class PanelTest : public PanelRun {
         return *g;
     }
     engine::Transform& Panel(game::ItemKind kind) {
-        game::Scrolling& s = c();
+        auto s = c();
         engine::Ref<GameObject> panels[] = {s.panels.colorHolderTop, s.panels.colorHolderDress,
                                             s.panels.colorHolderPants, s.panels.colorHolderShoes};
         return panels[GarmentIndex(kind)]->transform();
     }
     engine::Transform& Marker(game::ItemKind kind) {
-        game::Scrolling& s = c();
+        auto s = c();
         engine::Ref<Transform> markers[] = {s.panels.selectorColorTop, s.panels.selectorColorDress,
                                             s.panels.selectorColorPants,
                                             s.panels.selectorColorShoes};

@@ -33,7 +33,7 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
     // As a tap on the kind's entry: the strip emptied, shown and its markers parked, then
     // filled by the kind's builder, which may close it again.
     void TapKind(const game::AccessoryStripKind& kind) {
-        game::Scrolling& s = c();
+        auto s = c();
         engine::Transform& strip = s.lists.accScrollerHolder->transform();
         for (auto* m : {&s.panels.selectorOgrlica, &s.panels.selectorTasna,
                         &s.panels.selectorNarukvica, &s.panels.selectorNaocare})
@@ -67,7 +67,7 @@ class PanelsRun : public wardrobe_test::WardrobeRun {
     }
     // Taps a tile as the main loop does, with the press and the release on it.
     void TapTile(const std::string& name) {
-        game::Scrolling& s = c();
+        auto s = c();
         s.gesture.clickedItem = s.gesture.releasedItem = name;
         if (name.rfind("_no", 0) == 0)
             s.panels.NoAccessoriesSelected();

@@ -16,7 +16,6 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Input.h"
-#include "game/wardrobe/Scrolling.h"
 #include "tests/support/WardrobeRun.h"
 
 namespace scene_test {
@@ -58,7 +57,7 @@ class LoadedWardrobeFixture : public wardrobe_test::WardrobeRun {
     GameObject& Child(const std::string& parent, int index) {
         return Named(parent).transform().GetChild(index).gameObject();
     }
-    game::Scrolling& controller() { return c(); }
+    testing_support::ControllerParts controller() { return c(); }
     GameObject& doll() { return *controller().outfit.doll; }
 
     std::set<std::string> activeWhenBuilt;

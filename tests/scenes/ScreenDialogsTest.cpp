@@ -8,6 +8,7 @@
 
 #include "engine/components/BoxCollider.h"
 #include "engine/components/TextMesh.h"
+#include "game/wardrobe/Scrolling.h"
 #include "tests/scenes/DrawnWardrobe.h"
 
 using namespace scene_test;
@@ -28,7 +29,7 @@ class ScreenDialogsTest : public DrawnWardrobe {
              [](ScreenDialogsTest& t) {
                  // The day after the last reward, on the second day of the streak.
                  Answer(t.engine, kServer, "18");
-                 t.c().StartCoroutine(t.c().wallet.checkDailyRewards());
+                 t.c().controller.StartCoroutine(t.c().wallet.checkDailyRewards());
                  t.Frames(30);
              }},
             {"CoinShop", "BuyCoinsScreen",
@@ -38,7 +39,7 @@ class ScreenDialogsTest : public DrawnWardrobe {
              }},
             {"QuitGameScreen", "QuitPanel",
              [](ScreenDialogsTest& t) {
-                 t.c().goBack(1);
+                 t.c().controller.goBack(1);
                  t.Frames(1);
              }},
             {"RateHolder", "RatePanel",
@@ -54,12 +55,12 @@ class ScreenDialogsTest : public DrawnWardrobe {
                  engine::FakeWeb::Reply down;
                  down.error = "Cannot resolve destination host";
                  static_cast<engine::FakeWeb&>(*t.engine.services.web).Set(kProbe, down);
-                 t.c().StartCoroutine(t.c().wallet.checkInternet());
+                 t.c().controller.StartCoroutine(t.c().wallet.checkInternet());
                  t.Frames(40);
              }},
             {"ZantoAd", "ZantoAdPanel",
              [](ScreenDialogsTest& t) {
-                 t.c().StartCoroutine(t.c().showZantoAdPanel());
+                 t.c().controller.StartCoroutine(t.c().controller.showZantoAdPanel());
                  t.Frames(20);
              }},
         };

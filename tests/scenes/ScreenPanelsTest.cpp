@@ -4,6 +4,7 @@
 
 #include "engine/components/Animation.h"
 #include "game/scenes/WardrobeTables.h"
+#include "game/wardrobe/Scrolling.h"
 #include "tests/scenes/DrawnWardrobe.h"
 
 using namespace scene_test;
@@ -102,7 +103,7 @@ TEST_F(ScreenPanelsTest, TheMakeupPanelWaitsForTheEyeChoice) {
     EXPECT_EQ(VisiblePixels(tile), 0);
     // A tap where the tiles will stand reaches the doll's view, not a tile.
     const Vector3 where = ui().WorldToScreenPoint(tile.transform().position());
-    EXPECT_EQ(c().RaycastFunction(where).rfind("sminka", 0), std::string::npos);
+    EXPECT_EQ(c().controller.RaycastFunction(where).rfind("sminka", 0), std::string::npos);
     const auto makeup = c().outfit.tempSminka;
     PressAt(where);
     ReleaseAt(where);
@@ -120,7 +121,7 @@ TEST_F(ScreenPanelsTest, TheAccessoryDragAreaTakesDragsOnlyWhileTheStripIsOpen) 
     TapAndSettle("majica12_fin_sk");
     // Between two entries of the open top panel a finger finds no drag area of another list,
     // so a drag up the panel keeps moving the panel.
-    EXPECT_NE(c().RaycastFunction(GapBelow(Entry(c().panels.colorHolderTop, 1))),
+    EXPECT_NE(c().controller.RaycastFunction(GapBelow(Entry(c().panels.colorHolderTop, 1))),
               "_Accessories_Holder");
     GameObject& entry = Entry(c().panels.colorHolderTop, 3);
     PixelRect before, after;
@@ -133,7 +134,7 @@ TEST_F(ScreenPanelsTest, TheAccessoryDragAreaTakesDragsOnlyWhileTheStripIsOpen) 
     // With a strip open the area takes the drag between its tiles, and the strip moves.
     TapAndSettle("Button_Accessories");
     TapAndSettle("AccessoriesNaocare");
-    EXPECT_EQ(c().RaycastFunction(GapBelow(Entry(c().lists.accScrollerHolder, 1))),
+    EXPECT_EQ(c().controller.RaycastFunction(GapBelow(Entry(c().lists.accScrollerHolder, 1))),
               "_Accessories_Holder");
     GameObject& tile = Entry(c().lists.accScrollerHolder, 2);
     ASSERT_GT(VisiblePixels(tile, &before), 0);

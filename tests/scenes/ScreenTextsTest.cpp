@@ -6,6 +6,7 @@
 #include "engine/components/TextMesh.h"
 #include "game/loading/Loading.h"
 #include "game/scenes/LoadingScene.h"
+#include "game/wardrobe/Scrolling.h"
 #include "tests/scenes/DrawnWardrobe.h"
 
 using namespace scene_test;
@@ -46,7 +47,7 @@ TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
         SCOPED_TRACE(phone.width * 10000 + phone.height);
         StartDrawn(phone.width, phone.height);
         // The Back key at the dressing stage asks before leaving.
-        c().goBack(1);
+        c().controller.goBack(1);
         Frames(1);
         EXPECT_TRUE(Legible("QuitGameScreenText", "QuitPanel"));
         Tap("Button_Noquit");
@@ -71,7 +72,7 @@ TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
         for (const Post& post :
              {Post{"ab cd", 1}, Post{wraps, 5}, Post{wraps + " " + wraps + " " + wraps, 14}}) {
             c().photos.keyboardText = post.typed;
-            c().PostaviText();
+            c().controller.PostaviText();
             const std::string& shown =
                 Child(c().photos.postText, 3).GetComponent<engine::TextMesh>()->text;
             EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n') + 1, post.lines) << shown;
@@ -83,7 +84,7 @@ TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
         // The coin shop, its prices as long as a store gives them.
         Tap("MoneyPlace");
         Frames(20);
-        c().CoinsPrices("smallCena#US$ 19.99#");
+        c().controller.CoinsPrices("smallCena#US$ 19.99#");
         for (int pack = 1; pack <= 4; ++pack) {
             const std::string name = "BuyPaket" + std::to_string(pack);
             EXPECT_TRUE(Legible(name + "Price", name));
@@ -146,7 +147,7 @@ TEST_F(ScreenTextsTest, ThePostTextDimsWhileTheKeyboardIsOpen) {
     Frames(20);
     c().photos.showPostDialog();
     c().photos.keyboardText = "my outfit";
-    c().PostaviText();
+    c().controller.PostaviText();
     Frames(1);
     // How far the glyphs' brightness lies from the field's.
     auto contrast = [&] {

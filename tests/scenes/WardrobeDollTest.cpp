@@ -201,7 +201,7 @@ TEST_F(WardrobeDollTest, DollIdlesAndHasItsPoses) {
 TEST_F(WardrobeDollTest, GarmentPanelNamesTellTheirKind) {
     // A locked texture's kind is the name of its panel from the sixth character on, without
     // "_Holder".
-    game::Scrolling& s = controller();
+    auto s = controller();
     const std::pair<engine::Ref<GameObject>*, const char*> panels[] = {
         {&s.panels.colorHolderTop, "Top"},
         {&s.panels.colorHolderDress, "Dress"},

@@ -238,7 +238,7 @@ TEST_F(WardrobeSceneTest, TemplatesHaveRenderersAndNoChildren) {
 }
 
 TEST_F(WardrobeSceneTest, EverySceneReferenceOfTheControllerIsSet) {
-    game::Scrolling& s = controller();
+    auto s = controller();
     const std::pair<bool, const char*> objects[] = {
         {static_cast<bool>(s.outfit.doll), "doll"},
         {static_cast<bool>(s.lists.hairScrollerHolder), "hairScrollerHolder"},
@@ -327,7 +327,7 @@ TEST_F(WardrobeSceneTest, EverySceneReferenceOfTheControllerIsSet) {
     // The input gate refreshes in the update pass, before the controller's late update.
     auto gate = Named("Input").GetComponent<game::Input>();
     ASSERT_TRUE(gate);
-    EXPECT_LT(gate->executionOrder, s.executionOrder);
+    EXPECT_LT(gate->executionOrder, s.controller.executionOrder);
     EXPECT_TRUE(engine::ui::EventSystem::current());
     EXPECT_TRUE(Named("PrivacyPanel").GetComponent<engine::ui::CanvasGroup>());
     int uiTexts = 0;

@@ -11,8 +11,8 @@
 #include "engine/platform/standin/MemoryStore.h"
 #include "engine/runner/Driver.h"
 #include "game/scenes/WardrobeScene.h"
-#include "game/wardrobe/Scrolling.h"
 #include "tests/engine/platform/TempDir.h"
+#include "tests/support/ControllerParts.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/Phone.h"
 
@@ -51,9 +51,9 @@ class GameRun : public ::testing::Test {
     }
     game::Scrolling* Controller() {
         engine::Ref<engine::GameObject> cam = driver->engine().Find("Main Camera");
-        return cam ? cam->GetComponent<game::Scrolling>().get() : nullptr;
+        return cam ? ControllerOn(*cam) : nullptr;
     }
-    game::Scrolling& s() { return *Controller(); }
+    ControllerParts s() { return PartsOf(*Controller()); }
     // Reports every error line of the game's log as a failure.
     bool Errors() {
         const std::vector<std::string> errors = ErrorLines(driver->engine().log);

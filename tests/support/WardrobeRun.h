@@ -12,7 +12,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/WardrobeScene.h"
 #include "game/wardrobe/Input.h"
-#include "game/wardrobe/Scrolling.h"
+#include "tests/support/ControllerParts.h"
 #include "tests/support/FrameStep.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/SourcePaths.h"
@@ -44,7 +44,10 @@ class WardrobeRun : public ::testing::Test {
         for (int i = 0; i < n; ++i)
             engine.Step(kFrame);
     }
-    game::Scrolling& c() { return *engine::Find("Main Camera")->GetComponent<game::Scrolling>(); }
+    testing_support::ControllerParts c() {
+        return testing_support::PartsOf(
+            *testing_support::ControllerOn(*engine::Find("Main Camera")));
+    }
     GameObject& Active(const std::string& name) { return *engine::Find(name); }
 
     // Where the interface camera sees the centre of the object's collider.

@@ -1,3 +1,4 @@
+#include "game/wardrobe/Scrolling.h"
 #include "tests/support/WardrobeRun.h"
 
 using namespace engine;
@@ -63,8 +64,8 @@ TEST_F(MainLoopTest, ACategoryButtonOpensWithinEightyPixels) {
         Vector3 centre = PointOn("Button_Top");
         Vector3 from = centre - Vector3{apart / 2, 0, 0};
         Vector3 to = centre + Vector3{apart / 2, 0, 0};
-        ASSERT_EQ(c().RaycastFunction(from), "Button_Top");
-        ASSERT_EQ(c().RaycastFunction(to), "Button_Top");
+        ASSERT_EQ(c().controller.RaycastFunction(from), "Button_Top");
+        ASSERT_EQ(c().controller.RaycastFunction(to), "Button_Top");
         PressAt(from);
         ReleaseAt(to);
         EXPECT_EQ(c().gesture.previousClicked, apart < 80 ? "Button_Top" : "");
@@ -126,7 +127,7 @@ TEST_F(MainLoopTest, AnAccessoryKindOpensEvenWhenReleasedElsewhere) {
     Vector3 press = PointOn("AccessoriesNaocare");
     Vector3 release = press + Vector3{0, -79, 0};
     // Close enough to count as a tap, but off the entry.
-    ASSERT_NE(c().RaycastFunction(release), "AccessoriesNaocare");
+    ASSERT_NE(c().controller.RaycastFunction(release), "AccessoriesNaocare");
     PressAt(press);
     ReleaseAt(release);
     // The glasses strip: the none tile, sixteen variants and the spacer.
@@ -169,7 +170,7 @@ TEST_F(MainLoopTest, ADragOfNinetyPixelsOnASquareScreenGivesForceOne) {
     OpenItemList();
     c().stages.thisCamera->setAspect(1);
     Vector3 p = PointOn("_oko02") - Vector3{0, 45, 0};
-    ASSERT_EQ(c().RaycastFunction(p + Vector3{0, 90, 0}), "_oko02");
+    ASSERT_EQ(c().controller.RaycastFunction(p + Vector3{0, 90, 0}), "_oko02");
     PressAt(p);
     MoveTo(p + Vector3{0, 90, 0});
     EXPECT_FLOAT_EQ(c().gesture.force, 1);

@@ -3,6 +3,7 @@
 #include "game/catalog/ColorText.h"
 #include "game/data/ItemKinds.h"
 #include "game/wardrobe/PickingTables.h"
+#include "game/wardrobe/Scrolling.h"
 #include "tests/support/Colors.h"
 #include "tests/wardrobe/PickingFixture.h"
 
@@ -38,7 +39,7 @@ class PickingTextureTest : public PickingTest {
             c().lists.LoadTextures(garment, c().lists.textureThumb, panel, index, y, kTint, decal,
                                    decalColor);
         Hit(c().lists.newItem->name());
-        c().ApplyTexture(shared);
+        c().controller.ApplyTexture(shared);
     }
 };
 

@@ -65,7 +65,7 @@ TEST_F(PickingTest, AFreeGarmentIsWornHidesWhatItExcludesAndOpensItsPanel) {
         OpenList(cs.button);
         ShowEntry(cs.entry);
         Tap(cs.entry);
-        game::Scrolling& s = c();
+        auto s = c();
         ASSERT_TRUE(s.outfit.*cs.worn);
         EXPECT_EQ((s.outfit.*cs.worn)->name(), cs.entry);
         for (const char* n : cs.shown)

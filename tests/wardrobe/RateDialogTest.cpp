@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/wardrobe/Scrolling.h"
 #include "tests/support/WardrobeRun.h"
 
 using namespace engine;
@@ -108,7 +109,7 @@ TEST_F(RateDialogTest, TheButtonsNeedOnlyTheReleaseOnThem) {
     OpenDialog();
     const Vector3 on = PointOn("Button_Rate");
     const Vector3 beside = on + Vector3{0, 79, 0};
-    ASSERT_NE(c().RaycastFunction(beside), "Button_Rate");
+    ASSERT_NE(c().controller.RaycastFunction(beside), "Button_Rate");
     PressAt(beside);
     ReleaseAt(on);
     Frames(2);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/wardrobe/Scrolling.h"
 #include "tests/support/WardrobeRun.h"
 
 using namespace engine;
@@ -67,37 +68,37 @@ TEST_F(SmallOpsTest, TheBottomHolderGlidesForTwentyThreeFrames) {
     Transform& holder = c().stages.bottomHolder->transform();
     const Vector3 from = holder.position();
     c().stages.bottomMenuPos[1] = {7, 3, 7};
-    ASSERT_TRUE(c().StartCoroutine("moveBottomMenu", 1));
+    ASSERT_TRUE(c().controller.StartCoroutine("moveBottomMenu", 1));
     Frames(22);
-    EXPECT_TRUE(engine.IsRoutineRunning(c(), "moveBottomMenu"));
+    EXPECT_TRUE(engine.IsRoutineRunning(c().controller, "moveBottomMenu"));
     EXPECT_GT(holder.position().y, from.y);
     Frames(1);
-    EXPECT_FALSE(engine.IsRoutineRunning(c(), "moveBottomMenu"));
+    EXPECT_FALSE(engine.IsRoutineRunning(c().controller, "moveBottomMenu"));
     // Only the height changes.
     EXPECT_EQ(holder.position(), Vector3(from.x, 3, from.z));
 }
 
 TEST_F(SmallOpsTest, SceneControlsReachTheOperationsByName) {
-    c().CallMethod("PokreniZvezdice");
+    c().controller.CallMethod("PokreniZvezdice");
     EXPECT_TRUE(c().stages.button_Store_3->gameObject().activeSelf());
-    c().CallMethod("Poruka");
+    c().controller.CallMethod("Poruka");
     EXPECT_FALSE(c().stages.button_Store_3->gameObject().activeSelf());
 
     Transform& icon = c().stages.button_Top->GetChild(0);
     icon.Rotate({0, 0, 40});
-    c().CallMethod("StopAllButtonRotateAnimations");
+    c().controller.CallMethod("StopAllButtonRotateAnimations");
     EXPECT_EQ(icon.rotation(), Quaternion::identity());
 
     GameObject& particles = c().stages.button_Accessories->GetChild(1).GetChild(0).gameObject();
     particles.SetActive(true);
-    ASSERT_TRUE(c().StartCoroutine("DelayParticles"));
+    ASSERT_TRUE(c().controller.StartCoroutine("DelayParticles"));
     Frames(14);
     EXPECT_TRUE(particles.activeSelf());
     Frames(2);
     EXPECT_FALSE(particles.activeSelf());
 
-    EXPECT_TRUE(c().CallMethod("checkCounter"));
+    EXPECT_TRUE(c().controller.CallMethod("checkCounter"));
     EXPECT_FALSE(shell().quitRequested());
-    c().CallMethod("ReturnToExit");
+    c().controller.CallMethod("ReturnToExit");
     EXPECT_TRUE(shell().quitRequested());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/components/TextMesh.h"
 #include "engine/resources/Material.h"
+#include "game/wardrobe/Scrolling.h"
 #include "tests/support/SourcePaths.h"
 #include "tests/support/WardrobeRun.h"
 
@@ -22,7 +23,7 @@ class StartupTest : public WardrobeRun {
 
 TEST_F(StartupTest, AFreshInstallStartsWithTheDefaults) {
     Start();
-    game::Scrolling& s = c();
+    auto s = c();
     EXPECT_FLOAT_EQ(s.wallet.money, 500);
     EXPECT_EQ(CoinLabel(), "500");
     EXPECT_FALSE(s.wallet.skloniRemoveads);
