@@ -40,9 +40,7 @@ class ItemLists {
     Ref<GameObject> selectedItem;
     std::string category, texcat;
 
-    // ---- operations
-    // ---- handlers the dispatch calls; each subsystem defines its own
-    // catalog
+    // ---- the category buttons: each fills the item list with its catalog list, or closes it
     void ucitajHair();
     void ucitajKozu();
     void ucitajTop();
@@ -50,7 +48,10 @@ class ItemLists {
     void ucitajPants();
     void ucitajShoes();
     void ucitajAccessories();
+    // A skin entry: the doll's body and head take that skin.
     void promeniKozu();
+
+    // ---- list entries, exclusivity and the worn outfit
     // Appends one entry to the item list at `pomPos` and keeps it in `newItem`.
     void LoadItems(const Ref<GameObject>& item, const std::string& cathegory,
                    const std::string& index, const engine::MaterialPtr& mat,
@@ -59,6 +60,8 @@ class ItemLists {
     std::string ListAllItems();
     // Shows `selected` and hides the siblings its kind code excludes.
     void DeselectOthers(const Ref<GameObject>& selected, int cathegory);
+
+    // ---- colour-panel entries: cubes and texture thumbnails
     // Colour panel entries; each does nothing while the colour-panel frame is hidden.
     void LoadColors(int Br, const Ref<GameObject>& item, const Ref<GameObject>& itemParent,
                     const Color& colr, int index, float y, const std::string& condition);
@@ -80,6 +83,8 @@ class ItemLists {
     // Empties a garment colour panel and settles the worn garment's colours after a texture.
     void DeleteChilds2(const Ref<GameObject>& obj);
     void DeleteChilds(const Ref<GameObject>& obj);
+
+    // ---- accessory tiles and emptying
     // Appends one tile to the accessory strip at `pomPos` and keeps it in `newItem`.
     void LoadItemsAcc(const Ref<GameObject>& item, const std::string& cathegory,
                       const std::string& index, const engine::MaterialPtr& mat,
@@ -116,8 +121,8 @@ class ItemLists {
                             bool twoMaterialRule);
 
   public:
-    // The parts this one works with and the behaviour that runs its routines, set by the controller
-    // that holds them all.
+    // ---- links to the parts it works with and to the behaviour that runs its routines, set by
+    // the controller that holds them all
     Outfit* outfit_ = nullptr;
     Panels* panels_ = nullptr;
     Wallet* wallet_ = nullptr;

@@ -30,9 +30,8 @@ class Adverts {
     engine::Routine showZantoAdPanel();
     engine::Routine GoAwayZantoAd();
 
-  public:
-    // The parts this one works with and the behaviour that runs its routines, set by the controller
-    // that holds them all.
+    // ---- links to the parts it works with and to the behaviour that runs its routines, set by
+    // the controller that holds them all
     Wallet* wallet_ = nullptr;
     Stages* stages_ = nullptr;
     engine::Behaviour* host_ = nullptr;

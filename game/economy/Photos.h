@@ -44,19 +44,18 @@ class Photos {
     bool openKeyboard = false;
     Ref<GameObject> postText;
 
-    // ---- operations
-    // The device-camera background of the device-camera feature.
+    // ---- the device-camera background
     bool KameraTexPlaying();
     void PlayKameraTex();
     void StopAndDestroyKameraTex();
-    // Small operations that scene controls and animation events may call by name.
-    std::string WrapKeyboardText(const std::string& text, engine::TextMesh& mesh, float bound);
-    void Poruka();
     // A released "_Camera" or "_CameraReverse" entry: the live camera behind the doll.
     void ChooseCameraBackground();
     engine::Routine StartCamera();
     engine::Routine SwitchCamera();
+    // The app paused or resumed: the live camera stops or plays again.
     void OnApplicationPause(bool paused);
+
+    // ---- photos
     // The shutter: counts the photo, freezes the screen into the photo stage and, every tenth
     // photo, asks for a rating.
     void TakePhoto();
@@ -68,6 +67,8 @@ class Photos {
     engine::Texture CaptureAboveMenu();
     // Captures into the cache folder (unless already saved) and opens the post dialog.
     engine::Routine ShareToFacebook();
+
+    // ---- the post dialog
     void showPostDialog();
     void OpenPostKeyboard();
     void WritePostDescription();
@@ -75,10 +76,13 @@ class Photos {
     void PostaviText();
     void PostButtonPressed();
     void EditPostPressed();
+    // The typed text wrapped to `bound` as the mesh measures it.
+    std::string WrapKeyboardText(const std::string& text, engine::TextMesh& mesh, float bound);
+    // The post dialog's message, called by name.
+    void Poruka();
 
-  public:
-    // The parts this one works with and the behaviour that runs its routines, set by the controller
-    // that holds them all.
+    // ---- links to the parts it works with and to the behaviour that runs its routines, set by
+    // the controller that holds them all
     Outfit* outfit_ = nullptr;
     ItemLists* lists_ = nullptr;
     Panels* panels_ = nullptr;

@@ -86,4 +86,30 @@ void Photos::EditPostPressed() {
     Poruka();
 }
 
+std::string Photos::WrapKeyboardText(const std::string& text, engine::TextMesh& mesh, float bound) {
+    std::string line, result;
+    size_t start = 0;
+    for (;;) {
+        // Two blanks in a row give an empty word, which counts like any other.
+        const size_t blank = text.find(' ', start);
+        const std::string word = text.substr(start, blank - start);
+        line += word + " ";
+        mesh.text = line;
+        // A word that starts a line is not measured alone, so an overlong one stays put.
+        if (mesh.bounds().size.x / 2 > bound) {
+            line = word + " ";
+            result += "\n" + word + " ";
+        } else {
+            result += word + " ";
+        }
+        if (blank == std::string::npos)
+            return result;
+        start = blank + 1;
+    }
+}
+
+void Photos::Poruka() {
+    stages_->button_Store_3->gameObject().SetActive(false);
+}
+
 }  // namespace game

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/components/TextMesh.h"
+#include "engine/core/Routine.h"
 #include "engine/resources/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
@@ -38,27 +41,20 @@ class Wallet {
     bool pokupioVrednostiZaCene = false;
     bool proverioDaNemaNet = false, proverioDaNeRadiServer = false;
 
-    // ---- operations
+    // ---- the balance
     // The stored balance at start; a value that is not a number of coins is logged and kept.
     void LoadStoredMoney();
     // Coins reported in an earlier visit, or before the wardrobe was loaded.
     void PayKeptCredits();
+    // The balance on the coin label.
     void ShowMoney();
-    // buying
+
+    // ---- buying
+    // A locked entry tapped: the buy dialog opens on it.
     void LockedItemClicked();
-    // ---- end of stages and dialogs
-    // coins, rewards and photos
+    // The dialog's 30 coins: what it stands on is bought, stored and worn, or the coin shop
+    // opens when the coins are short.
     void BuyLockedItem();
-    void ToggleCoinShop();
-    void CollectDailyReward();
-    void StartConnectivityCheck();
-    // native services
-    void InAppRequest(const std::string& product);
-    void OpenLikePage();
-    void Liked();
-    // The coin shop without its like offer.
-    void RetireLikeOffer();
-    void FacebookPosted(std::string error);
     // The buy dialog under the bottom menu at local (0, -30, 0), out of sight.
     void StowBuyDialog();
     // Stows the buy dialog, lets it take taps again and plays the click.
@@ -69,8 +65,18 @@ class Wallet {
     // kind `texcat` and set `TextureKey`.
     void BuyItemZaTeksture();
     void BuyItemZaUnikatneTeksture();
+
+    // ---- the coin shop and reported credits
+    void ToggleCoinShop();
     // Slides the coin shop: the "ScrollDown" clip from normalized `time` at `speed`.
     engine::Routine scrollBuyMoney(float time, float speed);
+    // Asks the native side for a pack, the ad removal or a restore.
+    void InAppRequest(const std::string& product);
+    void OpenLikePage();
+    void Liked();
+    // The coin shop without its like offer.
+    void RetireLikeOffer();
+    void FacebookPosted(std::string error);
     // Credits a reported purchase or amount 0.75 s later.
     engine::Routine smallDelayMoneyAnim(std::string obj);
     // Counts the coin label up to the balance.
@@ -79,13 +85,17 @@ class Wallet {
     void AnimInApp(const std::string& obj);
     void GiveReward(const std::string& amount);
     void CoinsPrices(const std::string& prices);
+    // Pack prices the bridge has from the native side ("small" to "mega"); null until then.
+    std::optional<std::array<std::string, 4>> BridgePrices() const;
+
+    // ---- the daily reward
+    void StartConnectivityCheck();
+    void CollectDailyReward();
     // The first-frame connectivity probe, then the content server's day and the daily reward.
     engine::Routine checkInternet();
     engine::Routine checkDailyRewards();
     // A reminder for the next day; nothing yet.
     void PosaljiNotifikacijuZaSutra();
-    // Pack prices the bridge has from the native side ("small" to "mega"); null until then.
-    std::optional<std::array<std::string, 4>> BridgePrices() const;
 
   private:
     // Coins of the credit routines still waiting to show; their kept credits are theirs to pay.
@@ -115,8 +125,8 @@ class Wallet {
     void ShowNoInternetNotice();
 
   public:
-    // The parts this one works with and the behaviour that runs its routines, set by the controller
-    // that holds them all.
+    // ---- links to the parts it works with and to the behaviour that runs its routines, set by
+    // the controller that holds them all
     Outfit* outfit_ = nullptr;
     ItemLists* lists_ = nullptr;
     Panels* panels_ = nullptr;

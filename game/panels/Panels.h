@@ -31,8 +31,7 @@ class Panels {
     // The marker each garment panel last put on a cube of the worn colour (shoes: above).
     Ref<Transform> curSelectorTop, curSelectorDress, curSelectorPants, curSelectorShoes;
 
-    // ---- operations
-    // accessories, eyes and tights
+    // ---- accessory strips: a tile puts its look on the doll, the none tile takes the kind off
     void NoAccessoriesSelected();
     void NaocareSelected(const std::string& name);
     void NarukvicaSelected(const std::string& name);
@@ -40,13 +39,21 @@ class Panels {
     void TasnaSelected(const std::string& name);
     // Wears the strip tile `name` of an accessory kind.
     void WearAccessory(ItemKind kind, const std::string& name);
+    // Fills the accessory strip with the kind whose builder has that name
+    // ("AccessoriesNaocareIzabrane").
+    void FillAccessoryStrip(const std::string& builder);
+
+    // ---- colour panels
+    // An eye entry: the eye picture and the make-up panel; a tights entry: the tights picture
+    // and the shoe colour panel.
     void OkoSelected();
     void CarapaSelected();
-    // garment panels and accessory strips: run the builder of that name
-    // ("majica12odabrana", "AccessoriesNaocareIzabrane")
+    // Fills a garment's colour panel with the builder of that name ("majica12odabrana").
     void BuildColorPanel(const std::string& builder);
+    // A free hairstyle: worn, with the hair-colour panel.
     void OtkljucanaFrizuraSelected();
-    void FillAccessoryStrip(const std::string& builder);
+
+    // ---- markers
     // Parks the twelve list and strip markers.
     void resetSelectors();
     // No parent, at `selectorNeutralPosition`.
@@ -56,9 +63,7 @@ class Panels {
     // At the entry's x and y and the parking z, then parented to the entry where it stands.
     void PlaceSelector(Transform& marker, GameObject& entry);
 
-  public:
-    // The parts this one works with, set by the controller
-    // that holds them all.
+    // ---- links to the parts it works with, set by the controller that holds them all
     Outfit* outfit_ = nullptr;
     ItemLists* lists_ = nullptr;
     Wallet* wallet_ = nullptr;

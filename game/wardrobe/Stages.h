@@ -60,9 +60,7 @@ class Stages {
     // The bottom bar's back, more-games and next buttons take taps, or not.
     void SwitchStageColliders(bool on);
 
-  public:
-    // The parts this one works with, set by the controller
-    // that holds them all.
+    // ---- links to the parts it works with, set by the controller that holds them all
     Photos* photos_ = nullptr;
 };
 
