@@ -8,35 +8,37 @@
 
 namespace game {
 
-void Scrolling::OpenAccessoryKind() {
-    const std::string name = gesture.clickedItem;
-    stages.click->Play();
-    panels.PlaceOnListEntry(*panels.selectorAcc, *ChildNamed(*lists.hairScrollerHolder, name));
-    gesture.selectedItemName = name;
+void Outfit::OpenAccessoryKind() {
+    const std::string name = gesture_->clickedItem;
+    stages_->click->Play();
+    panels_->PlaceOnListEntry(*panels_->selectorAcc,
+                              *ChildNamed(*lists_->hairScrollerHolder, name));
+    gesture_->selectedItemName = name;
 
-    Transform& strip = lists.accScrollerHolder->transform();
-    const Vector3 list = lists.hairScrollerHolder->transform().position();
-    strip.setPosition({panels.colorHolder->transform().position().x, list.y, list.z});
-    for (Ref<Transform>* m : {&panels.selectorOgrlica, &panels.selectorTasna,
-                              &panels.selectorNarukvica, &panels.selectorNaocare})
-        panels.ParkMarker(**m);
-    lists.DestroyEntries(strip);
-    lists.accScrollerHolder->SetActive(true);
+    Transform& strip = lists_->accScrollerHolder->transform();
+    const Vector3 list = lists_->hairScrollerHolder->transform().position();
+    strip.setPosition({panels_->colorHolder->transform().position().x, list.y, list.z});
+    for (Ref<Transform>* m : {&panels_->selectorOgrlica, &panels_->selectorTasna,
+                              &panels_->selectorNarukvica, &panels_->selectorNaocare})
+        panels_->ParkMarker(**m);
+    lists_->DestroyEntries(strip);
+    lists_->accScrollerHolder->SetActive(true);
 
     const std::string_view builder = StripBuilderFor(name);
     if (!builder.empty())
-        panels.FillAccessoryStrip(std::string(builder));
+        panels_->FillAccessoryStrip(std::string(builder));
 
     // The strip builder may have set its own collider; the kind's open size wins.
     try {
-        stages.click->Play();
-        lists.category = name;
-        lists.selectedItem = engine::Find(name);
-        panels.PlaceSelector(*panels.selectorAcc, *ChildNamed(*lists.hairScrollerHolder, name));
-        if (lists.selectedItem)
-            SetDollCollider(
-                stages.zoomedOutOnClick ? Vector3{6.5f, 19, 6.5f} : Vector3{2.5f, 19, 2.5f},
-                !stages.zoomedOutOnClick);
+        stages_->click->Play();
+        lists_->category = name;
+        lists_->selectedItem = engine::Find(name);
+        panels_->PlaceSelector(*panels_->selectorAcc,
+                               *ChildNamed(*lists_->hairScrollerHolder, name));
+        if (lists_->selectedItem)
+            stages_->SetDollCollider(
+                stages_->zoomedOutOnClick ? Vector3{6.5f, 19, 6.5f} : Vector3{2.5f, 19, 2.5f},
+                !stages_->zoomedOutOnClick);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("Toga nema: ") + e.what());
     }

@@ -18,111 +18,111 @@ constexpr float kDressFactor = 0.7f;
 
 }  // namespace
 
-void Scrolling::ApplyHairColor() {
-    wallet.ParkBuyDialog();
-    lists.selectedItem = engine::Find(gesture.clickedItem);
-    GameObject& cube = *lists.selectedItem;
+void Outfit::ApplyHairColor() {
+    wallet_->ParkBuyDialog();
+    lists_->selectedItem = engine::Find(gesture_->clickedItem);
+    GameObject& cube = *lists_->selectedItem;
     const Color c = OwnMaterial(cube).color();
-    outfit.lastWasTexture = false;
+    lastWasTexture = false;
     if (auto props = cube.GetComponent<ItemProperties>(); props && IsLocked(props->condition)) {
-        wallet.LockedItemClicked();
+        wallet_->LockedItemClicked();
         return;
     }
-    panels.selectorColorHair->gameObject().SetActive(true);
-    panels.PlaceSelector(*panels.selectorColorHair, cube);
-    outfit.curColor = c * kHairFactor;
-    OwnMaterial(*outfit.curHair).setColor(outfit.curColor);
+    panels_->selectorColorHair->gameObject().SetActive(true);
+    panels_->PlaceSelector(*panels_->selectorColorHair, cube);
+    curColor = c * kHairFactor;
+    OwnMaterial(*curHair).setColor(curColor);
 }
 
-void Scrolling::ApplyGarmentColor(ItemKind kind) {
-    wallet.ParkBuyDialog();
-    lists.selectedItem = engine::Find(gesture.clickedItem);
-    GameObject& cube = *lists.selectedItem;
+void Outfit::ApplyGarmentColor(ItemKind kind) {
+    wallet_->ParkBuyDialog();
+    lists_->selectedItem = engine::Find(gesture_->clickedItem);
+    GameObject& cube = *lists_->selectedItem;
     const Color c = OwnMaterial(cube).color();
-    Transform& marker = *(panels.*KindRow(kind).colorMarker);
+    Transform& marker = *(panels_->*KindRow(kind).colorMarker);
     // The top's marker stays as it is; the others are shown.
     if (kind != ItemKind::Top)
         marker.gameObject().SetActive(true);
-    panels.PlaceSelector(marker, cube);
-    using Paint = void (Scrolling::*)(const Color&);
-    const std::pair<ItemKind, Paint> paints[] = {{ItemKind::Top, &Scrolling::ColorTop},
-                                                 {ItemKind::Dress, &Scrolling::ColorDress},
-                                                 {ItemKind::Pants, &Scrolling::ColorPants},
-                                                 {ItemKind::Shoes, &Scrolling::ColorShoes}};
+    panels_->PlaceSelector(marker, cube);
+    using Paint = void (Outfit::*)(const Color&);
+    const std::pair<ItemKind, Paint> paints[] = {{ItemKind::Top, &Outfit::ColorTop},
+                                                 {ItemKind::Dress, &Outfit::ColorDress},
+                                                 {ItemKind::Pants, &Outfit::ColorPants},
+                                                 {ItemKind::Shoes, &Outfit::ColorShoes}};
     for (const auto& [garment, paint] : paints)
         if (garment == kind)
             return (this->*paint)(c);
 }
 
-void Scrolling::ColorTop(const Color& c) {
-    outfit.curColorTop = c;
-    engine::Material& m = *MaterialsOf(*outfit.curTop).first;
+void Outfit::ColorTop(const Color& c) {
+    curColorTop = c;
+    engine::Material& m = *MaterialsOf(*curTop).first;
     m.setColor(c);
-    if (StartsWith(outfit.curTop->name(), "majica09")) {
+    if (StartsWith(curTop->name(), "majica09")) {
         m.SetTexture("_DecalTex", engine::Resources::Load<engine::Texture>("majica10Decal"));
         return;
     }
-    if (m.mainTexture() && outfit.lastWasTexture) {
+    if (m.mainTexture() && lastWasTexture) {
         // This top's own pattern is its main texture and stays under any colour.
-        if (WearsGameTexture(m) && !Contains(outfit.curTop->name(), "majica08"))
+        if (WearsGameTexture(m) && !Contains(curTop->name(), "majica08"))
             m.setMainTexture(nullptr);
-        outfit.lastWasTexture = false;
+        lastWasTexture = false;
     }
-    GiveRim(m, lists.RimColor());
+    GiveRim(m, lists_->RimColor());
 }
 
-void Scrolling::ColorDress(const Color& c) {
-    outfit.curColorDress = c;
-    const GarmentMaterials m = MaterialsOf(*outfit.curDress);
+void Outfit::ColorDress(const Color& c) {
+    curColorDress = c;
+    const GarmentMaterials m = MaterialsOf(*curDress);
     if (m.two()) {
         // Textures go onto the trim slot of a two-material dress.
-        if (m.second->mainTexture() && outfit.lastWasTexture && WearsGameTexture(*m.first)) {
+        if (m.second->mainTexture() && lastWasTexture && WearsGameTexture(*m.first)) {
             m.first->setMainTexture(nullptr);
-            outfit.lastWasTexture = false;
+            lastWasTexture = false;
         }
         m.second->setColor(c);
         m.first->setColor(c * kDressFactor);
-        GiveRim(*m.second, lists.RimColor());
-    } else if (StartsWith(outfit.curDress->name(), "haljina09")) {
+        GiveRim(*m.second, lists_->RimColor());
+    } else if (StartsWith(curDress->name(), "haljina09")) {
         m.first->SetTexture("_DecalTex",
                             engine::Resources::Load<engine::Texture>("haljina09Decal"));
         m.first->setColor(c * kDressFactor);
         m.first->SetColor("_DecalColor", c);
     } else {
-        if (outfit.lastWasTexture && WearsGameTexture(*m.first)) {
+        if (lastWasTexture && WearsGameTexture(*m.first)) {
             m.first->setMainTexture(nullptr);
-            outfit.lastWasTexture = false;
+            lastWasTexture = false;
         }
         m.first->setColor(c);
-        GiveRim(*m.first, lists.RimColor());
+        GiveRim(*m.first, lists_->RimColor());
     }
 }
 
-void Scrolling::ColorPants(const Color& c) {
-    outfit.curColorPants = c;
-    const GarmentMaterials m = MaterialsOf(*outfit.curPants);
+void Outfit::ColorPants(const Color& c) {
+    curColorPants = c;
+    const GarmentMaterials m = MaterialsOf(*curPants);
     engine::Material& part = m.coloured();
-    if (outfit.lastWasTexture && WearsGameTexture(part)) {
+    if (lastWasTexture && WearsGameTexture(part)) {
         part.setMainTexture(nullptr);
-        outfit.lastWasTexture = false;
+        lastWasTexture = false;
     }
     part.setColor(c);
     if (m.two())
         m.first->setColor(Color::black());
-    GiveRim(part, lists.RimColor());
+    GiveRim(part, lists_->RimColor());
     // A one-material pair keeps its drawn decal under a plain colour.
     if (m.two())
         part.SetTexture("_DecalTex", nullptr);
 }
 
-void Scrolling::ColorShoes(const Color& c) {
-    outfit.curColorShoes = c;
-    const GarmentMaterials r = MaterialsOf(*outfit.curShoes);
+void Outfit::ColorShoes(const Color& c) {
+    curColorShoes = c;
+    const GarmentMaterials r = MaterialsOf(*curShoes);
     const GarmentMaterials l = MaterialsOf(ShoeTwin());
-    if (outfit.lastWasTexture && WearsGameTexture(r.coloured())) {
+    if (lastWasTexture && WearsGameTexture(r.coloured())) {
         r.coloured().setMainTexture(nullptr);
         l.coloured().setMainTexture(nullptr);
-        outfit.lastWasTexture = false;
+        lastWasTexture = false;
     }
     r.coloured().setColor(c);
     l.coloured().setColor(c);
@@ -131,25 +131,25 @@ void Scrolling::ColorShoes(const Color& c) {
         l.first->setColor(Color::black());
     }
     if (r.coloured().HasProperty("_RimColor")) {
-        r.coloured().SetColor("_RimColor", lists.RimColor());
-        l.coloured().SetColor("_RimColor", lists.RimColor());
+        r.coloured().SetColor("_RimColor", lists_->RimColor());
+        l.coloured().SetColor("_RimColor", lists_->RimColor());
     }
     if (r.two()) {
         r.second->SetTexture("_DecalTex", nullptr);
         l.coloured().SetTexture("_DecalTex", nullptr);
     }
-    panels.curSelectorShoes = panels.selectorColorShoes;
+    panels_->curSelectorShoes = panels_->selectorColorShoes;
 }
 
-void Scrolling::ApplyMakeup() {
-    wallet.ParkBuyDialog();
-    lists.selectedItem = engine::Find(gesture.clickedItem);
-    GameObject& tile = *lists.selectedItem;
-    panels.selectorSminka->gameObject().SetActive(true);
-    panels.PlaceSelector(*panels.selectorSminka, tile);
-    panels.selectorSminka->setLocalScale({1.5f, 1.5f, 1.5f});
-    outfit.tempSminka = engine::Resources::Load<engine::Texture>(tile.name());
-    outfit.tempMats.at(1)->SetTexture("_DecalTex", outfit.tempSminka);
+void Outfit::ApplyMakeup() {
+    wallet_->ParkBuyDialog();
+    lists_->selectedItem = engine::Find(gesture_->clickedItem);
+    GameObject& tile = *lists_->selectedItem;
+    panels_->selectorSminka->gameObject().SetActive(true);
+    panels_->PlaceSelector(*panels_->selectorSminka, tile);
+    panels_->selectorSminka->setLocalScale({1.5f, 1.5f, 1.5f});
+    tempSminka = engine::Resources::Load<engine::Texture>(tile.name());
+    tempMats.at(1)->SetTexture("_DecalTex", tempSminka);
 }
 
 }  // namespace game

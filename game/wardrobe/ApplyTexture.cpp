@@ -49,13 +49,13 @@ void CopyDecal(const Material& from, Material& to, bool onlyDeclared) {
 
 // The decal named between "#dec" and the last "#" (kept when the name names none), and the
 // colour between "$col" and the last "$", else white on a material that has a decal colour.
-void DecalRule(Scrolling& s, std::string_view name, Material& m) {
+void DecalRule(ItemLists& lists, std::string_view name, Material& m) {
     if (auto decal = MarkedPart(name, "#dec", '#'))
         m.SetTexture("_DecalTex", LoadTexture(*decal));
     if (auto text = MarkedPart(name, "$col", '$')) {
         // Inside the colour text: without "RGBA(" and ")".
         auto inside = text->size() > 6 ? text->substr(5, text->size() - 6) : std::string_view{};
-        m.SetColor("_DecalColor", s.lists.ParseColor(std::string(inside)));
+        m.SetColor("_DecalColor", lists.ParseColor(std::string(inside)));
     } else if (m.HasProperty("_DecalColor")) {
         m.SetColor("_DecalColor", Color::white());
     }
@@ -63,33 +63,33 @@ void DecalRule(Scrolling& s, std::string_view name, Material& m) {
 
 }  // namespace
 
-void Scrolling::ApplyTexture(bool shared) {
-    const std::string name = gesture.clickedItem;
-    wallet.ParkBuyDialog();
-    outfit.lastWasTexture = true;
-    lists.selectedItem = engine::Find(name);
-    GameObject& thumb = *lists.selectedItem;
+void Outfit::ApplyTexture(bool shared) {
+    const std::string name = gesture_->clickedItem;
+    wallet_->ParkBuyDialog();
+    lastWasTexture = true;
+    lists_->selectedItem = engine::Find(name);
+    GameObject& thumb = *lists_->selectedItem;
     if (auto props = thumb.GetComponent<ItemProperties>(); props && IsLocked(props->condition)) {
         std::string panel = thumb.transform().parent()->name();
         panel = panel.size() > 5 ? panel.substr(5) : std::string();
         for (size_t at; (at = panel.find("_Holder")) != std::string::npos;)
             panel.erase(at, 7);
-        lists.texcat = panel;
-        wallet.LockedItemClicked();
+        lists_->texcat = panel;
+        wallet_->LockedItemClicked();
         return;
     }
     const ItemKindRow* kind = GarmentKindInName(name);
     if (!kind)
         return;
 
-    Transform& marker = *(panels.*kind->colorMarker);
-    panels.PlaceSelector(marker, thumb);
+    Transform& marker = *(panels_->*kind->colorMarker);
+    panels_->PlaceSelector(marker, thumb);
     marker.setLocalScale({1.1f, 1.1f, 1.1f});
     if (kind->kind != ItemKind::Top)
         marker.gameObject().SetActive(true);
     GameObject* twin = nullptr;
     if (kind->kind == ItemKind::Shoes) {
-        panels.curSelectorShoes = panels.selectorColorShoes;
+        panels_->curSelectorShoes = panels_->selectorColorShoes;
         twin = &ShoeTwin();
     }
 
@@ -102,7 +102,7 @@ void Scrolling::ApplyTexture(bool shared) {
     Material& look = OwnMaterial(thumb);
     const Color tint = look.color();
 
-    GameObject& garment = *(outfit.*kind->worn);
+    GameObject& garment = *(this->*kind->worn);
     const GarmentMaterials worn = MaterialsOf(garment);
     const bool pair = kind->kind == ItemKind::Shoes;
     const GarmentMaterials left = pair ? MaterialsOf(*twin) : GarmentMaterials{};
@@ -123,9 +123,9 @@ void Scrolling::ApplyTexture(bool shared) {
             left.first->setColor(Color::black());
     }
     const bool rim = on.HasProperty("_RimColor");
-    GiveRim(on, lists.RimColor());
+    GiveRim(on, lists_->RimColor());
     if (pair && rim)
-        left.coloured().SetColor("_RimColor", lists.RimColor());
+        left.coloured().SetColor("_RimColor", lists_->RimColor());
 
     if (!firstSlot && worn.two()) {
         // Two-material trousers and shoes carry the thumbnail's own decal; shared-texture
@@ -138,9 +138,9 @@ void Scrolling::ApplyTexture(bool shared) {
     }
     if (KeepsDecal(*kind, garment.name()))
         return;
-    DecalRule(*this, name, on);
+    DecalRule(*lists_, name, on);
     if (pair)
-        DecalRule(*this, name, left.coloured());
+        DecalRule(*lists_, name, left.coloured());
 }
 
 }  // namespace game

@@ -2,12 +2,18 @@
 
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Texture.h"
 #include "game/EngineNames.h"
 
 namespace game {
 
+class ItemLists;
+class Panels;
+class Wallet;
+class Stages;
+class Gesture;
 // What the doll wears and in which colours.
 class Outfit {
   public:
@@ -31,6 +37,47 @@ class Outfit {
     bool firstHair = true, firstOko = true, firstCarapa = true;
     bool firstTop = true, firstDress = true, firstPants = true, firstShoes = true;
     bool firstNaocare = true, firstNarukvica = true, firstOgrlica = true, firstTasna = true;
+
+    // ---- operations
+    // How an open colour panel closes when its item is tapped again with the list at rest.
+    struct PanelToggleRule {
+        Ref<GameObject> panel;
+        // Emptied with DeleteChilds2 before it is hidden (the hair panel keeps its cubes).
+        bool empty = true;
+        // Camera slot in the normal view; slot 7 when zoomed out.
+        int closedSlot = 0;
+    };
+    // picking
+    void PickHairstyle();
+    void PickGarment(ItemKind kind);
+    void OpenAccessoryKind();
+    void ApplyHairColor();
+    void ApplyGarmentColor(ItemKind kind);
+    void ApplyMakeup();
+    void ApplyTexture(bool shared);
+    // Closes the panel on a second tap at rest, re-arms it otherwise.
+    void PanelToggle(const PanelToggleRule& rule);
+
+  private:
+    void WearTop(GameObject& top);
+    void WearDress(GameObject& dress);
+    void WearPants(GameObject& pants);
+    void WearShoes(GameObject& right);
+    void ColorTop(const Color& c);
+    void ColorDress(const Color& c);
+    void ColorPants(const Color& c);
+    void ColorShoes(const Color& c);
+    // The worn right shoe's left twin.
+    GameObject& ShoeTwin();
+
+  public:
+    // ---- links to the parts it works with and to the behaviour that runs its routines, set by
+    // the controller that holds them all
+    ItemLists* lists_ = nullptr;
+    Panels* panels_ = nullptr;
+    Wallet* wallet_ = nullptr;
+    Stages* stages_ = nullptr;
+    Gesture* gesture_ = nullptr;
 };
 
 }  // namespace game

@@ -5,13 +5,13 @@
 
 namespace game {
 
-void Scrolling::PanelToggle(const PanelToggleRule& rule) {
-    GameObject& frame = panels.colorPickerBound->gameObject();
-    panel_steps::TogglePanel(panels, frame.activeSelf(), rule.closedSlot, {6.5f, 19, 3.5f},
+void Outfit::PanelToggle(const PanelToggleRule& rule) {
+    GameObject& frame = panels_->colorPickerBound->gameObject();
+    panel_steps::TogglePanel(*panels_, frame.activeSelf(), rule.closedSlot, {6.5f, 19, 3.5f},
                              {-1, 0, 0}, [&] {
                                  frame.SetActive(false);
                                  if (rule.empty)
-                                     lists.DeleteChilds2(rule.panel);
+                                     lists_->DeleteChilds2(rule.panel);
                                  rule.panel->SetActive(false);
                              });
 }

@@ -24,110 +24,110 @@ bool EntryLocked(GameObject& entry) {
 
 }  // namespace
 
-void Scrolling::SetDollCollider(const Vector3& size, bool remember) {
-    stages.dollCollider->size = size;
-    stages.dollCollider->center = {0, 0, 0};
+void Stages::SetDollCollider(const Vector3& size, bool remember) {
+    dollCollider->size = size;
+    dollCollider->center = {0, 0, 0};
     if (remember) {
-        stages.lastColliderSize2 = size;
-        stages.lastColliderCenter2 = {0, 0, 0};
+        lastColliderSize2 = size;
+        lastColliderCenter2 = {0, 0, 0};
     }
 }
 
-void Scrolling::PickHairstyle() {
-    wallet.ParkBuyDialog();
-    panels.makeupHolder->SetActive(false);
-    lists.selectedItem = ChildNamed(*lists.hairScrollerHolder, gesture.clickedItem);
-    panels.PlaceSelector(*panels.selectorHair, *lists.selectedItem);
-    lists.category = gesture.clickedItem;
-    if (EntryLocked(*lists.selectedItem))
-        wallet.LockedItemClicked();
+void Outfit::PickHairstyle() {
+    wallet_->ParkBuyDialog();
+    panels_->makeupHolder->SetActive(false);
+    lists_->selectedItem = ChildNamed(*lists_->hairScrollerHolder, gesture_->clickedItem);
+    panels_->PlaceSelector(*panels_->selectorHair, *lists_->selectedItem);
+    lists_->category = gesture_->clickedItem;
+    if (EntryLocked(*lists_->selectedItem))
+        wallet_->LockedItemClicked();
     else
-        panels.OtkljucanaFrizuraSelected();
+        panels_->OtkljucanaFrizuraSelected();
 }
 
-void Scrolling::PickGarment(ItemKind kind) {
+void Outfit::PickGarment(ItemKind kind) {
     const ItemKindRow& k = KindRow(kind);
-    const std::string name = gesture.clickedItem;
-    wallet.ParkBuyDialog();
-    lists.selectedItem = ChildNamed(*lists.hairScrollerHolder, name);
-    lists.category = name;
-    Transform& listMarker = *(panels.*k.marker);
-    panels.PlaceSelector(listMarker, *lists.selectedItem);
+    const std::string name = gesture_->clickedItem;
+    wallet_->ParkBuyDialog();
+    lists_->selectedItem = ChildNamed(*lists_->hairScrollerHolder, name);
+    lists_->category = name;
+    Transform& listMarker = *(panels_->*k.marker);
+    panels_->PlaceSelector(listMarker, *lists_->selectedItem);
     if (kind == ItemKind::Top)
         listMarker.setLocalScale({1.5f, 1.5f, 1.5f});
-    if (EntryLocked(*lists.selectedItem)) {
-        wallet.LockedItemClicked();
+    if (EntryLocked(*lists_->selectedItem)) {
+        wallet_->LockedItemClicked();
         return;
     }
 
-    Ref<GameObject>& worn = outfit.*k.worn;
-    worn = ChildNamed(*outfit.doll, name);
-    using Wear = void (Scrolling::*)(GameObject&);
-    const std::pair<ItemKind, Wear> wears[] = {{ItemKind::Top, &Scrolling::WearTop},
-                                               {ItemKind::Dress, &Scrolling::WearDress},
-                                               {ItemKind::Pants, &Scrolling::WearPants},
-                                               {ItemKind::Shoes, &Scrolling::WearShoes}};
+    Ref<GameObject>& worn = this->*k.worn;
+    worn = ChildNamed(*doll, name);
+    using Wear = void (Outfit::*)(GameObject&);
+    const std::pair<ItemKind, Wear> wears[] = {{ItemKind::Top, &Outfit::WearTop},
+                                               {ItemKind::Dress, &Outfit::WearDress},
+                                               {ItemKind::Pants, &Outfit::WearPants},
+                                               {ItemKind::Shoes, &Outfit::WearShoes}};
     for (const auto& [garment, wear] : wears)
         if (garment == kind)
             (this->*wear)(*worn);
-    if (stages.zoomedOutOnClick)
-        SetDollCollider(k.zoomedCollider, false);
+    if (stages_->zoomedOutOnClick)
+        stages_->SetDollCollider(k.zoomedCollider, false);
     else
-        SetDollCollider(k.collider, true);
+        stages_->SetDollCollider(k.collider, true);
 
-    panels.colorPickerBound->gameObject().SetActive(true);
-    gesture.selectedItemName = name;
+    panels_->colorPickerBound->gameObject().SetActive(true);
+    gesture_->selectedItemName = name;
     for (Ref<GameObject>* panel :
-         {&panels.colorHolder, &panels.colorHolderTop, &panels.colorHolderDress,
-          &panels.colorHolderPants, &panels.colorHolderShoes, &panels.colorHolderAcc})
+         {&panels_->colorHolder, &panels_->colorHolderTop, &panels_->colorHolderDress,
+          &panels_->colorHolderPants, &panels_->colorHolderShoes, &panels_->colorHolderAcc})
         (*panel)->SetActive(false);
 
-    panels.BuildColorPanel(std::string(k.PanelBuilderFor(name)));
+    panels_->BuildColorPanel(std::string(k.PanelBuilderFor(name)));
 
-    GameObject& panel = *(panels.*k.panel);
+    GameObject& panel = *(panels_->*k.panel);
     panel.SetActive(true);
-    stages.camMove = stages.zoomedOutOnClick ? kZoomedOpenSlot : k.openSlot;
+    stages_->camMove = stages_->zoomedOutOnClick ? kZoomedOpenSlot : k.openSlot;
     PanelToggle({RefTo(panel), true, k.closedSlot});
-    stages.lastPosition = panel.activeSelf() ? k.openSlot : k.closedSlot;
+    stages_->lastPosition = panel.activeSelf() ? k.openSlot : k.closedSlot;
 }
 
-void Scrolling::WearTop(GameObject& top) {
-    if (NotAllZero(outfit.curColorTop)) {
-        GiveRim(*MaterialsOf(top).first, lists.RimColor());
-        outfit.firstTop = false;
+void Outfit::WearTop(GameObject& top) {
+    if (NotAllZero(curColorTop)) {
+        GiveRim(*MaterialsOf(top).first, lists_->RimColor());
+        firstTop = false;
     }
-    lists.DeselectOthers(RefTo(top), KindCode(ItemKind::Top));
+    lists_->DeselectOthers(RefTo(top), KindCode(ItemKind::Top));
 }
 
-void Scrolling::WearDress(GameObject& dress) {
-    outfit.firstDress = false;
+void Outfit::WearDress(GameObject& dress) {
+    firstDress = false;
     const GarmentMaterials m = MaterialsOf(dress);
-    if (m.two() || NotAllZero(outfit.curColorDress))
-        GiveRim(m.coloured(), lists.RimColor());
-    lists.DeselectOthers(RefTo(dress), KindCode(ItemKind::Dress));
+    if (m.two() || NotAllZero(curColorDress))
+        GiveRim(m.coloured(), lists_->RimColor());
+    lists_->DeselectOthers(RefTo(dress), KindCode(ItemKind::Dress));
 }
 
-void Scrolling::WearPants(GameObject& pants) {
-    outfit.firstPants = false;
+void Outfit::WearPants(GameObject& pants) {
+    firstPants = false;
     const GarmentMaterials m = MaterialsOf(pants);
     if (m.two()) {
-        if (NotAllZero(outfit.curColorPants))
+        if (NotAllZero(curColorPants))
             m.first->setColor(Color::black());
-        GiveRim(*m.second, lists.RimColor());
-    } else if (NotAllZero(outfit.curColorPants)) {
-        GiveRim(*m.first, lists.RimColor());
+        GiveRim(*m.second, lists_->RimColor());
+    } else if (NotAllZero(curColorPants)) {
+        GiveRim(*m.first, lists_->RimColor());
     }
-    lists.DeselectOthers(RefTo(pants), KindCode(ItemKind::Pants));
+    lists_->DeselectOthers(RefTo(pants), KindCode(ItemKind::Pants));
 }
 
-void Scrolling::WearShoes(GameObject& right) {
-    outfit.firstShoes = false;
-    lists.DeselectOthers(RefTo(right), KindCode(ItemKind::Shoes));
+void Outfit::WearShoes(GameObject& right) {
+    firstShoes = false;
+    lists_->DeselectOthers(RefTo(right), KindCode(ItemKind::Shoes));
     GameObject& left = ShoeTwin();
     left.SetActive(true);
     const GarmentMaterials r = MaterialsOf(right);
     const GarmentMaterials l = MaterialsOf(left);
-    const bool coloured = NotAllZero(outfit.curColorShoes);
+    const bool coloured = NotAllZero(curColorShoes);
     if (r.two()) {
         if (coloured) {
             r.first->setColor(Color::black());
@@ -137,14 +137,14 @@ void Scrolling::WearShoes(GameObject& right) {
         return;
     }
     if (r.coloured().HasProperty("_RimColor")) {
-        GiveRim(r.coloured(), lists.RimColor());
-        l.coloured().SetColor("_RimColor", lists.RimColor());
+        GiveRim(r.coloured(), lists_->RimColor());
+        l.coloured().SetColor("_RimColor", lists_->RimColor());
     }
 }
 
-GameObject& Scrolling::ShoeTwin() {
-    const std::string& right = outfit.curShoes->name();
-    Ref<GameObject> twin = ChildNamed(*outfit.doll, LeftTwin(right));
+GameObject& Outfit::ShoeTwin() {
+    const std::string& right = curShoes->name();
+    Ref<GameObject> twin = ChildNamed(*doll, LeftTwin(right));
     if (!twin || twin->name() == right)
         throw engine::MissingReference("no left twin of \"" + right + "\"");
     return *twin;

@@ -65,49 +65,13 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     // hits first; empty when none.
     std::string RaycastFunction(const Vector3& vector);
 
-    // picking
-    void PickHairstyle();
-    void PickGarment(ItemKind kind);
-    void OpenAccessoryKind();
-    void ApplyHairColor();
-    void ApplyGarmentColor(ItemKind kind);
-    void ApplyMakeup();
-    void ApplyTexture(bool shared);
     // list scrolling and camera
     void MoveScroll(GameObject& holder);
-    void moveCameraUpdate();
-    // Glides the doll-view camera to a slot's framing; started by name so a new request can
-    // stop it.
-    engine::Routine moveCamera(int slot);
-    void ZoomToggle();
-    // ---- stages and dialogs
-    // One step back: the photo to the pose, the pose to dressing, dressing to the quit
-    // dialog. The Back key passes 1, the Back button 0.
-    void goBack(int choice);
-    // Dressing to background and pose; a later stage only counts up.
-    void NextStage();
-    // The photo bar's store button swaps the pose controls for the saving ones.
-    void PhotoControls();
-    void ChooseBackground();
 
     static int returnChildIndex(const std::vector<Color>& palette, const Color& wanted);
     static int returnIndex(const Transform& parent, const Transform& child);
-    void PokreniZvezdice();
-    void ReturnToExit();
-    void checkCounter();
-    void StopAllButtonRotateAnimations();
-    void ZoomOutAnimations();
-    engine::Routine moveBottomMenu(int index);
-    engine::Routine DelayParticles();
 
   private:
-    void BackToPose();
-    void BackToDressing();
-    // Plays the doll's clip, its bag variant while a bag is worn.
-    void PlayDollClip(const char* clip);
-    // Moves the interface camera, the bottom bar and its buttons into or out of the pose stage.
-    void ShiftPoseWorld(float direction);
-
   public:
     void FacebookShareAfterLogin() {}
     // ---- end of adverts, camera and photos
@@ -119,7 +83,15 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
 
     // ---- what engine messages, scene controls, animation events and routines started by name
     // reach: the parts' operations under the names they are called by
+    engine::Routine moveCamera(int slot) { return stages.moveCamera(slot); }
     engine::Routine openingPage(std::string url) { return stages.openingPage(std::move(url)); }
+    void PokreniZvezdice() { stages.PokreniZvezdice(); }
+    void ReturnToExit() { stages.ReturnToExit(); }
+    void checkCounter() { stages.checkCounter(); }
+    void StopAllButtonRotateAnimations() { stages.StopAllButtonRotateAnimations(); }
+    void ZoomOutAnimations() { stages.ZoomOutAnimations(); }
+    engine::Routine moveBottomMenu(int index) { return stages.moveBottomMenu(index); }
+    engine::Routine DelayParticles() { return stages.DelayParticles(); }
     void Poruka() { photos.Poruka(); }
     void AnimInApp(const std::string& obj) { wallet.AnimInApp(obj); }
     void CoinsPrices(const std::string& prices) { wallet.CoinsPrices(prices); }
@@ -162,31 +134,7 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
   private:
     // ---- picking: wearing garments, the panel toggle, applying colours, textures, make-up
   public:
-    // How an open colour panel closes when its item is tapped again with the list at rest.
-    struct PanelToggleRule {
-        Ref<GameObject> panel;
-        // Emptied with DeleteChilds2 before it is hidden (the hair panel keeps its cubes).
-        bool empty = true;
-        // Camera slot in the normal view; slot 7 when zoomed out.
-        int closedSlot = 0;
-    };
-    // Closes the panel on a second tap at rest, re-arms it otherwise.
-    void PanelToggle(const PanelToggleRule& rule);
-    // Gives the doll collider a size centred on the doll; `remember` keeps it for the normal
-    // view.
-    void SetDollCollider(const Vector3& size, bool remember);
-
   private:
-    void WearTop(GameObject& top);
-    void WearDress(GameObject& dress);
-    void WearPants(GameObject& pants);
-    void WearShoes(GameObject& right);
-    void ColorTop(const Color& c);
-    void ColorDress(const Color& c);
-    void ColorPants(const Color& c);
-    void ColorShoes(const Color& c);
-    // The worn right shoe's left twin.
-    GameObject& ShoeTwin();
     // ---- end picking
     // ---- coins, shop and daily reward
   public:

@@ -24,31 +24,31 @@ std::string VectorText(const Vector3& v) {
 
 }  // namespace
 
-void Scrolling::moveCameraUpdate() {
-    if (stages.camMove >= 0 && stages.camMove <= 13) {
+void Stages::moveCameraUpdate() {
+    if (camMove >= 0 && camMove <= 13) {
         // The running move stops where it stands and the new one starts from there.
-        StopCoroutine("moveCamera");
-        StartCoroutine("moveCamera", stages.camMove);
-        if (!KeepsLastPosition(stages.camMove))
-            stages.lastPosition = stages.camMove;
+        host_->StopCoroutine("moveCamera");
+        host_->StartCoroutine("moveCamera", camMove);
+        if (!KeepsLastPosition(camMove))
+            lastPosition = camMove;
     }
-    stages.camMove = -1;
+    camMove = -1;
 }
 
-engine::Routine Scrolling::moveCamera(int slot) {
+engine::Routine Stages::moveCamera(int slot) {
     float blend = 0;
     float progress = 0;
     do {
         // With the accessory strip open the bracelet and bag views turn the doll sideways and
         // the head view turns it to face front; a turn makes the move slower.
-        const bool strip = lists.accScrollerHolder->activeSelf();
+        const bool strip = lists_->accScrollerHolder->activeSelf();
         std::optional<float> turn;
         if (strip && (slot == 9 || slot == 11))
             turn = -105.0f;
         else if (strip && slot == 8)
             turn = 0.0f;
         if (turn) {
-            Transform& d = outfit.doll->transform();
+            Transform& d = outfit_->doll->transform();
             const Quaternion target = Quaternion::Euler(0, *turn, 0);
             // Both sides read back in [0, 360), so a doll at 359 is not near a target of 0.
             if ((target.eulerAngles() - d.eulerAngles()).sqrMagnitude() < 5)
@@ -59,43 +59,42 @@ engine::Routine Scrolling::moveCamera(int slot) {
             progress += 0.09f;
         }
         // Each frame a growing share of what is left, so the camera eases in.
-        Transform& cam = stages.camGirl->transform();
-        cam.setPosition(Vector3::Lerp(cam.position(), stages.camPositions.at(slot), blend));
+        Transform& cam = camGirl->transform();
+        cam.setPosition(Vector3::Lerp(cam.position(), camPositions.at(slot), blend));
         blend += 0.09f;
         co_await engine::NextFrame{};
     } while (progress < 1);
-    stages.curCamPos = stages.camPositions.at(slot);
-    stages.camGirl->transform().setPosition(stages.curCamPos);
+    curCamPos = camPositions.at(slot);
+    camGirl->transform().setPosition(curCamPos);
 }
 
-void Scrolling::ZoomToggle() {
-    if (stages.zoomedOutOnClick) {
-        stages.zoomedOutOnClick = false;
-        stages.camGirl->thisCamera->transform().setPosition(stages.curCamPos);
-        stages.camMove = stages.lastPosition;
-        const bool panel = panels.colorPickerBound->gameObject().activeSelf();
-        stages.dollCollider->size = panel ? stages.lastColliderSize2 : stages.lastColliderSize;
-        stages.dollCollider->center =
-            panel ? stages.lastColliderCenter2 : stages.lastColliderCenter;
-    } else if (stages.camGirl->transform().position() != stages.camPositions.at(6)) {
-        stages.zoomedOutOnClick = true;
+void Stages::ZoomToggle() {
+    if (zoomedOutOnClick) {
+        zoomedOutOnClick = false;
+        camGirl->thisCamera->transform().setPosition(curCamPos);
+        camMove = lastPosition;
+        const bool panel = panels_->colorPickerBound->gameObject().activeSelf();
+        dollCollider->size = panel ? lastColliderSize2 : lastColliderSize;
+        dollCollider->center = panel ? lastColliderCenter2 : lastColliderCenter;
+    } else if (camGirl->transform().position() != camPositions.at(6)) {
+        zoomedOutOnClick = true;
         // Beside an open panel the zoomed-out view stands further aside.
-        if (panels.colorPickerBound->gameObject().activeSelf() ||
-            lists.accScrollerHolder->activeSelf()) {
+        if (panels_->colorPickerBound->gameObject().activeSelf() ||
+            lists_->accScrollerHolder->activeSelf()) {
             engine::Debug::Log("Uleteo kad ukljuceno sada");
-            stages.camMove = 13;
-            stages.dollCollider->size = {6.25f, 19, 6.25f};
+            camMove = 13;
+            dollCollider->size = {6.25f, 19, 6.25f};
         } else {
             engine::Debug::Log("Uleteo kad iskljuceno");
-            stages.camMove = 7;
-            stages.dollCollider->size = {7.5f, 19, 7.5f};
+            camMove = 7;
+            dollCollider->size = {7.5f, 19, 7.5f};
         }
-        stages.dollCollider->center = {0, 0, 0};
+        dollCollider->center = {0, 0, 0};
     } else {
         // The pose stage's whole-body framing has nothing to zoom out to.
         return;
     }
-    engine::Debug::Log(VectorText(stages.camGirl->thisCamera->transform().position()));
+    engine::Debug::Log(VectorText(camGirl->thisCamera->transform().position()));
 }
 
 }  // namespace game

@@ -83,14 +83,14 @@ void Scrolling::LateUpdate() {
         wallet.alreadyShowedDaily = true;
     }
     if (Input::GetKeyUp(engine::KeyCode::Back))
-        goBack(1);
+        stages.goBack(1);
     if (stages.button_Store_3->gameObject().activeInHierarchy())
         stages.button_Store_3->Rotate({0, 0, 10});
 
     const Vector3 mouse = Input::state().mousePosition;
     const bool up = Input::GetMouseButtonUp(0);
     if (stages.camMove != -1)
-        moveCameraUpdate();
+        stages.moveCameraUpdate();
     else if (up)
         ReleaseHandling(mouse);
 
@@ -121,7 +121,7 @@ void Scrolling::ReleaseHandling(const Vector3& mouse) {
     if (gesture.colliderName == "SpaceForUnzoom" &&
         Within(mouse, gesture.clickedPos, TapLimits::kZoomPixels) &&
         engine::Time::time() - gesture.elapsedTime < TapLimits::kZoomSeconds)
-        ZoomToggle();
+        stages.ZoomToggle();
     if (Within(mouse, gesture.clickedPos, TapLimits::kPixels)) {
         using Loader = void (ItemLists::*)();
         const std::pair<const char*, Loader> buttons[] = {
@@ -197,7 +197,7 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
                  if (Ref<GameObject> canvas = Find("/Canvas"))
                      if (canvas->transform().childCount() > 0)
                          canvas->transform().GetChild(0).gameObject().SetActive(true);
-             s.goBack(0);
+             s.stages.goBack(0);
              Adverts::ShowAdCMS("Back");
          }},
         {"Button__MoreGames", false,
@@ -211,7 +211,7 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
                  return;
              Find("/Canvas")->transform().GetChild(0).gameObject().SetActive(false);
              if (same)
-                 s.NextStage();
+                 s.stages.NextStage();
          }},
         {"MoneyPlace", false,
          [](Scrolling& s, const std::string&, bool, const Vector3&) { s.wallet.ToggleCoinShop(); }},
@@ -323,12 +323,12 @@ void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {
         {"Button_Store", false,
          [](Scrolling& s, const std::string&, bool same, const Vector3&) {
              if (s.stages.skinIsSelected >= 3 && same)
-                 s.PhotoControls();
+                 s.stages.PhotoControls();
          }},
         {"Bg", true,
          [](Scrolling& s, const std::string&, bool, const Vector3& mouse) {
              if (s.RaycastFunction(mouse) == s.gesture.clickedItem)
-                 s.ChooseBackground();
+                 s.stages.ChooseBackground();
          }},
         {"_Camera", true,
          [](Scrolling& s, const std::string&, bool, const Vector3& mouse) {
@@ -361,7 +361,7 @@ void Scrolling::TapDispatch(const std::string& n) {
     using enum ItemKind;
     // An accessory kind opens its strip however the finger left it.
     if (StartsWith(n, KindRow(Accessories).prefix))
-        return OpenAccessoryKind();
+        return outfit.OpenAccessoryKind();
     if (gesture.clickedItem != gesture.releasedItem)
         return;
     if (StartsWith(n, kNoneTilePrefix))
@@ -370,11 +370,11 @@ void Scrolling::TapDispatch(const std::string& n) {
     using Tap = void (*)(Scrolling&, ItemKind, const std::string&);
     // A tap on an entry of a kind's list or strip.
     static const std::pair<ItemKind, Tap> kEntryTaps[] = {
-        {Hair, [](Scrolling& s, ItemKind, const std::string&) { s.PickHairstyle(); }},
-        {Top, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
-        {Dress, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
-        {Pants, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
-        {Shoes, [](Scrolling& s, ItemKind k, const std::string&) { s.PickGarment(k); }},
+        {Hair, [](Scrolling& s, ItemKind, const std::string&) { s.outfit.PickHairstyle(); }},
+        {Top, [](Scrolling& s, ItemKind k, const std::string&) { s.outfit.PickGarment(k); }},
+        {Dress, [](Scrolling& s, ItemKind k, const std::string&) { s.outfit.PickGarment(k); }},
+        {Pants, [](Scrolling& s, ItemKind k, const std::string&) { s.outfit.PickGarment(k); }},
+        {Shoes, [](Scrolling& s, ItemKind k, const std::string&) { s.outfit.PickGarment(k); }},
         {Glasses,
          [](Scrolling& s, ItemKind k, const std::string& n) { s.panels.WearAccessory(k, n); }},
         {Bracelets,
@@ -394,11 +394,11 @@ void Scrolling::TapDispatch(const std::string& n) {
     // A tap on a colour cube, a make-up tile or a texture thumbnail.
     for (ItemKind k : {Hair, Top, Dress, Pants, Shoes})
         if (Contains(n, ColorCubeWord(k)))
-            return k == Hair ? ApplyHairColor() : ApplyGarmentColor(k);
+            return k == Hair ? outfit.ApplyHairColor() : outfit.ApplyGarmentColor(k);
     if (StartsWith(n, KindRow(Makeup).prefix))
-        return ApplyMakeup();
+        return outfit.ApplyMakeup();
     if (const ThumbnailKind* thumb = ThumbnailKindOf(n))
-        return ApplyTexture(thumb->shared);
+        return outfit.ApplyTexture(thumb->shared);
 }
 
 }  // namespace game

@@ -18,6 +18,11 @@ Scrolling::Scrolling(const Scrolling& other)
 }
 
 void Scrolling::LinkParts() {
+    outfit.lists_ = &lists;
+    outfit.panels_ = &panels;
+    outfit.wallet_ = &wallet;
+    outfit.stages_ = &stages;
+    outfit.gesture_ = &gesture;
     lists.outfit_ = &outfit;
     lists.panels_ = &panels;
     lists.wallet_ = &wallet;
@@ -48,7 +53,13 @@ void Scrolling::LinkParts() {
     photos.stages_ = &stages;
     photos.gesture_ = &gesture;
     photos.host_ = this;
+    stages.outfit_ = &outfit;
+    stages.lists_ = &lists;
+    stages.panels_ = &panels;
+    stages.wallet_ = &wallet;
     stages.photos_ = &photos;
+    stages.gesture_ = &gesture;
+    stages.host_ = this;
 }
 
 }  // namespace game

@@ -26,19 +26,19 @@ int Scrolling::returnIndex(const Transform& parent, const Transform& child) {
     return -1;
 }
 
-void Scrolling::PokreniZvezdice() {
-    stages.button_Store_3->gameObject().SetActive(true);
+void Stages::PokreniZvezdice() {
+    button_Store_3->gameObject().SetActive(true);
 }
 
-void Scrolling::ReturnToExit() {
+void Stages::ReturnToExit() {
     engine::Engine::current().services.shell->Quit();
 }
 
-void Scrolling::checkCounter() {}
+void Stages::checkCounter() {}
 
-void Scrolling::StopAllButtonRotateAnimations() {
-    for (auto* b : {&stages.button_HairAndMakeup, &stages.button_Top, &stages.button_Dress,
-                    &stages.button_Pants, &stages.button_Shoes, &stages.button_Accessories}) {
+void Stages::StopAllButtonRotateAnimations() {
+    for (auto* b : {&button_HairAndMakeup, &button_Top, &button_Dress, &button_Pants, &button_Shoes,
+                    &button_Accessories}) {
         Transform& icon = (*b)->GetChild(0);
         if (auto spin = icon.gameObject().GetComponent<engine::Animation>())
             spin->Stop();
@@ -46,36 +46,36 @@ void Scrolling::StopAllButtonRotateAnimations() {
     }
 }
 
-void Scrolling::ZoomOutAnimations() {
+void Stages::ZoomOutAnimations() {
     static const std::pair<const char*, const char*> kOut[] = {{"ZoomInHead", "ZoomOutHead"},
                                                                {"ZoomInTop", "ZoomOutTop"},
                                                                {"ZoomInPants", "ZoomOutPants"},
                                                                {"ZoomInDress", "ZoomOutDress"},
                                                                {"ZoomInShoes", "ZoomOutShoes"}};
-    if (stages.lastPlayedAnimation.empty())
+    if (lastPlayedAnimation.empty())
         return;
     for (const auto& [in, out] : kOut)
-        if (stages.lastPlayedAnimation == in)
-            stages.camGirl->gameObject().GetComponent<engine::Animation>()->CrossFade(out);
+        if (lastPlayedAnimation == in)
+            camGirl->gameObject().GetComponent<engine::Animation>()->CrossFade(out);
 }
 
-engine::Routine Scrolling::moveBottomMenu(int index) {
-    const float targetY = stages.bottomMenuPos.at(index).y;
+engine::Routine Stages::moveBottomMenu(int index) {
+    const float targetY = bottomMenuPos.at(index).y;
     float progress = 0;
     do {
-        Transform& t = stages.bottomHolder->transform();
+        Transform& t = bottomHolder->transform();
         const Vector3 at = t.position();
         t.setPosition(Vector3::Lerp(at, {at.x, targetY, at.z}, progress));
         progress += 0.045f;
         co_await engine::NextFrame{};
     } while (progress < 1);
-    Transform& t = stages.bottomHolder->transform();
+    Transform& t = bottomHolder->transform();
     t.setPosition({t.position().x, targetY, t.position().z});
 }
 
-engine::Routine Scrolling::DelayParticles() {
+engine::Routine Stages::DelayParticles() {
     co_await engine::WaitSeconds(0.5f);
-    stages.button_Accessories->GetChild(1).GetChild(0).gameObject().SetActive(false);
+    button_Accessories->GetChild(1).GetChild(0).gameObject().SetActive(false);
 }
 
 }  // namespace game

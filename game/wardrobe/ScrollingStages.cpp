@@ -40,31 +40,30 @@ void PutOn(Transform& marker, Transform& entry) {
 
 }  // namespace
 
-void Scrolling::PlayDollClip(const char* clip) {
+void Stages::PlayDollClip(const char* clip) {
     std::string name = clip;
-    if (outfit.curTasna)
+    if (outfit_->curTasna)
         name += "Tasna";
-    outfit.doll->GetComponent<engine::Animation>()->Play(name);
+    outfit_->doll->GetComponent<engine::Animation>()->Play(name);
 }
 
-void Scrolling::ShiftPoseWorld(float direction) {
+void Stages::ShiftPoseWorld(float direction) {
     const Vector3 by = kPoseShift * direction;
-    for (Transform* t :
-         {&stages.thisCamera->transform(), &*stages.bottomMenu, &*stages.button_Back_1->parent()})
+    for (Transform* t : {&thisCamera->transform(), &*bottomMenu, &*button_Back_1->parent()})
         t->setPosition(t->position() + by);
 }
 
-void Scrolling::goBack(int choice) {
-    if (stages.noInternetConnection->activeSelf())
-        stages.noInternetConnection->SetActive(false);
+void Stages::goBack(int choice) {
+    if (noInternetConnection->activeSelf())
+        noInternetConnection->SetActive(false);
     engine::Resources::UnloadUnusedAssets();
     engine::Debug::Log("USAO I U FUNKICJU");
-    if (gesture.clickedItem != gesture.releasedItem && choice == 0)
+    if (gesture_->clickedItem != gesture_->releasedItem && choice == 0)
         return;
-    stages.button_Store_3->gameObject().SetActive(false);
-    stages.click->Play();
-    stages.noRotate = false;
-    switch (stages.skinIsSelected) {
+    button_Store_3->gameObject().SetActive(false);
+    click->Play();
+    noRotate = false;
+    switch (skinIsSelected) {
         case kPhoto:
             BackToPose();
             break;
@@ -72,138 +71,137 @@ void Scrolling::goBack(int choice) {
             BackToDressing();
             break;
         case kDressing:
-            stages.dollCollider->enabled = false;
-            stages.quitScreen->transform().setPosition({0, -2, 0});
-            stages.quitScreen->SetActive(true);
-            stages.skinIsSelected += 1;
+            dollCollider->enabled = false;
+            quitScreen->transform().setPosition({0, -2, 0});
+            quitScreen->SetActive(true);
+            skinIsSelected += 1;
             break;
         default:
             break;
     }
-    stages.skinIsSelected -= 1;
+    skinIsSelected -= 1;
 }
 
-void Scrolling::BackToPose() {
-    wallet.moneyPlaceHolder->gameObject().SetActive(true);
-    photos.sacuvanaSlika = false;
+void Stages::BackToPose() {
+    wallet_->moneyPlaceHolder->gameObject().SetActive(true);
+    photos_->sacuvanaSlika = false;
     // A device-camera background was chosen; its picture runs again behind the doll.
-    Transform* onEntry = panels.selectorBg->parent().get();
-    Transform& list = lists.bgScrollerHolder->transform();
+    Transform* onEntry = panels_->selectorBg->parent().get();
+    Transform& list = lists_->bgScrollerHolder->transform();
     if (onEntry && list.childCount() > 1 &&
-        (onEntry == &list.GetChild(0) || onEntry == &list.GetChild(1)) && photos.KameraTex)
-        photos.PlayKameraTex();
-    Switch(Child(stages.button_Next_4, 3), false);
-    Switch(Child(stages.button_Next_4, 2), true);
-    Switch(Child(stages.button_MoreGames_2, 2), false);
+        (onEntry == &list.GetChild(0) || onEntry == &list.GetChild(1)) && photos_->KameraTex)
+        photos_->PlayKameraTex();
+    Switch(Child(button_Next_4, 3), false);
+    Switch(Child(button_Next_4, 2), true);
+    Switch(Child(button_MoreGames_2, 2), false);
     PlayDollClip("Posing");
-    lists.bgScrollerHolder->SetActive(true);
-    stages.camGirl->PinchMove = true;
+    lists_->bgScrollerHolder->SetActive(true);
+    camGirl->PinchMove = true;
     Input::setMultiTouchEnabled(true);
-    stages.iconHolder->gameObject().SetActive(true);
-    photos.watermark->SetActive(false);
-    wallet.buyCoinsScreen->SetActive(true);
+    iconHolder->gameObject().SetActive(true);
+    photos_->watermark->SetActive(false);
+    wallet_->buyCoinsScreen->SetActive(true);
 }
 
-void Scrolling::BackToDressing() {
-    stages.camGirl->doll->transform().parent()->setPosition(stages.camGirl->startPos);
-    Transform& view = stages.camGirl->thisCamera->transform();
+void Stages::BackToDressing() {
+    camGirl->doll->transform().parent()->setPosition(camGirl->startPos);
+    Transform& view = camGirl->thisCamera->transform();
     view.setRotation(Quaternion::Euler(kTilt));
-    view.setPosition(stages.camGirl->cameraStartPos);
-    stages.camGirl->PinchMove = false;
+    view.setPosition(camGirl->cameraStartPos);
+    camGirl->PinchMove = false;
     Input::setMultiTouchEnabled(false);
-    stages.iconHolder->gameObject().SetActive(false);
-    stages.girlCamera->fieldOfView = stages.startFOV;
-    if (photos.KameraTex && photos.KameraTexPlaying())
-        photos.StopAndDestroyKameraTex();
+    iconHolder->gameObject().SetActive(false);
+    girlCamera->fieldOfView = startFOV;
+    if (photos_->KameraTex && photos_->KameraTexPlaying())
+        photos_->StopAndDestroyKameraTex();
     ShiftPoseWorld(-1);
-    Switch(Child(stages.button_Next_4, 0), true);
-    Switch(Child(stages.button_Next_4, 2), false);
-    stages.background->setPosition({-51.5f, 1, 39.8f});
-    stages.background->setLocalScale(kBackgroundScale);
-    stages.background->setRotation(Quaternion::Euler(kTilt));
+    Switch(Child(button_Next_4, 0), true);
+    Switch(Child(button_Next_4, 2), false);
+    background->setPosition({-51.5f, 1, 39.8f});
+    background->setLocalScale(kBackgroundScale);
+    background->setRotation(Quaternion::Euler(kTilt));
     // The dressing view always shows the fourth picture of the list.
-    const std::string shown = lists.bgScrollerHolder->transform().GetChild(3).gameObject().name();
-    stages.background->gameObject().GetComponent<engine::Renderer>()->material()->setMainTexture(
+    const std::string shown = lists_->bgScrollerHolder->transform().GetChild(3).gameObject().name();
+    background->gameObject().GetComponent<engine::Renderer>()->material()->setMainTexture(
         engine::Resources::Load<engine::Texture>(shown));
-    gesture.previousClicked.clear();
-    stages.button_MoreGames_2->setPosition(stages.button_Back_1->position());
-    wallet.moneyPlaceHolder->SetParent(&stages.button_MoreGames_2->GetChild(0));
-    stages.button_Back_1->gameObject().SetActive(false);
+    gesture_->previousClicked.clear();
+    button_MoreGames_2->setPosition(button_Back_1->position());
+    wallet_->moneyPlaceHolder->SetParent(&button_MoreGames_2->GetChild(0));
+    button_Back_1->gameObject().SetActive(false);
     PlayDollClip("Idle");
     for (auto* h :
-         {&lists.hairScrollerHolder, &lists.accScrollerHolder, &lists.topScrollerHolder,
-          &lists.dressScrollerHolder, &lists.pantsScrollerHolder, &lists.shoesScrollerHolder})
+         {&lists_->hairScrollerHolder, &lists_->accScrollerHolder, &lists_->topScrollerHolder,
+          &lists_->dressScrollerHolder, &lists_->pantsScrollerHolder, &lists_->shoesScrollerHolder})
         (*h)->SetActive(false);
-    panels.selector->setPosition(panels.selectorNeutralPosition);
-    panels.colorPickerBound->gameObject().SetActive(false);
-    for (auto* p : {&panels.colorHolder, &panels.colorHolderTop, &panels.colorHolderDress,
-                    &panels.colorHolderPants, &panels.colorHolderShoes, &panels.colorHolderAcc,
-                    &panels.makeupHolder})
+    panels_->selector->setPosition(panels_->selectorNeutralPosition);
+    panels_->colorPickerBound->gameObject().SetActive(false);
+    for (auto* p : {&panels_->colorHolder, &panels_->colorHolderTop, &panels_->colorHolderDress,
+                    &panels_->colorHolderPants, &panels_->colorHolderShoes,
+                    &panels_->colorHolderAcc, &panels_->makeupHolder})
         (*p)->SetActive(false);
 }
 
-void Scrolling::NextStage() {
-    stages.click->Play();
-    const int was = stages.skinIsSelected;
-    stages.skinIsSelected += 1;
+void Stages::NextStage() {
+    click->Play();
+    const int was = skinIsSelected;
+    skinIsSelected += 1;
     if (was != kDressing)
         return;
-    Switch(Child(stages.button_Next_4, 0), false);
-    Switch(Child(stages.button_Next_4, 2), true);
-    lists.bgScrollerHolder->SetActive(true);
-    stages.camMove = 6;
-    PutOn(*panels.selectorBg, lists.bgScrollerHolder->transform().GetChild(3));
+    Switch(Child(button_Next_4, 0), false);
+    Switch(Child(button_Next_4, 2), true);
+    lists_->bgScrollerHolder->SetActive(true);
+    camMove = 6;
+    PutOn(*panels_->selectorBg, lists_->bgScrollerHolder->transform().GetChild(3));
     ShiftPoseWorld(1);
-    stages.dollCollider->size = {12, 19, 12};
-    stages.dollCollider->center = {0, 0, 0};
-    stages.background->setPosition({60.5f, 1, 39.8f});
-    stages.background->setRotation(Quaternion::Euler(kTilt));
-    stages.bgCamera->transform().setRotation(Quaternion::Euler(kTilt));
+    dollCollider->size = {12, 19, 12};
+    dollCollider->center = {0, 0, 0};
+    background->setPosition({60.5f, 1, 39.8f});
+    background->setRotation(Quaternion::Euler(kTilt));
+    bgCamera->transform().setRotation(Quaternion::Euler(kTilt));
     PlayDollClip("Posing");
-    stages.camGirl->PinchMove = true;
+    camGirl->PinchMove = true;
     Input::setMultiTouchEnabled(true);
-    stages.iconHolder->gameObject().SetActive(true);
-    stages.button_Back_1->gameObject().SetActive(true);
-    wallet.moneyPlaceHolder->SetParent(&stages.button_Back_1->GetChild(0));
+    iconHolder->gameObject().SetActive(true);
+    button_Back_1->gameObject().SetActive(true);
+    wallet_->moneyPlaceHolder->SetParent(&button_Back_1->GetChild(0));
     // Right of the Back button, half the Back-to-Next gap further on.
-    Transform& bar = *stages.bottomMenu;
-    Transform& more = *stages.button_MoreGames_2;
-    const float x =
-        bar.position().x + more.GetChild(0).localScale().x * 0.5f + bar.localScale().x * 0.45f +
-        std::fabs(stages.button_Back_1->position().x - stages.button_Next_4->position().x) * 0.5f;
+    Transform& bar = *bottomMenu;
+    Transform& more = *button_MoreGames_2;
+    const float x = bar.position().x + more.GetChild(0).localScale().x * 0.5f +
+                    bar.localScale().x * 0.45f +
+                    std::fabs(button_Back_1->position().x - button_Next_4->position().x) * 0.5f;
     more.setPosition({x, bar.position().y * 1.025f, more.position().z});
 }
 
-void Scrolling::PhotoControls() {
-    stages.click->Play();
-    outfit.doll->GetComponent<engine::Animation>()->Stop();
-    GameObject& camera = Child(stages.button_Next_4, 2);
+void Stages::PhotoControls() {
+    click->Play();
+    outfit_->doll->GetComponent<engine::Animation>()->Stop();
+    GameObject& camera = Child(button_Next_4, 2);
     if (camera.GetComponent<engine::Renderer>()->enabled)
         Switch(camera, false);
     else
-        Switch(Child(stages.button_Next_4, 1), false);
-    Switch(Child(stages.button_MoreGames_2, 1), false);
-    Switch(Child(stages.button_Next_4, 3), true);
-    Switch(Child(stages.button_MoreGames_2, 2), true);
+        Switch(Child(button_Next_4, 1), false);
+    Switch(Child(button_MoreGames_2, 1), false);
+    Switch(Child(button_Next_4, 3), true);
+    Switch(Child(button_MoreGames_2, 2), true);
 }
 
-void Scrolling::ChooseBackground() {
-    stages.click->Play();
-    if (photos.KameraTex)
-        photos.StopAndDestroyKameraTex();
-    stages.background->setRotation(Quaternion::Euler(kTilt));
-    Transform& filming = stages.bgCamera->transform();
+void Stages::ChooseBackground() {
+    click->Play();
+    if (photos_->KameraTex)
+        photos_->StopAndDestroyKameraTex();
+    background->setRotation(Quaternion::Euler(kTilt));
+    Transform& filming = bgCamera->transform();
     filming.setPosition({58, 3.5f, 9.6f});
     filming.setRotation(Quaternion::Euler(kTilt));
-    auto picture = engine::Resources::Load<engine::Texture>(gesture.clickedItem);
-    stages.background->setPosition(gesture.clickedItem == "Bg2-1" ? Vector3{58.3f, -0.5f, 39.8f}
-                                                                  : Vector3{60.5f, 1, 39.8f});
-    stages.background->setLocalScale(kBackgroundScale);
-    stages.background->gameObject().GetComponent<engine::Renderer>()->material()->setMainTexture(
-        picture);
-    Ref<Transform> entry = lists.bgScrollerHolder->transform().Find(gesture.clickedItem);
-    lists.selectedItem = engine::RefTo(entry->gameObject());
-    PutOn(*panels.selectorBg, *entry);
+    auto picture = engine::Resources::Load<engine::Texture>(gesture_->clickedItem);
+    background->setPosition(gesture_->clickedItem == "Bg2-1" ? Vector3{58.3f, -0.5f, 39.8f}
+                                                             : Vector3{60.5f, 1, 39.8f});
+    background->setLocalScale(kBackgroundScale);
+    background->gameObject().GetComponent<engine::Renderer>()->material()->setMainTexture(picture);
+    Ref<Transform> entry = lists_->bgScrollerHolder->transform().Find(gesture_->clickedItem);
+    lists_->selectedItem = engine::RefTo(entry->gameObject());
+    PutOn(*panels_->selectorBg, *entry);
 }
 
 }  // namespace game

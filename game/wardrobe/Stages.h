@@ -6,11 +6,18 @@
 #include "engine/components/AudioSource.h"
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
 #include "game/wardrobe/CamGirl.h"
 
 namespace game {
 
+class Outfit;
+class ItemLists;
+class Panels;
+class Wallet;
+class Gesture;
 class Photos;
 
 // The screen's stages (dressing, pose, photo), the cameras and their moves, the bars and
@@ -60,8 +67,50 @@ class Stages {
     // The bottom bar's back, more-games and next buttons take taps, or not.
     void SwitchStageColliders(bool on);
 
-    // ---- links to the parts it works with, set by the controller that holds them all
+    // ---- operations
+    void moveCameraUpdate();
+    // Glides the doll-view camera to a slot's framing; started by name so a new request can
+    // stop it.
+    engine::Routine moveCamera(int slot);
+    void ZoomToggle();
+    // ---- stages and dialogs
+    // One step back: the photo to the pose, the pose to dressing, dressing to the quit
+    // dialog. The Back key passes 1, the Back button 0.
+    void goBack(int choice);
+    // Dressing to background and pose; a later stage only counts up.
+    void NextStage();
+    // The photo bar's store button swaps the pose controls for the saving ones.
+    void PhotoControls();
+    void ChooseBackground();
+    void PokreniZvezdice();
+    void ReturnToExit();
+    void checkCounter();
+    void StopAllButtonRotateAnimations();
+    void ZoomOutAnimations();
+    engine::Routine moveBottomMenu(int index);
+    engine::Routine DelayParticles();
+    // Gives the doll collider a size centred on the doll; `remember` keeps it for the normal
+    // view.
+    void SetDollCollider(const Vector3& size, bool remember);
+
+  private:
+    void BackToPose();
+    void BackToDressing();
+    // Plays the doll's clip, its bag variant while a bag is worn.
+    void PlayDollClip(const char* clip);
+    // Moves the interface camera, the bottom bar and its buttons into or out of the pose stage.
+    void ShiftPoseWorld(float direction);
+
+  public:
+    // ---- links to the parts it works with and to the behaviour that runs its routines, set by
+    // the controller that holds them all
+    Outfit* outfit_ = nullptr;
+    ItemLists* lists_ = nullptr;
+    Panels* panels_ = nullptr;
+    Wallet* wallet_ = nullptr;
     Photos* photos_ = nullptr;
+    Gesture* gesture_ = nullptr;
+    engine::Behaviour* host_ = nullptr;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ class ScreenDialogsTest : public DrawnWardrobe {
              }},
             {"QuitGameScreen", "QuitPanel",
              [](ScreenDialogsTest& t) {
-                 t.c().controller.goBack(1);
+                 t.c().stages.goBack(1);
                  t.Frames(1);
              }},
             {"RateHolder", "RatePanel",

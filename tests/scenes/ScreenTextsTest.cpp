@@ -47,7 +47,7 @@ TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
         SCOPED_TRACE(phone.width * 10000 + phone.height);
         StartDrawn(phone.width, phone.height);
         // The Back key at the dressing stage asks before leaving.
-        c().controller.goBack(1);
+        c().stages.goBack(1);
         Frames(1);
         EXPECT_TRUE(Legible("QuitGameScreenText", "QuitPanel"));
         Tap("Button_Noquit");

@@ -12,7 +12,7 @@ class CameraMoveTest : public testing_support::CameraRigFixture {
     Vector3 slot(int s) const { return scrolling->stages.camPositions[s]; }
     void Request(int s) {
         scrolling->stages.camMove = s;
-        scrolling->moveCameraUpdate();
+        scrolling->stages.moveCameraUpdate();
     }
     float DollYaw() const { return doll->transform().eulerAngles().y; }
     void OpenStrip(bool open) { scrolling->lists.accScrollerHolder->SetActive(open); }
@@ -141,7 +141,7 @@ TEST_F(CameraMoveTest, SpaceForUnzoomTogglesTheWholeBodyView) {
         scrolling->stages.lastColliderCenter2 = saved2Center;
         scrolling->stages.dollCollider->size = scrolling->stages.dollCollider->center = {9, 9, 9};
         const size_t lines = engine.log.lines().size();
-        scrolling->ZoomToggle();
+        scrolling->stages.ZoomToggle();
         EXPECT_EQ(scrolling->stages.camMove, c.camMove);
         EXPECT_EQ(scrolling->stages.zoomedOutOnClick, !c.zoomedOut && !c.atWholeBody);
         EXPECT_EQ(scrolling->stages.dollCollider->size, c.size);

@@ -92,7 +92,7 @@ TEST_F(PickingColorTest, EachKindColoursItsOwnMaterial) {
         Mat(cs.garment, cs.two ? 1 : 0)
             .SetTexture("_DecalTex", engine::Resources::Load<engine::Texture>("obuca01Decal"));
         Hit(Cube(cs.garment, c().panels.*cs.panel, kC));
-        c().controller.ApplyGarmentColor(cs.kind);
+        c().outfit.ApplyGarmentColor(cs.kind);
         EXPECT_TRUE(Near(c().outfit.*cs.current, kC));
         std::vector<std::string> worn = {cs.garment};
         if (cs.kind == game::ItemKind::Shoes)
@@ -124,7 +124,7 @@ TEST_F(PickingColorTest, TheRimComesOnlyWhereTheMaterialHasOne) {
     Wear(&game::Outfit::curTop, "majica13_fin_sk");
     R("majica13_fin_sk").setMaterial(std::make_shared<Material>("plain"));
     Hit(Cube("majica13_fin_sk", c().panels.colorHolderTop, kC));
-    c().controller.ApplyGarmentColor(game::ItemKind::Top);
+    c().outfit.ApplyGarmentColor(game::ItemKind::Top);
     EXPECT_TRUE(Near(Mat("majica13_fin_sk").color(), kC));
     EXPECT_FALSE(Mat("majica13_fin_sk").HasProperty("_RimColor"));
 }
@@ -134,7 +134,7 @@ TEST_F(PickingColorTest, AHairCubeColoursTheHairAtThreeQuarters) {
     engine::Ref<GameObject> cube = c().lists.newItem;
     cube->GetComponent<engine::Renderer>()->material()->setColor({0.8f, 0.4f, 0.4f, 1});
     c().outfit.lastWasTexture = true;
-    c().controller.ApplyHairColor();
+    c().outfit.ApplyHairColor();
     EXPECT_TRUE(Near(Mat(c().outfit.curHair->name()).color(), {0.6f, 0.3f, 0.3f, 0.75f}));
     EXPECT_FALSE(c().outfit.lastWasTexture);
     EXPECT_TRUE(c().panels.selectorColorHair->gameObject().activeSelf());
@@ -148,7 +148,7 @@ TEST_F(PickingColorTest, ALockedHairCubeGoesToTheBuyDialog) {
     c().lists.LoadColorsZaFrizure(12, c().lists.colorCube, c().panels.colorHolder, kC, "06", 1,
                                   Color::white(), "", Color::white(), "locked");
     Hit(c().lists.newItem->name());
-    c().controller.ApplyHairColor();
+    c().outfit.ApplyHairColor();
     // The buy dialog opened on the tapped entry.
     EXPECT_EQ(c().wallet.zzBuyItem->transform().parentPtr(), &c().lists.selectedItem->transform());
     EXPECT_TRUE(Near(Mat(c().outfit.curHair->name()).color(), before));
@@ -161,7 +161,7 @@ TEST_F(PickingColorTest, PatternedModelsTakeTheirOwnDecal) {
         .setMainTexture(engine::Resources::Load<engine::Texture>("GenTextures/TeksturaA05"));
     c().outfit.lastWasTexture = true;
     Hit(Cube("majica09_fin_sk", c().panels.colorHolderTop, kC));
-    c().controller.ApplyGarmentColor(game::ItemKind::Top);
+    c().outfit.ApplyGarmentColor(game::ItemKind::Top);
     EXPECT_EQ(Mat("majica09_fin_sk").GetTexture("_DecalTex"),
               engine::Resources::Load<engine::Texture>("majica10Decal"));
     EXPECT_TRUE(c().outfit.lastWasTexture);
@@ -169,7 +169,7 @@ TEST_F(PickingColorTest, PatternedModelsTakeTheirOwnDecal) {
 
     Wear(&game::Outfit::curDress, "haljina09_fin_sk");
     Hit(Cube("haljina09_fin_sk", c().panels.colorHolderDress, kC));
-    c().controller.ApplyGarmentColor(game::ItemKind::Dress);
+    c().outfit.ApplyGarmentColor(game::ItemKind::Dress);
     Material& dress = Mat("haljina09_fin_sk");
     EXPECT_EQ(dress.GetTexture("_DecalTex"),
               engine::Resources::Load<engine::Texture>("haljina09Decal"));
@@ -183,7 +183,7 @@ TEST_F(PickingColorTest, AColourClearsTheGameTextureOnceAfterATexture) {
     top.setMainTexture(engine::Resources::Load<engine::Texture>("GenTextures/TeksturaA05"));
     c().outfit.lastWasTexture = true;
     Hit(Cube("majica13_fin_sk", c().panels.colorHolderTop, kC));
-    c().controller.ApplyGarmentColor(game::ItemKind::Top);
+    c().outfit.ApplyGarmentColor(game::ItemKind::Top);
     EXPECT_EQ(top.mainTexture(), nullptr);
     EXPECT_FALSE(c().outfit.lastWasTexture);
 }
@@ -192,7 +192,7 @@ TEST_F(PickingColorTest, AMakeupTilePutsItsPictureOnTheHead) {
     Hit("sminka01");
     c().panels.makeupHolder->SetActive(true);
     Frames(1);
-    c().controller.ApplyMakeup();
+    c().outfit.ApplyMakeup();
     auto picture = engine::Resources::Load<engine::Texture>("sminka01");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(c().outfit.tempMats.at(1)->GetTexture("_DecalTex"), picture);

@@ -39,7 +39,7 @@ class PickingTextureTest : public PickingTest {
             c().lists.LoadTextures(garment, c().lists.textureThumb, panel, index, y, kTint, decal,
                                    decalColor);
         Hit(c().lists.newItem->name());
-        c().controller.ApplyTexture(shared);
+        c().outfit.ApplyTexture(shared);
     }
 };
 
