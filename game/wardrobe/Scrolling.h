@@ -1,41 +1,28 @@
 #pragma once
 
-#include <array>
-#include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/components/AudioSource.h"
-#include "engine/components/BoxCollider.h"
-#include "engine/components/Camera.h"
-#include "engine/components/TextMesh.h"
 #include "engine/core/Routine.h"
-#include "engine/math/Color.h"
-#include "engine/platform/DeviceCameras.h"
-#include "engine/platform/TouchKeyboard.h"
 #include "engine/resources/Material.h"
-#include "engine/resources/Texture.h"
 #include "engine/runner/Inspectable.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
+#include "game/EngineNames.h"
 #include "game/catalog/ItemLists.h"
-#include "game/data/CategoryLists.h"
-#include "game/data/ItemKinds.h"
 #include "game/economy/Adverts.h"
 #include "game/economy/Photos.h"
 #include "game/economy/Wallet.h"
 #include "game/panels/Panels.h"
-#include "game/wardrobe/CamGirl.h"
 #include "game/wardrobe/Gesture.h"
 #include "game/wardrobe/Outfit.h"
 #include "game/wardrobe/Stages.h"
 
 namespace game {
 
-// The wardrobe controller on "Main Camera": the one owner of the wardrobe screen's state,
-// held as one part a subsystem.
+// The wardrobe controller on "Main Camera": the one owner of the wardrobe screen's state, held
+// as one part a subsystem. It runs the engine's callbacks, reads the finger and hands each tap
+// and release to the part it is for; the rest is the parts' own work.
 class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspectable {
   public:
     Outfit outfit;
@@ -51,35 +38,29 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     // A copy's parts work with each other, not with the original's.
     Scrolling(const Scrolling& other);
 
-    // The fields a snapshot shows.
+    // The fields a snapshot shows, under their own names.
     void Inspect(engine::FieldWriter& out) const override;
 
     // ---- creation, scene start and the main loop
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
+    void OnApplicationPause(bool paused) override { photos.OnApplicationPause(paused); }
     // Clones one background entry into the background list.
     void LoadBackgrounds(const Ref<GameObject>& item, const std::string& cathegory,
                          const std::string& index, const engine::MaterialPtr& mat);
     // Name of the object whose collider the interface camera's ray through the screen point
     // hits first; empty when none.
     std::string RaycastFunction(const Vector3& vector);
-
-    // list scrolling and camera
+    // Moves a dragged list by the finger's force; past either end it springs back.
     void MoveScroll(GameObject& holder);
-
-    static int returnChildIndex(const std::vector<Color>& palette, const Color& wanted);
-    static int returnIndex(const Transform& parent, const Transform& child);
-
-  private:
-  public:
-    void FacebookShareAfterLogin() {}
-    // ---- end of adverts, camera and photos
-
     // The list holder a drag scrolls for a scroll index; null for an index without one.
     Ref<GameObject> ScrollHolder(int index) const;
     // The scroll index a name picks while dragging, or -1 when no rule matches.
     static int ScrollIndexFor(const std::string& name);
+
+    static int returnChildIndex(const std::vector<Color>& palette, const Color& wanted);
+    static int returnIndex(const Transform& parent, const Transform& child);
 
     // ---- what engine messages, scene controls, animation events and routines started by name
     // reach: the parts' operations under the names they are called by
@@ -98,6 +79,7 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void GiveReward(const std::string& amount) { wallet.GiveReward(amount); }
     void Liked() { wallet.Liked(); }
     void FacebookPosted(std::string error) { wallet.FacebookPosted(std::move(error)); }
+    void FacebookShareAfterLogin() {}
     void ShowAd(std::string description) { adverts.ShowAd(std::move(description)); }
     engine::Routine ShowAds(std::string link) { return adverts.ShowAds(std::move(link)); }
     engine::Routine showZantoAdPanel() { return adverts.showZantoAdPanel(); }
@@ -107,7 +89,6 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     engine::Routine ScreenshotEncode() { return photos.ScreenshotEncode(); }
     engine::Routine ShareToFacebook() { return photos.ShareToFacebook(); }
     void PostaviText() { photos.PostaviText(); }
-    void OnApplicationPause(bool paused) override { photos.OnApplicationPause(paused); }
 
   protected:
     // Every method the engine may call on the controller by name.
@@ -128,17 +109,6 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     // Closes the no-internet notice; then the click, when the finger was pressed there too.
     bool CloseNoticeThenClick(bool same);
     void TapDispatch(const std::string& name);
-
-    // ---- catalog: item lists, exclusivity, skins, colour cubes, thumbnails, accessory tiles
-  public:
-  private:
-    // ---- picking: wearing garments, the panel toggle, applying colours, textures, make-up
-  public:
-  private:
-    // ---- end picking
-    // ---- coins, shop and daily reward
-  public:
-  private:
 };
 
 }  // namespace game
