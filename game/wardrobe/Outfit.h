@@ -14,6 +14,7 @@ class Panels;
 class Wallet;
 class Stages;
 class Gesture;
+
 // What the doll wears and in which colours.
 class Outfit {
   public:
@@ -38,7 +39,7 @@ class Outfit {
     bool firstTop = true, firstDress = true, firstPants = true, firstShoes = true;
     bool firstNaocare = true, firstNarukvica = true, firstOgrlica = true, firstTasna = true;
 
-    // ---- operations
+    // ---- picking: a tap on an entry wears it, on a cube or thumbnail colours what is worn
     // How an open colour panel closes when its item is tapped again with the list at rest.
     struct PanelToggleRule {
         Ref<GameObject> panel;
@@ -47,9 +48,10 @@ class Outfit {
         // Camera slot in the normal view; slot 7 when zoomed out.
         int closedSlot = 0;
     };
-    // picking
     void PickHairstyle();
+    // A garment entry: worn, with its colour panel built and opened.
     void PickGarment(ItemKind kind);
+    // An accessory kind entry: its strip, emptied and filled with the kind.
     void OpenAccessoryKind();
     void ApplyHairColor();
     void ApplyGarmentColor(ItemKind kind);
@@ -71,8 +73,7 @@ class Outfit {
     GameObject& ShoeTwin();
 
   public:
-    // ---- links to the parts it works with and to the behaviour that runs its routines, set by
-    // the controller that holds them all
+    // ---- links to the parts it works with, set by the controller that holds them all
     ItemLists* lists_ = nullptr;
     Panels* panels_ = nullptr;
     Wallet* wallet_ = nullptr;

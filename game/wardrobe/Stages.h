@@ -36,7 +36,7 @@ class Stages {
     Ref<Transform> iconHolder;
     Ref<engine::AudioSource> click;
     bool noRotate = false;
-    // 0 and 1 dressing, 2 the pose, 3 the photo.
+    // The stage shown: 2 dressing, 3 background and pose, 4 the photo taken.
     int skinIsSelected = 0;
 
     // Looked up at scene start.
@@ -56,7 +56,7 @@ class Stages {
     std::string lastPlayedAnimation;
     std::vector<Vector3> bottomMenuPos = std::vector<Vector3>(2);
 
-    // ---- operations
+    // ---- the rate dialog
     // After a photo has been counted: every tenth photo asks for a rating until one was given.
     void OfferRating();
     // Probes the connection, then opens the url and remembers the rating.
@@ -67,13 +67,19 @@ class Stages {
     // The bottom bar's back, more-games and next buttons take taps, or not.
     void SwitchStageColliders(bool on);
 
-    // ---- operations
+    // ---- camera moves
+    // Starts the camera move `camMove` asks for, stopping the one under way.
     void moveCameraUpdate();
     // Glides the doll-view camera to a slot's framing; started by name so a new request can
     // stop it.
     engine::Routine moveCamera(int slot);
+    // The doll view zoomed out, or back to the framing it had.
     void ZoomToggle();
-    // ---- stages and dialogs
+    // Gives the doll collider a size centred on the doll; `remember` keeps it for the normal
+    // view.
+    void SetDollCollider(const Vector3& size, bool remember);
+
+    // ---- stages
     // One step back: the photo to the pose, the pose to dressing, dressing to the quit
     // dialog. The Back key passes 1, the Back button 0.
     void goBack(int choice);
@@ -81,7 +87,10 @@ class Stages {
     void NextStage();
     // The photo bar's store button swaps the pose controls for the saving ones.
     void PhotoControls();
+    // A background entry: the picture behind the doll.
     void ChooseBackground();
+
+    // ---- scene controls and animation events
     void PokreniZvezdice();
     void ReturnToExit();
     void checkCounter();
@@ -89,9 +98,6 @@ class Stages {
     void ZoomOutAnimations();
     engine::Routine moveBottomMenu(int index);
     engine::Routine DelayParticles();
-    // Gives the doll collider a size centred on the doll; `remember` keeps it for the normal
-    // view.
-    void SetDollCollider(const Vector3& size, bool remember);
 
   private:
     void BackToPose();

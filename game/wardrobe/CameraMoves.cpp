@@ -1,3 +1,4 @@
+// Camera moves of the doll view: a slot's framing glided to, and the zoom-out.
 #include <optional>
 #include <sstream>
 

@@ -1,5 +1,4 @@
-// Small operations of the wardrobe: the post text's word wrap, index lookups, and what scene
-// controls and animation events may call by name.
+// What scene controls and animation events may call by name, and the index lookups they use.
 #include <algorithm>
 #include <string>
 #include <utility>
