@@ -141,11 +141,11 @@ class Icons {
     // a bag on a long strap by its lower end, so the bag and not the strap fills the cell.
     static View StripView(const game::AccessoryStripKind& k, const std::vector<Piece>& pieces) {
         View v;
-        if (k.kind.kindWord == "Narukvica")
+        if (k.kind.item == game::ItemKind::Bracelets)
             v.pitch = 35;
         const engine::Mesh& m = *pieces[0].mesh;
         const Vector3 size = m.boundsMax - m.boundsMin;
-        if (k.kind.kindWord != "Torbica" || size.y < 2.5f * std::max(size.x, size.z))
+        if (k.kind.item != game::ItemKind::Bags || size.y < 2.5f * std::max(size.x, size.z))
             return v;
         // The box round the corners of its lowest fifth, with room round it.
         v.margin = 0.18f;

@@ -50,6 +50,13 @@ engine::Routine Stages::openingPage(std::string url) {
     Engine::current().services.shell->OpenURL(url);
 }
 
+void Stages::AnswerRating(bool rate) {
+    rateHolder->SetActive(false);
+    if (rate)
+        host_->StartCoroutine("openingPage", StoreLink());
+    SwitchStageColliders(true);
+}
+
 void Stages::SwitchStageColliders(bool on) {
     Collider(button_Back_1->GetChild(0).gameObject(), on);
     Collider(button_MoreGames_2->GetChild(2).gameObject(), on);

@@ -136,14 +136,11 @@ void Scrolling::ReleaseHandling(const Vector3& mouse) {
         for (const auto& [name, loader] : buttons)
             if (gesture.colliderName == name && gesture.clickedItem == gesture.releasedItem)
                 (lists.*loader)();
-        if (gesture.colliderName == "Button_Rate") {
-            stages.rateHolder->SetActive(false);
-            StartCoroutine("openingPage", stages.StoreLink());
-            stages.SwitchStageColliders(true);
-        } else if (gesture.colliderName == "Button_Norate") {
-            stages.rateHolder->SetActive(false);
-            stages.SwitchStageColliders(true);
-        }
+        const std::pair<const char*, bool> answers[] = {{"Button_Rate", true},
+                                                        {"Button_Norate", false}};
+        for (const auto& [name, rate] : answers)
+            if (gesture.colliderName == name)
+                stages.AnswerRating(rate);
     }
     if (!panels.inventoryBound->gameObject().activeSelf())
         panels.colorPickerBound->gameObject().SetActive(false);

@@ -59,6 +59,8 @@ class Stages {
     // ---- the rate dialog
     // After a photo has been counted: every tenth photo asks for a rating until one was given.
     void OfferRating();
+    // The rate dialog closes; a yes opens the store page.
+    void AnswerRating(bool rate);
     // Probes the connection, then opens the url and remembers the rating.
     engine::Routine openingPage(std::string url);
     // The store page and the page that tells whether we are online; settings with defaults.
