@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/core/Routine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Routine.h"
 #include "engine/input/PlatformInput.h"
 #include "engine/platform/Services.h"
 #include "engine/resources/Resources.h"

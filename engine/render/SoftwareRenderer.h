@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/FrameFill.h"
 #include "engine/render/Rasterizer.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Routine.h"
 #include "engine/components/AudioSource.h"
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
 #include "engine/components/TextMesh.h"
-#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/platform/DeviceCameras.h"
 #include "engine/platform/TouchKeyboard.h"
