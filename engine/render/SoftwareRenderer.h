@@ -10,9 +10,9 @@
 #include "engine/render/FrameFill.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RecordedFrame.h"
-#include "engine/render/TextLayout.h"
 #include "engine/render/Visibility.h"
 #include "engine/resources/Texture.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshShapes.h"
+#include "engine/geometry/Mesh.h"
+#include "engine/geometry/MeshShapes.h"
 #include "tests/engine/render/RenderStage.h"
 
 using namespace engine;
@@ -185,13 +185,17 @@ TEST(Mesh, RoundShapesSitWhereTheirNumbersSayWithNormalsOutwards) {
               {0.5f, 0, -0.25f},
               {1.5f, 2, 0.25f},
               true,
-              [](const Vector3& p) { return Vector3{1, p.y, 0}; }},
+              [](const Vector3& p) {
+                  return Vector3{1, p.y, 0};
+              }},
              {"open loft",
               Loft(sleeve),
               {-1, 0, -0.5f},
               {1, 1, 0.5f},
               false,
-              [](const Vector3& p) { return Vector3{0, p.y, 0}; }},
+              [](const Vector3& p) {
+                  return Vector3{0, p.y, 0};
+              }},
              {"torus",
               Torus(2, 0.5f),
               {-2.5f, -0.5f, -2.5f},
