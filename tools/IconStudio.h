@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/math/Color.h"
-#include "engine/render/Mesh.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Texture.h"
 

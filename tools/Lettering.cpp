@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/render/BitmapFont.h"
+#include "engine/text/BitmapFont.h"
 
 namespace tools {
 

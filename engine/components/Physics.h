@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Ray.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/components/Bounds.h"
-#include "engine/render/Mesh.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/resources/Material.h"
 #include "engine/scene/Component.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/render/BitmapFont.h"
-#include "engine/render/TextLayout.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 

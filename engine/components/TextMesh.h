@@ -5,8 +5,8 @@
 #include "engine/components/Bounds.h"
 #include "engine/components/ui/Text.h"
 #include "engine/math/Color.h"
-#include "engine/render/TextLayout.h"
 #include "engine/scene/Component.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 

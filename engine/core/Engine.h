@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/core/Routine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Routine.h"
 #include "engine/input/PlatformInput.h"
 #include "engine/platform/Services.h"
 #include "engine/resources/Resources.h"
@@ -17,6 +17,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Ticked.h"
 
 namespace engine {
@@ -33,8 +34,8 @@ inline WaitUntil operator co_await(const AsyncOperationPtr& op) {
 
 // The engine: scenes and their objects, the frame loop, routines, messages, time, input,
 // resources and platform services. One engine is current at a time; the static helpers
-// (Find, Time, Screen, ...) speak to it.
-class Engine {
+// (Find, Time, Screen, ...) speak to it. It is the host of the scenes it holds.
+class Engine final : public SceneHost {
   public:
     using SceneBuilder = std::function<void(Scene&)>;
 
@@ -79,12 +80,12 @@ class Engine {
     void Pause(bool paused);
 
     // --- routines and messages
-    void StartRoutine(Behaviour& owner, Routine routine, const std::string& name);
-    void StopRoutines(Behaviour& owner, const std::string& name);
-    void StopAllRoutines(Behaviour& owner);
-    void InvokeLater(Behaviour& owner, const std::string& method, float delay);
-    void CancelInvoke(Behaviour& owner, const std::string& method);
-    bool IsInvoking(const Behaviour& owner, const std::string& method) const;
+    void StartRoutine(Behaviour& owner, Routine routine, const std::string& name) override;
+    void StopRoutines(Behaviour& owner, const std::string& name) override;
+    void StopAllRoutines(Behaviour& owner) override;
+    void InvokeLater(Behaviour& owner, const std::string& method, float delay) override;
+    void CancelInvoke(Behaviour& owner, const std::string& method) override;
+    bool IsInvoking(const Behaviour& owner, const std::string& method) const override;
     size_t routineCount() const { return routines_.size(); }
     // A routine of that behaviour started under that name has not ended yet.
     bool IsRoutineRunning(const Behaviour& owner, const std::string& name) const;
@@ -132,9 +133,9 @@ class Engine {
     }
 
     // Behaviour bookkeeping for GameObject; not for game code.
-    void OnComponentAdded(GameObject& go, Component& c);
-    void OnActiveChanged(GameObject& go);
-    void ReleaseObject(GameObject& go);
+    void OnComponentAdded(GameObject& go, Component& c) override;
+    void OnActiveChanged(GameObject& go) override;
+    void ReleaseObject(GameObject& go) override;
     long long resumePass() const { return resumePass_; }
 
   private:

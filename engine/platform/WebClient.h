@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
+#include "engine/base/Routine.h"
 
 namespace engine {
 

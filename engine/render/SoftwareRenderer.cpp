@@ -14,9 +14,9 @@
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/Text.h"
 #include "engine/core/Engine.h"
-#include "engine/render/BitmapFont.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/TextLayout.h"
+#include "engine/geometry/Mesh.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 

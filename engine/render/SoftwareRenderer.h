@@ -5,14 +5,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/FrameFill.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RecordedFrame.h"
-#include "engine/render/TextLayout.h"
 #include "engine/render/Visibility.h"
 #include "engine/resources/Texture.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 

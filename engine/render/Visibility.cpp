@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "engine/core/Engine.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
+#include "engine/base/Routine.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/Texture.h"
 

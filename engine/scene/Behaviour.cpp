@@ -6,7 +6,8 @@
 #include <memory>
 #include <typeinfo>
 
-#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ void Behaviour::setEnabled(bool e) {
         return;
     enabled_ = e;
     if (awoken_)
-        gameObject().scene().engine().OnActiveChanged(gameObject());
+        gameObject().scene().host().OnActiveChanged(gameObject());
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -54,36 +55,38 @@ bool Behaviour::CallMethod(const std::string& name, const Arg& arg) {
     return false;
 }
 
-Engine& EngineOf(const Behaviour& b) {
-    return b.gameObject().scene().engine();
+namespace {
+SceneHost& HostOf(const Behaviour& b) {
+    return b.gameObject().scene().host();
 }
+}  // namespace
 
 void Behaviour::StartCoroutine(Routine routine, const std::string& name) {
-    EngineOf(*this).StartRoutine(*this, std::move(routine), name);
+    HostOf(*this).StartRoutine(*this, std::move(routine), name);
 }
 
 bool Behaviour::StartCoroutine(const std::string& name, const Arg& arg) {
     const auto* start = methods().FindStart(name);
     if (!start)
         throw MissingReference("no routine named \"" + name + "\"");
-    EngineOf(*this).StartRoutine(*this, (*start)(*this, arg), name);
+    HostOf(*this).StartRoutine(*this, (*start)(*this, arg), name);
     return true;
 }
 
 void Behaviour::StopCoroutine(const std::string& name) {
-    EngineOf(*this).StopRoutines(*this, name);
+    HostOf(*this).StopRoutines(*this, name);
 }
 void Behaviour::StopAllCoroutines() {
-    EngineOf(*this).StopAllRoutines(*this);
+    HostOf(*this).StopAllRoutines(*this);
 }
 void Behaviour::Invoke(const std::string& name, float delay) {
-    EngineOf(*this).InvokeLater(*this, name, delay);
+    HostOf(*this).InvokeLater(*this, name, delay);
 }
 void Behaviour::CancelInvoke(const std::string& name) {
-    EngineOf(*this).CancelInvoke(*this, name);
+    HostOf(*this).CancelInvoke(*this, name);
 }
 bool Behaviour::IsInvoking(const std::string& name) const {
-    return EngineOf(*this).IsInvoking(*this, name);
+    return HostOf(*this).IsInvoking(*this, name);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "engine/core/Routine.h"
+#include "engine/base/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 

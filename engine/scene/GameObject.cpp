@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -26,13 +25,13 @@ void GameObject::SetActive(bool active) {
     if (active == active_)
         return;
     active_ = active;
-    scene_->engine().OnActiveChanged(*this);
+    scene_->host().OnActiveChanged(*this);
 }
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
     components_.push_back(c);
-    scene_->engine().OnComponentAdded(*this, *c);
+    scene_->host().OnComponentAdded(*this, *c);
 }
 
 std::vector<Transform*>& GameObject::SceneRoots() const {
@@ -58,7 +57,7 @@ void GameObject::AttachTo(Transform* parent) {
         scene_->roots_.push_back(transform_.get());
     }
     if (wasActive != activeInHierarchy())
-        scene_->engine().OnActiveChanged(*this);
+        scene_->host().OnActiveChanged(*this);
 }
 
 void GameObject::MoveToScene(Scene& target) {
@@ -80,8 +79,8 @@ std::string GameObject::path() const {
     return p;
 }
 
-Scene::Scene(Engine& engine, std::string name, int buildIndex)
-    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(SceneHost& host, std::string name, int buildIndex)
+    : host_(&host), name_(std::move(name)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() = default;
 
@@ -99,7 +98,7 @@ void Scene::DestroyNow(GameObject& go) {
         for (Transform* c : subtree[i]->transform_->children_)
             subtree.push_back(&c->gameObject());
     for (GameObject* g : subtree)
-        engine_->ReleaseObject(*g);
+        host_->ReleaseObject(*g);
     go.DetachFromParent();
     // Keep them alive until all are unlinked, then let the handles expire.
     std::vector<std::shared_ptr<GameObject>> owned;

@@ -7,22 +7,22 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
-
-class Engine;
 
 // A loaded scene: owns its objects and keeps the order of its roots.
 class Scene {
   public:
-    Scene(Engine& engine, std::string name, int buildIndex);
+    Scene(SceneHost& host, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
-    Engine& engine() const { return *engine_; }
+    // Whoever runs the scene: the engine.
+    SceneHost& host() const { return *host_; }
 
     // A new active object, a root unless a parent is given (local placement zero).
     GameObject& CreateObject(const std::string& name, Transform* parent = nullptr);
@@ -40,7 +40,7 @@ class Scene {
   private:
     friend class GameObject;
     friend class Engine;
-    Engine* engine_;
+    SceneHost* host_;
     std::string name_;
     int buildIndex_;
     std::unordered_map<GameObject*, std::shared_ptr<GameObject>> objects_;

@@ -1,5 +1,6 @@
 // Emptying a garment colour panel before it is rebuilt or closed.
-#include "engine/core/Engine.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Ref.h"
 #include "game/catalog/ItemLists.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "engine/base/Errors.h"
 #include "engine/components/Renderer.h"
-#include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Routine.h"
+#include "engine/base/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace game {
 

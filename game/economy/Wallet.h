@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Routine.h"
 #include "engine/components/TextMesh.h"
-#include "engine/core/Routine.h"
 #include "engine/resources/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
+#include "engine/base/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 

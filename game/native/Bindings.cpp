@@ -1,7 +1,7 @@
 #include "game/native/Bindings.h"
 
+#include "engine/base/Errors.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Errors.h"
 
 namespace game::bindings {
 

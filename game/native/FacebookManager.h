@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Routine.h"
+#include "engine/base/Routine.h"
 #include "engine/resources/Texture.h"
 #include "engine/scene/Behaviour.h"
 

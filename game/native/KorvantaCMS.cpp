@@ -1,7 +1,7 @@
 #include "game/native/KorvantaCMS.h"
 
+#include "engine/base/Errors.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Errors.h"
 #include "game/native/Bindings.h"
 
 namespace game {

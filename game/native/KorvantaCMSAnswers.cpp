@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/base/Errors.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Errors.h"
 #include "game/economy/Credits.h"
 #include "game/native/KorvantaCMS.h"
 #include "game/wardrobe/Input.h"

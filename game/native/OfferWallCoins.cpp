@@ -5,8 +5,8 @@
 #include <optional>
 #include <regex>
 
+#include "engine/base/Errors.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Errors.h"
 #include "engine/platform/Folders.h"
 
 namespace game {

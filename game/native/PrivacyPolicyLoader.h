@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/base/Routine.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/Text.h"
-#include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 

@@ -1,5 +1,6 @@
 // Choosing a free hairstyle and the hair-colour panel, built once a run.
-#include "engine/core/Engine.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Ref.h"
 #include "game/catalog/ItemLists.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/ItemKinds.h"

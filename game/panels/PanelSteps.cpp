@@ -1,7 +1,8 @@
 #include "game/panels/PanelSteps.h"
 
+#include "engine/base/Errors.h"
+#include "engine/base/Ref.h"
 #include "engine/components/BoxCollider.h"
-#include "engine/core/Engine.h"
 #include "game/wardrobe/Gesture.h"
 #include "game/wardrobe/Stages.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "game/catalog/ColorText.h"
 
 namespace game {

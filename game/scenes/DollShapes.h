@@ -4,8 +4,8 @@
 // and list icons. Doll space: y from the soles (-7.5) to the top of the head (7.5), the doll
 // facing -z with its right side towards -x; every part hangs at the doll's origin.
 
+#include "engine/geometry/Mesh.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Mesh.h"
 #include "game/data/DollModels.h"
 
 namespace game::scenes {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "engine/geometry/MeshShapes.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/render/MeshShapes.h"
 #include "game/data/DollModels.h"
 
 namespace game::scenes::doll {

@@ -3,7 +3,7 @@
 // List pictures: the material set of a list is an atlas of 3 x 3 cells, and template child N
 // of the templates holder shows cell N, so each entry shows its own item.
 
-#include "engine/render/MeshShapes.h"
+#include "engine/geometry/MeshShapes.h"
 
 namespace game::scenes {
 

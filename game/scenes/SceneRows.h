@@ -8,9 +8,9 @@
 
 #include "engine/components/TextMesh.h"
 #include "engine/components/ui/Text.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

@@ -28,7 +28,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/MeshShapes.h"
+#include "engine/geometry/MeshShapes.h"
 #include "game/data/Catalog.h"
 #include "game/scenes/ListAtlas.h"
 #include "game/scenes/WardrobeTables.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/components/Camera.h"
-#include "engine/core/Ref.h"
 #include "engine/input/PlatformInput.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"

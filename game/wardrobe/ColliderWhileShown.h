@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/components/BoxCollider.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/wardrobe/GarmentMaterials.h"
 
+#include "engine/base/Errors.h"
 #include "engine/components/Renderer.h"
-#include "engine/core/Errors.h"
 #include "game/catalog/EntryNames.h"
 #include "game/catalog/NameText.h"
 

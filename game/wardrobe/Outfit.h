@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Routine.h"
+#include "engine/base/Routine.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Texture.h"
 #include "game/EngineNames.h"

@@ -1,6 +1,7 @@
 // A tap on a hairstyle or a garment in the item list: wear it and open its colour panel.
+#include "engine/base/Errors.h"
+#include "engine/base/Ref.h"
 #include "engine/components/BoxCollider.h"
-#include "engine/core/Engine.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"

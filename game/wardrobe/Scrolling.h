@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Routine.h"
+#include "engine/base/Routine.h"
 #include "engine/resources/Material.h"
 #include "engine/runner/Inspectable.h"
 #include "engine/scene/Behaviour.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Routine.h"
 #include "engine/components/AudioSource.h"
 #include "engine/components/BoxCollider.h"
 #include "engine/components/Camera.h"
-#include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "game/EngineNames.h"
 #include "game/wardrobe/CamGirl.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "game/data/PanelTables.h"
 #include "game/panels/PanelTokens.h"
 #include "tests/panels/PanelCounts.h"

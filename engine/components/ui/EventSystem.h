@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/components/ui/Button.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 

@@ -4,21 +4,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/text/TextAnchor.h"
 
 namespace engine::ui {
-
-// Where lines sit in a text's box.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 // A label of the interface, drawn only below a canvas. Its box of width x height is centred
 // on the object, in the object's own units; lines break between words where they would leave

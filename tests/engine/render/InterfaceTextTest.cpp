@@ -7,8 +7,8 @@
 #include "engine/components/ui/Canvas.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/Text.h"
-#include "engine/render/TextLayout.h"
 #include "engine/render/Visibility.h"
+#include "engine/text/TextLayout.h"
 #include "tests/engine/render/RenderStage.h"
 #include "tests/support/Colors.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshShapes.h"
+#include "engine/geometry/Mesh.h"
+#include "engine/geometry/MeshShapes.h"
 #include "tests/engine/render/RenderStage.h"
 #include "tests/support/Colors.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/components/TextMesh.h"
-#include "engine/render/BitmapFont.h"
+#include "engine/text/BitmapFont.h"
 #include "tests/engine/render/RenderStage.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/components/TextMesh.h"
-#include "engine/render/BitmapFont.h"
 #include "engine/render/Visibility.h"
+#include "engine/text/BitmapFont.h"
 #include "tests/engine/render/RenderStage.h"
 #include "tests/support/Colors.h"
 

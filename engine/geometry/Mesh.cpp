@@ -1,5 +1,5 @@
 // Mesh building blocks and the built-in shapes every renderer starts with.
-#include "engine/render/Mesh.h"
+#include "engine/geometry/Mesh.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace engine {
 

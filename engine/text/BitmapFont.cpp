@@ -1,4 +1,4 @@
-#include "engine/render/BitmapFont.h"
+#include "engine/text/BitmapFont.h"
 
 namespace engine {
 

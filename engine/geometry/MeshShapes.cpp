@@ -1,5 +1,5 @@
 // Quads that show one atlas cell, lathed and round shapes, and meshes built from pieces.
-#include "engine/render/MeshShapes.h"
+#include "engine/geometry/MeshShapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
+#include "engine/geometry/Mesh.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/render/Mesh.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/ui/Text.h"
 #include "engine/math/Color.h"
+#include "engine/text/TextAnchor.h"
 
 namespace engine {
 

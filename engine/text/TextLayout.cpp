@@ -1,11 +1,11 @@
 // Reading rich text into coloured glyphs and breaking it into lines.
-#include "engine/render/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
-#include "engine/render/BitmapFont.h"
+#include "engine/text/BitmapFont.h"
 
 namespace engine {
 
