@@ -36,7 +36,14 @@ enum class ItemKind {
     Makeup,
 };
 
-// The code of the one-of-a-kind rule.
+// The last kind the one-of-a-kind rule holds for; a new such kind goes before `Eyes` and
+// becomes the last.
+inline constexpr ItemKind kLastOneOfAKind = ItemKind::Bags;
+
+// What a tap on one of the kind's list entries or strip tiles does.
+enum class Wearing { Nothing, Hairstyle, Garment, Accessory, Eyes, Tights };
+
+// The kind's number, and the code of the one-of-a-kind rule for kinds that have it.
 constexpr int KindCode(ItemKind k) {
     return static_cast<int>(k);
 }
@@ -68,8 +75,9 @@ struct ItemKindRow {
     // Unlock lists of bought items and of bought colour cubes; null when it sells none.
     const char* unlockList;
     const char* colorUnlockList;
-    // The list that shows the kind's entries.
+    // The list that shows the kind's entries, and how a tap on one wears it.
     data::CatalogList list;
+    Wearing wearing;
 
     // One of a kind: worn with these kinds, the kind's own siblings hide, and so do the
     // siblings of the excluded kinds; these markers are parked when a sibling hides.
@@ -109,7 +117,7 @@ struct ItemKindRow {
 // Every kind, in kind order.
 std::span<const ItemKindRow> ItemKinds();
 const ItemKindRow& KindRow(ItemKind kind);
-// The kind of that one-of-a-kind code (1 to 11); null for another number.
+// The kind of that one-of-a-kind code (1 to that of kLastOneOfAKind); null for another number.
 const ItemKindRow* ExclusiveKind(int code);
 // The kind whose prefix the name starts with; null for none (no prefix begins another).
 const ItemKindRow* KindStartingName(std::string_view name);

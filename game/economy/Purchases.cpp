@@ -118,22 +118,22 @@ void Wallet::BuyLockedItem() {
         return PurchaseRow{
             std::string(word), nullptr, nullptr, IdFrom::TextureFlag, wear, {}, shared};
     };
-    static const PurchaseRow kRows[] = {
-        item(Hair, kColorCube, &S::WearBoughtGarment, IdFrom::RegIndex),
-        item(Top, kGarmentTexture, &S::WearBoughtGarment, IdFrom::RegIndex),
-        item(Pants, kGarmentTexture, &S::WearBoughtGarment, IdFrom::RegIndex),
-        item(Dress, kGarmentTexture, &S::WearBoughtGarment, IdFrom::RegIndex),
-        item(Shoes, kGarmentTexture, &S::WearBoughtGarment, IdFrom::RegIndex),
-        item(Tights, {}, &S::WearBoughtTights, IdFrom::RegIndex),
-        texture(kSharedTexture, &S::BuySharedTexture, true),
-        texture(kGarmentTexture, &S::BuyGarmentTexture, false),
-        {ColorCubeWord(Hair), nullptr, KindRow(Hair).colorUnlockList, IdFrom::HairColorName,
-         &S::WearBoughtHairColor, Hair, false},
-        item(Glasses, {}, nullptr, IdFrom::AccNumber),
-        item(Bracelets, {}, nullptr, IdFrom::AccNumber),
-        item(Necklaces, {}, nullptr, IdFrom::AccNumber),
-        item(Bags, {}, nullptr, IdFrom::AccNumber),
-    };
+    // Hairstyles and garments first, then tights, textures, hair colours and accessories.
+    static const std::vector<PurchaseRow> kRows = [&] {
+        std::vector<PurchaseRow> rows;
+        for (const ItemKindRow& k : ItemKinds())
+            if (k.wearing == Wearing::Hairstyle || k.wearing == Wearing::Garment)
+                rows.push_back(item(k.kind, k.kind == Hair ? kColorCube : kGarmentTexture,
+                                    &S::WearBoughtGarment, IdFrom::RegIndex));
+        rows.push_back(item(Tights, {}, &S::WearBoughtTights, IdFrom::RegIndex));
+        rows.push_back(texture(kSharedTexture, &S::BuySharedTexture, true));
+        rows.push_back(texture(kGarmentTexture, &S::BuyGarmentTexture, false));
+        rows.push_back({ColorCubeWord(Hair), nullptr, KindRow(Hair).colorUnlockList,
+                        IdFrom::HairColorName, &S::WearBoughtHairColor, Hair, false});
+        for (ItemKind k : StripKinds())
+            rows.push_back(item(k, {}, nullptr, IdFrom::AccNumber));
+        return rows;
+    }();
     const PurchaseRow* kind = nullptr;
     for (const PurchaseRow& k : kRows)
         if (Contains(name, k.word) && !(k.unless && Contains(name, k.unless))) {

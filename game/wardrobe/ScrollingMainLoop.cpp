@@ -365,28 +365,22 @@ void Scrolling::TapDispatch(const std::string& n) {
         return panels.NoAccessoriesSelected();
 
     using Tap = void (*)(Scrolling&, ItemKind, const std::string&);
-    // A tap on an entry of a kind's list or strip.
-    static const std::pair<ItemKind, Tap> kEntryTaps[] = {
-        {Hair, [](Scrolling& s, ItemKind, const std::string&) { s.outfit.PickHairstyle(); }},
-        {Top, [](Scrolling& s, ItemKind k, const std::string&) { s.outfit.PickGarment(k); }},
-        {Dress, [](Scrolling& s, ItemKind k, const std::string&) { s.outfit.PickGarment(k); }},
-        {Pants, [](Scrolling& s, ItemKind k, const std::string&) { s.outfit.PickGarment(k); }},
-        {Shoes, [](Scrolling& s, ItemKind k, const std::string&) { s.outfit.PickGarment(k); }},
-        {Glasses,
+    // A tap on an entry of a kind's list or strip, by how the kind is worn.
+    static const std::pair<Wearing, Tap> kEntryTaps[] = {
+        {Wearing::Hairstyle,
+         [](Scrolling& s, ItemKind, const std::string&) { s.outfit.PickHairstyle(); }},
+        {Wearing::Garment,
+         [](Scrolling& s, ItemKind k, const std::string&) { s.outfit.PickGarment(k); }},
+        {Wearing::Accessory,
          [](Scrolling& s, ItemKind k, const std::string& n) { s.panels.WearAccessory(k, n); }},
-        {Bracelets,
-         [](Scrolling& s, ItemKind k, const std::string& n) { s.panels.WearAccessory(k, n); }},
-        {Necklaces,
-         [](Scrolling& s, ItemKind k, const std::string& n) { s.panels.WearAccessory(k, n); }},
-        {Bags,
-         [](Scrolling& s, ItemKind k, const std::string& n) { s.panels.WearAccessory(k, n); }},
-        {Eyes, [](Scrolling& s, ItemKind, const std::string&) { s.panels.OkoSelected(); }},
-        {Tights, [](Scrolling& s, ItemKind, const std::string&) { s.panels.CarapaSelected(); }},
+        {Wearing::Eyes, [](Scrolling& s, ItemKind, const std::string&) { s.panels.OkoSelected(); }},
+        {Wearing::Tights,
+         [](Scrolling& s, ItemKind, const std::string&) { s.panels.CarapaSelected(); }},
     };
     if (const ItemKindRow* kind = KindStartingName(n))
-        for (const auto& [k, tap] : kEntryTaps)
-            if (k == kind->kind)
-                return tap(*this, k, n);
+        for (const auto& [wearing, tap] : kEntryTaps)
+            if (wearing == kind->wearing)
+                return tap(*this, kind->kind, n);
 
     // A tap on a colour cube, a make-up tile or a texture thumbnail.
     for (ItemKind k : {Hair, Top, Dress, Pants, Shoes})
