@@ -43,6 +43,7 @@ void GameObject::DetachFromParent() {
     auto& list = p ? p->children_ : scene_->roots_;
     list.erase(std::remove(list.begin(), list.end(), transform_.get()), list.end());
     transform_->parent_ = nullptr;
+    transform_->MarkDirty();
 }
 
 void GameObject::AttachTo(Transform* parent) {
@@ -56,6 +57,7 @@ void GameObject::AttachTo(Transform* parent) {
     } else {
         scene_->roots_.push_back(transform_.get());
     }
+    transform_->MarkDirty();
     if (wasActive != activeInHierarchy())
         scene_->host().OnActiveChanged(*this);
 }

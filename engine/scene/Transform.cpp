@@ -17,10 +17,6 @@ const std::string& Component::name() const {
 
 namespace {
 
-bool SameBits(const void* a, const void* b, size_t size) {
-    return std::memcmp(a, b, size) == 0;
-}
-
 Matrix4x4 LinearPart(Matrix4x4 m) {
     m.m[0][3] = m.m[1][3] = m.m[2][3] = 0;
     return m;
@@ -28,78 +24,104 @@ Matrix4x4 LinearPart(Matrix4x4 m) {
 
 }  // namespace
 
-const Transform::WorldMemo& Transform::World() const {
+template <class T>
+void Transform::Place(T& field, const T& value) {
     // Compared bit for bit: a zero's sign or a NaN would not survive an ordinary comparison.
-    auto unchanged = [](const Placement& p, const Transform& t) {
-        return SameBits(&p.position, &t.localPosition_, sizeof(Vector3)) &&
-               SameBits(&p.rotation, &t.localRotation_, sizeof(Quaternion)) &&
-               SameBits(&p.scale, &t.localScale_, sizeof(Vector3));
-    };
-    // The memo holds while the chain up to the root is exactly the one it was made from.
-    int depth = 0;
-    const Transform* t = this;
-    while (t && depth < memo_.depth && unchanged(memo_.chain[depth], *t)) {
-        t = t->parent_;
-        ++depth;
+    if (std::memcmp(&field, &value, sizeof(T)) == 0)
+        return;
+    field = value;
+    MarkDirty();
+}
+
+void Transform::setLocalPosition(const Vector3& v) {
+    Place(localPosition_, v);
+}
+void Transform::setLocalRotation(const Quaternion& q) {
+    Place(localRotation_, q.normalized());
+}
+void Transform::setLocalScale(const Vector3& v) {
+    Place(localScale_, v);
+}
+void Transform::setLocalEulerAngles(const Vector3& e) {
+    Place(localRotation_, Quaternion::Euler(e));
+}
+
+void Transform::MarkDirty() {
+    // A stale transform's descendants are stale too, so the walk stops there.
+    if (subtreeStale_)
+        return;
+    subtreeStale_ = true;
+    kept_ = 0;
+    for (Transform* child : children_)
+        child->MarkDirty();
+}
+
+void Transform::Keep(Kept what) const {
+    kept_ |= what;
+    // Above the first ancestor that already keeps something below it, all do.
+    for (const Transform* t = this; t && t->subtreeStale_; t = t->parent_)
+        t->subtreeStale_ = false;
+}
+
+const Matrix4x4& Transform::World() const {
+    if (!(kept_ & kWorld)) {
+        Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        for (const Transform* p = parent_; p; p = p->parent_)
+            m = Matrix4x4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
+        world_ = m;
+        Keep(kWorld);
     }
-    if (!t && depth > 0 && depth == memo_.depth)
-        return memo_;
-    memo_.depth = 0;
-    for (const Transform* up = this; up; up = up->parent_)
-        if (++memo_.depth <= kMemoDepth)
-            memo_.chain[memo_.depth - 1] = {up->localPosition_, up->localRotation_,
-                                            up->localScale_};
-    if (memo_.depth > kMemoDepth)
-        memo_.depth = 0;
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    for (const Transform* p = parent_; p; p = p->parent_)
-        m = Matrix4x4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
-    memo_.world = m;
-    memo_.hasInverse = memo_.hasLinearInverse = false;
-    return memo_;
+    return world_;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    return World().world;
+    return World();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    const WorldMemo& memo = World();
-    if (!memo.hasInverse) {
-        memo_.inverse = memo.world.inverse();
-        memo_.hasInverse = true;
+    if (!(kept_ & kInverse)) {
+        inverse_ = World().inverse();
+        Keep(kInverse);
     }
-    return memo_.inverse;
+    return inverse_;
 }
 
 Matrix4x4 Transform::worldToLocalLinear() const {
-    const WorldMemo& memo = World();
-    if (!memo.hasLinearInverse) {
-        memo_.linearInverse = LinearPart(memo.world).inverse();
-        memo_.hasLinearInverse = true;
+    if (!(kept_ & kLinearInverse)) {
+        linearInverse_ = LinearPart(World()).inverse();
+        Keep(kLinearInverse);
     }
-    return memo_.linearInverse;
+    return linearInverse_;
 }
 
 Vector3 Transform::position() const {
     if (!parent_)
         return localPosition_;
-    return parent_->localToWorldMatrix().MultiplyPoint(localPosition_);
+    if (!(kept_ & kPosition)) {
+        position_ = parent_->World().MultiplyPoint(localPosition_);
+        Keep(kPosition);
+    }
+    return position_;
 }
 
 void Transform::setPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
+    Place(localPosition_, parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
-    Quaternion q = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_)
-        q = p->localRotation_ * q;
-    return q;
+    if (!(kept_ & kRotation)) {
+        Quaternion q = localRotation_;
+        for (const Transform* p = parent_; p; p = p->parent_)
+            q = p->localRotation_ * q;
+        rotation_ = q;
+        Keep(kRotation);
+    }
+    return rotation_;
 }
 
 void Transform::setRotation(const Quaternion& q) {
-    localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    Place(localRotation_,
+          (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized());
 }
 
 namespace {
@@ -182,7 +204,11 @@ void Decompose(const Matrix4x4& linear, Quaternion guess, Quaternion& rot, Vecto
 }  // namespace
 
 Vector3 Transform::lossyScale() const {
-    return ScaleUnder(rotation(), LinearPart(localToWorldMatrix()));
+    if (!(kept_ & kLossyScale)) {
+        lossyScale_ = ScaleUnder(rotation(), LinearPart(World()));
+        Keep(kLossyScale);
+    }
+    return lossyScale_;
 }
 
 void Transform::Translate(const Vector3& v, Space space) {
@@ -192,7 +218,7 @@ void Transform::Translate(const Vector3& v, Space space) {
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
     if (space == Space::Self)
-        localRotation_ = (localRotation_ * q).normalized();
+        Place(localRotation_, (localRotation_ * q).normalized());
     else
         setRotation(q * rotation());
 }
@@ -200,7 +226,7 @@ void Transform::Rotate(const Vector3& euler, Space space) {
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
     Quaternion q = Quaternion::AngleAxis(degrees, axis);
     if (space == Space::Self)
-        localRotation_ = (localRotation_ * q).normalized();
+        Place(localRotation_, (localRotation_ * q).normalized());
     else
         setRotation(q * rotation());
 }
@@ -230,7 +256,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     setRotation(worldRot);
     setPosition(worldPos);
     Matrix4x4 local = parent_ ? parent_->worldToLocalLinear() * worldLinear : worldLinear;
-    Decompose(local, localRotation_, localRotation_, localScale_);
+    Quaternion rot = localRotation_;
+    Vector3 scale = localScale_;
+    Decompose(local, localRotation_, rot, scale);
+    Place(localRotation_, rot);
+    Place(localScale_, scale);
 }
 
 Transform& Transform::GetChild(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,13 @@ class Transform final : public ClonedComponent<Transform> {
   public:
     // Local placement.
     const Vector3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& v) { localPosition_ = v; }
+    void setLocalPosition(const Vector3& v);
     const Quaternion& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(const Quaternion& q);
     const Vector3& localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& v) { localScale_ = v; }
+    void setLocalScale(const Vector3& v);
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void setLocalEulerAngles(const Vector3& e);
 
     // World placement, through the parent chain.
     Vector3 position() const;
@@ -85,28 +86,36 @@ class Transform final : public ClonedComponent<Transform> {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
-    // The world matrices are a pure function of the local placements up the chain: the last
-    // ones are kept with the placements they came from and reused, bit for bit, while those
-    // are unchanged, so nothing has to tell a transform that an ancestor moved. Main thread
-    // only, like the rest of the scene.
-    struct Placement {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
+    // The world values are kept once worked out. A change of a local placement or of the
+    // parent marks them stale here and in every descendant; a stale one is worked out again
+    // the one way it always is (the local matrices multiplied from this transform up to the
+    // root), so what was kept never changes a bit of the answer. Main thread only, like the
+    // rest of the scene.
+    enum Kept : std::uint8_t {
+        kWorld = 1,
+        kInverse = 2,
+        kLinearInverse = 4,
+        kPosition = 8,
+        kRotation = 16,
+        kLossyScale = 32,
     };
-    // Chains deeper than this are not kept.
-    static constexpr int kMemoDepth = 8;
-    struct WorldMemo {
-        Placement chain[kMemoDepth];
-        int depth = 0;  // 0: nothing kept
-        Matrix4x4 world, inverse, linearInverse;
-        bool hasInverse = false, hasLinearInverse = false;
-    };
-    // Brings the memo up to date and returns it.
-    const WorldMemo& World() const;
+    // Stores a local value; nothing goes stale when no bit of it changes.
+    template <class T>
+    void Place(T& field, const T& value);
+    // Drops what this transform and its descendants keep.
+    void MarkDirty();
+    // Notes a value as kept.
+    void Keep(Kept what) const;
+    const Matrix4x4& World() const;
     // The inverse of the world matrix without its translation.
     Matrix4x4 worldToLocalLinear() const;
-    mutable WorldMemo memo_;
+    mutable Matrix4x4 world_, inverse_, linearInverse_;
+    mutable Vector3 position_, lossyScale_;
+    mutable Quaternion rotation_;
+    mutable std::uint8_t kept_ = 0;
+    // Nothing is kept here nor anywhere below, so marking can stop here: set by MarkDirty,
+    // cleared up the chain by Keep.
+    mutable bool subtreeStale_ = true;
 };
 
 }  // namespace engine

@@ -23,8 +23,30 @@ Matrix4x4 Chain(const Transform& t) {
     return w;
 }
 
-bool Same(const Matrix4x4& a, const Matrix4x4& b) {
-    return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0;
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The world position and rotation as the chain's local placements define them, worked out
+// afresh.
+Vector3 ChainPosition(const Transform& t) {
+    const Transform* p = t.parentPtr();
+    return p ? Chain(*p).MultiplyPoint(t.localPosition()) : t.localPosition();
+}
+Quaternion ChainRotation(const Transform& t) {
+    Quaternion q = t.localRotation();
+    for (const Transform* p = t.parentPtr(); p; p = p->parentPtr())
+        q = p->localRotation() * q;
+    return q;
+}
+
+// Every world value of the transform is the one its chain gives now, bit for bit.
+void ExpectFresh(const Transform& t) {
+    EXPECT_TRUE(Same(t.localToWorldMatrix(), Chain(t)));
+    EXPECT_TRUE(Same(t.worldToLocalMatrix(), Chain(t).inverse()));
+    EXPECT_TRUE(Same(t.position(), ChainPosition(t)));
+    EXPECT_TRUE(Same(t.rotation(), ChainRotation(t)));
 }
 
 }  // namespace
@@ -145,10 +167,10 @@ TEST_F(TransformTest, DetachChildrenIsImmediate) {
     ExpectNear(a.transform().position(), {5, 0, 0});
 }
 
-// World matrices are kept between calls; every change up the chain must show in the next
-// answer, bit for bit the product of the chain's own placements, even one that a plain
+// World values are kept between calls; every change up the chain, however far up, must show
+// in the next answer, bit for bit what the chain's own placements give, even one that a plain
 // comparison of the values would miss (a zero turned negative).
-TEST_F(TransformTest, WorldMatricesFollowEveryChangeUpTheChain) {
+TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
     GameObject& root = Make("root");
     GameObject& mid = Make("mid", &root.transform());
     GameObject& leaf = Make("leaf", &mid.transform());
@@ -186,15 +208,43 @@ TEST_F(TransformTest, WorldMatricesFollowEveryChangeUpTheChain) {
         {"mid under another parent", [&] { m.SetParent(&o, false); }},
         {"mid made a root", [&] { m.SetParent(nullptr, false); }},
         {"mid back under root keeping its place", [&] { m.SetParent(&r); }},
+        {"root moved in world space",
+         [&] {
+             r.Translate({0, 0, 2}, Space::World);
+         }},
+        {"mid placed in world space",
+         [&] {
+             m.setPosition({4, 4, 4});
+         }},
+        {"mid turned on its own axes",
+         [&] {
+             m.Rotate({0, 0, 1}, 25);
+         }},
+        {"mid turned in world space",
+         [&] {
+             m.Rotate({0, 50, 0}, Space::World);
+         }},
+        {"mid scaled",
+         [&] {
+             m.setLocalScale({2, -1, 0.5f});
+         }},
+        {"leaf under another parent", [&] { l.SetParent(&o, false); }},
+        {"leaf back under mid", [&] { l.SetParent(&m, false); }},
+        {"root under another parent", [&] { r.SetParent(&o, false); }},
+        {"the new root above moved",
+         [&] {
+             o.setLocalPosition({0, -2, 1});
+         }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         const Matrix4x4 before = l.localToWorldMatrix();
         l.worldToLocalMatrix();
+        l.position();
+        l.rotation();
         change();
-        EXPECT_TRUE(Same(l.localToWorldMatrix(), Chain(l)));
-        EXPECT_TRUE(Same(l.worldToLocalMatrix(), Chain(l).inverse()));
-        EXPECT_TRUE(Same(m.localToWorldMatrix(), Chain(m)));
+        ExpectFresh(l);
+        ExpectFresh(m);
         EXPECT_FALSE(Same(l.localToWorldMatrix(), before));
     }
     // A root's matrix holds its position as it is, so there a negative zero shows.
@@ -205,8 +255,8 @@ TEST_F(TransformTest, WorldMatricesFollowEveryChangeUpTheChain) {
     EXPECT_FALSE(Same(o.localToWorldMatrix(), positive));
 }
 
-// Chains as deep as the kept one and deeper: a chain that grows above placements that stay
-// the same, and one too deep to keep, still answer the product of their placements.
+// Long chains: one that grows above placements that stay the same, and one a link longer,
+// still answer the product of their placements.
 TEST_F(TransformTest, DeepChainsFollowChangesAboveThem) {
     constexpr int kDepth = 9;
     std::vector<Transform*> chain;
@@ -231,5 +281,64 @@ TEST_F(TransformTest, DeepChainsFollowChangesAboveThem) {
         top.setLocalPosition({0, 3, 7});
         EXPECT_TRUE(Same(leaf.localToWorldMatrix(), Chain(leaf)));
         top.setLocalPosition({0, 0, 7});
+    }
+}
+
+// A child's rotation and the directions it gives turn with a parent turned after they were
+// asked.
+TEST_F(TransformTest, RotationQueriesFollowAParentTurn) {
+    struct Case {
+        float yaw;
+        Vector3 forward, right;
+    };
+    const Case cases[] = {
+        {90, {1, 0, 0}, {0, 0, -1}},
+        {180, {0, 0, -1}, {-1, 0, 0}},
+        {-90, {-1, 0, 0}, {0, 0, 1}},
+        {0, {0, 0, 1}, {1, 0, 0}},
+    };
+    Transform& grand = Make("grand").transform();
+    Transform& parent = Make("parent", &grand).transform();
+    Transform& child = Make("child", &parent).transform();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yaw);
+        child.rotation();
+        child.forward();
+        child.eulerAngles();
+        parent.setLocalEulerAngles({0, c.yaw, 0});
+        EXPECT_TRUE(Same(child.rotation(), ChainRotation(child)));
+        ExpectNear(child.forward(), c.forward);
+        ExpectNear(child.right(), c.right);
+        ExpectNear(child.TransformDirection({0, 0, 1}), c.forward);
+        ExpectNear(child.InverseTransformDirection(c.forward), {0, 0, 1});
+        ExpectNear(Quaternion::Euler(child.eulerAngles()) * Vector3::forward(), c.forward);
+    }
+}
+
+// A child's lossy scale follows a scale set above it after it was asked: with no turn
+// between them the scales multiply, whatever turns the chain above.
+TEST_F(TransformTest, LossyScaleFollowsScalesAboveIt) {
+    struct Case {
+        Vector3 parentScale;
+        float grandScale;
+    };
+    const Case cases[] = {
+        {{2, 3, 4}, 1},
+        {{-1, 1, -1}, 1},
+        {{0.5f, 0.5f, 2}, 3},
+        {{1, 1, 1}, 0.25f},
+    };
+    Transform& grand = Make("grand").transform();
+    grand.setLocalEulerAngles({10, 20, 30});
+    Transform& parent = Make("parent", &grand).transform();
+    Transform& child = Make("child", &parent).transform();
+    child.setLocalScale({1, 2, 0.5f});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.parentScale.x << " " << c.grandScale);
+        child.lossyScale();
+        parent.setLocalScale(c.parentScale);
+        grand.setLocalScale({c.grandScale, c.grandScale, c.grandScale});
+        ExpectNear(child.lossyScale(),
+                   Vector3::Scale(c.parentScale, child.localScale()) * c.grandScale);
     }
 }
