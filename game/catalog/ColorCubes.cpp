@@ -22,7 +22,7 @@ void ItemLists::LoadColors(int Br, const Ref<GameObject>& item, const Ref<GameOb
     ItemProperties& props = EntryProperties(cube);
     props.condition = condition;
     const engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    const char* list = KindRow(ItemKind::Top).colorUnlockList;
+    const char* list = kGarmentColorUnlockList;
     if (store.HasKey(list) && UnlockListHasNumber(store.GetString(list), index))
         props.condition = "unlocked";
     if (IsLocked(props.condition))

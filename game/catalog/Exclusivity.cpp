@@ -16,10 +16,8 @@ namespace {
 bool Excludes(const ItemKindRow& row, const std::string& name, const std::string& selected) {
     if (StartsWith(name, row.prefix) && name != selected)
         return true;
-    for (ItemKind k : row.excludes)
-        if (k != ItemKind{} && StartsWith(name, KindRow(k).prefix))
-            return true;
-    return false;
+    const ItemKindRow* kind = KindStartingName(name);
+    return kind && row.excludesKind(kind->kind);
 }
 
 }  // namespace

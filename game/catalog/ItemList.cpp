@@ -4,6 +4,7 @@
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/NameText.h"
 #include "game/catalog/UnlockList.h"
+#include "game/data/ItemKinds.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void ItemLists::LoadItems(const Ref<GameObject>& item, const std::string& catheg
 
     const engine::KeyValueStore& store = engine::PlayerPrefs::store();
     const char* list = KindUnlockList(cathegory);
-    if (cathegory == "sminka") {
+    if (cathegory == KindRow(ItemKind::Makeup).prefix) {
         props.condition = condition;
         if (store.HasKey(list)) {
             auto id = FixedRead(index, 0, 2);

@@ -36,7 +36,8 @@ class ItemLists {
     float pomPos = 0;
     int rBr = 0;
     Ref<GameObject> newItem;
-    // The entry tapped and the name of the list item it stands for.
+    // The entry tapped, the name of the list item it stands for, and the panel word of a
+    // locked thumbnail's panel ("Top" of "ColorTop_Holder").
     Ref<GameObject> selectedItem;
     std::string category, texcat;
 
@@ -84,7 +85,7 @@ class ItemLists {
     void DeleteChilds2(const Ref<GameObject>& obj);
     void DeleteChilds(const Ref<GameObject>& obj);
 
-    // ---- accessory tiles and emptying
+    // ---- accessory tiles
     // Appends one tile to the accessory strip at `pomPos` and keeps it in `newItem`.
     void LoadItemsAcc(const Ref<GameObject>& item, const std::string& cathegory,
                       const std::string& index, const engine::MaterialPtr& mat,
@@ -92,6 +93,8 @@ class ItemLists {
                       const std::string& decal, const std::string& decColor, float alpha,
                       const Color& realColor, const Color& realDecColor,
                       const std::string& condition);
+
+    // ---- thumbnail previews, the rim colour, emptying
     // Gives a filled panel's thumbnails their previews and puts `sel` on the thumbnail of what
     // `catItem` wears.
     void TextureSelectorAndThumbs(const Ref<GameObject>& obj, const Ref<Transform>& sel,

@@ -36,6 +36,9 @@ std::span<const CatalogEntry> PantsList();
 std::span<const CatalogEntry> ShoesList();
 std::span<const CatalogEntry> AccessoryKindList();
 
+// The tights entry of bare legs, whatever picture carries the name.
+inline constexpr std::string_view kNoTights = "Carapa01";
+
 // The strips' none tiles start with this ("_nonaocare").
 inline constexpr std::string_view kNoneTilePrefix = "_no";
 

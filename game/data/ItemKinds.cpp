@@ -59,54 +59,54 @@ constexpr Vector3 kNone{};
 constexpr ItemKindRow kKinds[] = {
     {Hair, "frizura", "frizure", "bojakose", CatalogList::Hair, Wearing::Hairstyle, {}, {},
      &O::curHair, &P::selectorHair, &P::colorHolder, &P::selectorColorHair, nullptr, &O::curColor,
-     0, 0, kNone, kNone, kItemListScroll, 7, 0, {}, {}},
-    {Top, "majica", "majice", "BojeZaOdecu", CatalogList::Top, Wearing::Garment, {Dress}, {&P::selectorDress},
+     8, 0, {2.5f, 19, 2.5f}, {6.5f, 19, 6.5f}, kItemListScroll, 7, {}, 0, {}, {}},
+    {Top, "majica", "majice", kGarmentColorUnlockList, CatalogList::Top, Wearing::Garment, {Dress}, {&P::selectorDress},
      &O::curTop, &P::selectorTop, &P::colorHolderTop, &P::selectorColorTop, &P::curSelectorTop, &O::curColorTop,
      9, 1, {2.5f, 19, 2.5f}, {6.5f, 19, 6.5f}, kItemListScroll, 8,
-     18, kTopBuilders, "majicaBezTeksturaOdabrana"},
-    {Pants, "pantalone", "pantalone", "BojeZaOdecu", CatalogList::Pants, Wearing::Garment, {Dress}, {&P::selectorDress},
+     "Top", 18, kTopBuilders, "majicaBezTeksturaOdabrana"},
+    {Pants, "pantalone", "pantalone", kGarmentColorUnlockList, CatalogList::Pants, Wearing::Garment, {Dress}, {&P::selectorDress},
      &O::curPants, &P::selectorPants, &P::colorHolderPants, &P::selectorColorPants,
      &P::curSelectorPants, &O::curColorPants,
      11, 3, {4, 19, 4}, {6.5f, 19, 6.5f}, kItemListScroll, 10,
-     21, kPantsBuilders, "pantaloneBezTeskturaOdabrane"},
-    {Dress, "haljina", "haljine", "BojeZaOdecu", CatalogList::Dress, Wearing::Garment, {Pants, Top, Coat},
+     "Pants", 21, kPantsBuilders, "pantaloneBezTeskturaOdabrane"},
+    {Dress, "haljina", "haljine", kGarmentColorUnlockList, CatalogList::Dress, Wearing::Garment, {Pants, Top, Coat},
      {&P::selectorTop, &P::selectorPants},
      &O::curDress, &P::selectorDress, &P::colorHolderDress, &P::selectorColorDress,
      &P::curSelectorDress, &O::curColorDress,
      10, 2, {4.25f, 19, 4.25f}, {6.25f, 19, 6.25f}, kItemListScroll, 9,
-     19, kDressBuilders, "haljinaBezTeksturaOdabrana"},
-    {Shoes, "obuca", "obuca", "BojeZaOdecu", CatalogList::Shoes, Wearing::Garment, {}, {},
+     "Dress", 19, kDressBuilders, "haljinaBezTeksturaOdabrana"},
+    {Shoes, "obuca", "obuca", kGarmentColorUnlockList, CatalogList::Shoes, Wearing::Garment, {}, {},
      &O::curShoes, &P::selectorShoes, &P::colorHolderShoes, &P::selectorColorShoes,
      &P::curSelectorShoes, &O::curColorShoes,
      12, 4, {2.5f, 19, 2.5f}, {6.5f, 19, 6.5f}, kItemListScroll, 11,
-     17, kShoeBuilders, "obucaBezTeksturaOdabrana"},
+     "Shoes", 17, kShoeBuilders, "obucaBezTeksturaOdabrana"},
     {Accessories, "Accessories", nullptr, nullptr, CatalogList::Accessories, Wearing::Nothing, {}, {},
      nullptr, &P::selectorAcc, nullptr, nullptr, nullptr, nullptr,
-     0, 0, kNone, kNone, kStripScroll, -1, 0, {}, {}},
+     0, 0, {2.5f, 19, 2.5f}, {6.5f, 19, 6.5f}, kStripScroll, -1, {}, 0, {}, {}},
     {Coat, "kaput", nullptr, nullptr, CatalogList::Top, Wearing::Nothing, {Dress}, {},
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     0, 0, kNone, kNone, -1, -1, 0, {}, {}},
+     0, 0, kNone, kNone, -1, -1, {}, 0, {}, {}},
     {Glasses, "Naocare", "naocare", nullptr, CatalogList::Accessories, Wearing::Accessory, {}, {},
      &O::curNaocare, &P::selectorNaocare, nullptr, nullptr, nullptr, nullptr,
-     8, 0, kNone, kNone, kStripScroll, -1, 0, {}, {}},
+     8, 0, kNone, kNone, kStripScroll, -1, {}, 0, {}, {}},
     {Bracelets, "Narukvica", "narukvice", nullptr, CatalogList::Accessories, Wearing::Accessory, {}, {},
      &O::curNarukvica, &P::selectorNarukvica, nullptr, nullptr, nullptr, nullptr,
-     9, 1, kNone, kNone, kStripScroll, -1, 0, {}, {}},
+     9, 1, kNone, kNone, kStripScroll, -1, {}, 0, {}, {}},
     {Necklaces, "Ogrlica", "ogrlice", nullptr, CatalogList::Accessories, Wearing::Accessory, {}, {},
      &O::curOgrlica, &P::selectorOgrlica, nullptr, nullptr, nullptr, nullptr,
-     8, 0, kNone, kNone, kStripScroll, -1, 0, {}, {}},
+     8, 0, kNone, kNone, kStripScroll, -1, {}, 0, {}, {}},
     {Bags, "Torbica", "tasne", nullptr, CatalogList::Accessories, Wearing::Accessory, {}, {},
      &O::curTasna, &P::selectorTasna, nullptr, nullptr, nullptr, nullptr,
-     11, 3, kNone, kNone, kStripScroll, -1, 0, {}, {}},
+     11, 3, kNone, kNone, kStripScroll, -1, {}, 0, {}, {}},
     {Eyes, "_oko", nullptr, nullptr, CatalogList::Hair, Wearing::Eyes, {}, {},
      nullptr, &P::selectorOko, nullptr, nullptr, nullptr, nullptr,
-     8, 0, kNone, kNone, kItemListScroll, -1, 0, {}, {}},
+     8, 0, kNone, kNone, kItemListScroll, -1, {}, 0, {}, {}},
     {Tights, "Carapa", "carape", nullptr, CatalogList::Shoes, Wearing::Tights, {}, {},
      nullptr, &P::selectorCarapa, nullptr, nullptr, nullptr, nullptr,
-     12, 4, kNone, kNone, kItemListScroll, 11, 0, {}, {}},
+     12, 4, kNone, kNone, kItemListScroll, 11, {}, 0, {}, {}},
     {Makeup, "sminka", "sminke", nullptr, CatalogList::Hair, Wearing::Nothing, {}, {},
      nullptr, &P::selectorSminka, &P::makeupHolder, nullptr, nullptr, nullptr,
-     0, 0, kNone, kNone, 12, -1, 0, {}, {}},
+     0, 0, kNone, kNone, 12, -1, {}, 0, {}, {}},
 };
 // clang-format on
 
@@ -119,7 +119,7 @@ constexpr ItemKind kColorCubes[] = {Hair, Top, Dress, Pants, Shoes, Tights};
 
 bool ItemKindRow::excludesKind(ItemKind k) const {
     for (ItemKind e : excludes)
-        if (e == k)
+        if (e != ItemKind{} && e == k)
             return true;
     return false;
 }
@@ -153,10 +153,6 @@ const ItemKindRow* KindStartingName(std::string_view name) {
         if (name.starts_with(k.prefix))
             return &k;
     return nullptr;
-}
-
-std::span<const ItemKind> GarmentKinds() {
-    return kGarments;
 }
 
 const ItemKindRow* GarmentKindInName(std::string_view name) {

@@ -52,9 +52,17 @@ constexpr int KindCode(ItemKind k) {
 // kind.
 inline constexpr int kZoomedOpenSlot = 13;
 inline constexpr int kZoomedClosedSlot = 7;
+// The doll collider once a panel has closed: beside the list, and in the zoomed-out view.
+inline constexpr Vector3 kPanelClosedCollider{6.5f, 19, 3.5f};
+inline constexpr Vector3 kPanelClosedCenter{-1, 0, 0};
+inline constexpr Vector3 kZoomedClosedCollider{7.5f, 19, 7.5f};
+
+// The unlock list of bought garment colour cubes, one for every garment.
+inline constexpr const char* kGarmentColorUnlockList = "BojeZaOdecu";
 
 // Which list a drag scrolls: the item list, the accessory strip, the backgrounds; the colour
-// panels and the make-up tiles have the indices of their kinds' rows.
+// panels and the make-up tiles have the numbers their kinds' rows give as `dragPanel` and
+// `dragList`.
 inline constexpr int kItemListScroll = 1;
 inline constexpr int kStripScroll = 6;
 inline constexpr int kBackgroundScroll = 13;
@@ -73,6 +81,7 @@ struct ItemKindRow {
     // "Color" and it, texture thumbnails the texture prefix and it.
     std::string_view prefix;
     // Unlock lists of bought items and of bought colour cubes; null when it sells none.
+    // Every garment's cubes share one list.
     const char* unlockList;
     const char* colorUnlockList;
     // The list that shows the kind's entries, and how a tap on one wears it.
@@ -103,8 +112,10 @@ struct ItemKindRow {
     // cubes or thumbnails scrolls; -1 for none.
     int dragList, dragPanel;
 
-    // Garments: how many leading characters of a thumbnail name name a garment texture, and
-    // the colour-panel builders, tried in order (a prefix that begins another comes after it).
+    // Garments: the word of their colour panel's holder ("ColorTop_Holder"), of a thumbnail name
+    // name a garment texture, and the colour-panel builders, tried in order (a prefix that begins
+    // another comes after it).
+    std::string_view panelWord;
     size_t textureNameLength;
     std::span<const PanelBuilderRow> builders;
     std::string_view otherBuilder;
@@ -122,9 +133,6 @@ const ItemKindRow* ExclusiveKind(int code);
 // The kind whose prefix the name starts with; null for none (no prefix begins another).
 const ItemKindRow* KindStartingName(std::string_view name);
 
-// The garment kinds a tap wears and recolours, in the order a thumbnail name is searched for
-// a garment word.
-std::span<const ItemKind> GarmentKinds();
 // The garment kind whose prefix the name contains first in that order; null for none.
 const ItemKindRow* GarmentKindInName(std::string_view name);
 // The kinds with colour cubes, in the order a name is searched for a cube word.

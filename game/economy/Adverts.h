@@ -18,10 +18,10 @@ class Adverts {
     Ref<GameObject> zantoAd;
     std::string iTunesLink;
 
-    // ---- operations
-    // ---- adverts, camera and photos
+    // ---- adverts
     // Asks the native side to run an advert action ("Back", "Gift", "Save", "Reward").
     static void ShowAdCMS(const std::string& akcija);
+    // The rewarded video the coin shop offers.
     void PlayVideoV4VC();
     // The native side offers a house advert: "#!tuvokasmer!#"-separated fields, the store
     // link first and the picture address fourth.

@@ -36,7 +36,7 @@ void Photos::TakePhoto() {
     wallet_->moneyPlaceHolder->gameObject().SetActive(false);
     ITookaPicture();
     stages_->OfferRating();
-    adverts_->ShowAdCMS("Save");
+    Adverts::ShowAdCMS("Save");
 }
 
 void Photos::ITookaPicture() {

@@ -17,7 +17,6 @@ class Outfit;
 class ItemLists;
 class Panels;
 class Wallet;
-class Adverts;
 class Stages;
 class Gesture;
 
@@ -87,7 +86,6 @@ class Photos {
     ItemLists* lists_ = nullptr;
     Panels* panels_ = nullptr;
     Wallet* wallet_ = nullptr;
-    Adverts* adverts_ = nullptr;
     Stages* stages_ = nullptr;
     Gesture* gesture_ = nullptr;
     engine::Behaviour* host_ = nullptr;

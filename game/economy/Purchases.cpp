@@ -101,25 +101,25 @@ void Wallet::BuyLockedItem() {
         return;
     }
 
-    using S = Wallet;
-    using enum ItemKind;
-    using Wear = void (S::*)(GameObject&, ItemKind);
-    auto item = [](ItemKind k, std::string_view unless, Wear wear, IdFrom id) {
-        const ItemKindRow& row = KindRow(k);
-        return PurchaseRow{std::string(row.prefix),
-                           unless.empty() ? nullptr : unless.data(),
-                           row.unlockList,
-                           id,
-                           wear,
-                           k,
-                           false};
-    };
-    auto texture = [](std::string_view word, Wear wear, bool shared) {
-        return PurchaseRow{
-            std::string(word), nullptr, nullptr, IdFrom::TextureFlag, wear, {}, shared};
-    };
     // Hairstyles and garments first, then tights, textures, hair colours and accessories.
-    static const std::vector<PurchaseRow> kRows = [&] {
+    static const std::vector<PurchaseRow> kRows = [] {
+        using S = Wallet;
+        using enum ItemKind;
+        using Wear = void (S::*)(GameObject&, ItemKind);
+        auto item = [](ItemKind k, std::string_view unless, Wear wear, IdFrom id) {
+            const ItemKindRow& row = KindRow(k);
+            return PurchaseRow{std::string(row.prefix),
+                               unless.empty() ? nullptr : unless.data(),
+                               row.unlockList,
+                               id,
+                               wear,
+                               k,
+                               false};
+        };
+        auto texture = [](std::string_view word, Wear wear, bool shared) {
+            return PurchaseRow{
+                std::string(word), nullptr, nullptr, IdFrom::TextureFlag, wear, {}, shared};
+        };
         std::vector<PurchaseRow> rows;
         for (const ItemKindRow& k : ItemKinds())
             if (k.wearing == Wearing::Hairstyle || k.wearing == Wearing::Garment)
@@ -208,7 +208,7 @@ void Wallet::WearBoughtGarment(GameObject& entry, ItemKind kind) {
 }
 
 void Wallet::WearBoughtTights(GameObject& entry, ItemKind) {
-    outfit_->tempCarapa = gesture_->clickedItem == "Carapa01"
+    outfit_->tempCarapa = gesture_->clickedItem == kNoTights
                               ? nullptr
                               : engine::Resources::Load<engine::Texture>(entry.name());
     Ref<GameObject> body = ChildNamed(*outfit_->doll, "Telo");

@@ -12,6 +12,7 @@
 #include "game/catalog/NameText.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
+#include "game/data/ItemKinds.h"
 #include "game/economy/Wallet.h"
 #include "game/wardrobe/Outfit.h"
 
@@ -59,15 +60,16 @@ Color TintInName(const std::string& name) {
 
 }  // namespace
 
-Ref<GameObject>* Wallet::TexcatGarment() {
-    const std::pair<const char*, Ref<GameObject>*> kinds[] = {{"Top", &outfit_->curTop},
-                                                              {"Pants", &outfit_->curPants},
-                                                              {"Dress", &outfit_->curDress},
-                                                              {"Shoes", &outfit_->curShoes}};
-    for (const auto& [kind, slot] : kinds)
-        if (lists_->texcat == kind)
-            return slot;
+const ItemKindRow* Wallet::TexcatKind() const {
+    for (const ItemKindRow& k : ItemKinds())
+        if (!k.panelWord.empty() && k.panelWord == lists_->texcat)
+            return &k;
     return nullptr;
+}
+
+Ref<GameObject>* Wallet::TexcatGarment() {
+    const ItemKindRow* kind = TexcatKind();
+    return kind ? &(outfit_->*kind->worn) : nullptr;
 }
 
 std::string Wallet::BoughtTextureKey(bool shared) {
@@ -101,12 +103,10 @@ void Wallet::BuyItemZaUnikatneTeksture() {
     std::string picture = IndexPart(name, false);
     if (*garment) {
         const std::string& worn = (*garment)->name();
-        const std::pair<const char*, size_t> lengths[] = {
-            {"Top", 8}, {"Pants", 11}, {"Dress", 9}, {"Shoes", 7}};
-        for (const auto& [kind, length] : lengths)
-            if (lists_->texcat == kind)
-                model = FixedRead(worn, 0, length);
-        if (lists_->texcat == "Shoes")
+        // The prefix and the model's two-digit number.
+        const ItemKindRow& kind = *TexcatKind();
+        model = FixedRead(worn, 0, kind.prefix.size() + 2);
+        if (kind.kind == ItemKind::Shoes)
             picture = Read(name, 4, 10);
     }
     engine::TexturePtr texture =
@@ -123,7 +123,7 @@ void Wallet::ApplyBoughtTexture(const Ref<GameObject>& garment, const engine::Te
         engine::Debug::Log("no worn " + lists_->texcat + " for \"" + thumbnail + "\"");
     } else {
         std::vector<engine::Material*> mats{&OwnMaterial(*garment)};
-        if (lists_->texcat == "Shoes")
+        if (TexcatKind()->kind == ItemKind::Shoes)
             if (Ref<GameObject> twin = ChildNamed(*outfit_->doll, LeftTwin(garment->name())))
                 mats.push_back(&OwnMaterial(*twin));
         for (engine::Material* m : mats) {

@@ -62,7 +62,7 @@ class Wallet {
     // Parks the buy dialog once its closing clip has ended and wears a bought accessory.
     engine::Routine FinishBuy(std::string cathegory);
     // Put a bought shared ("TeksturaA") or garment ("Tekstura") texture on the worn garment of
-    // kind `texcat` and set `TextureKey`.
+    // the panel the dialog stands on and set `TextureKey`.
     void BuyItemZaTeksture();
     void BuyItemZaUnikatneTeksture();
 
@@ -109,7 +109,9 @@ class Wallet {
     void WearBoughtHairColor(GameObject& entry, ItemKind);
     void BuySharedTexture(GameObject& entry, ItemKind);
     void BuyGarmentTexture(GameObject& entry, ItemKind);
-    // The worn-garment slot of kind `texcat`; null for another kind.
+    // The garment kind whose colour panel is `lists_->texcat`, and the field that holds what is
+    // worn of it; null for another panel.
+    const ItemKindRow* TexcatKind() const;
     Ref<GameObject>* TexcatGarment();
     // The flag a texture purchase sets, from the thumbnail the dialog stands on.
     std::string BoughtTextureKey(bool shared);

@@ -1,5 +1,6 @@
 // The garment colour panels: one frame that reads each builder's row of the panel table.
 #include "engine/core/Engine.h"
+#include "game/catalog/EntryNames.h"
 #include "game/catalog/ItemLists.h"
 #include "game/catalog/SceneLookup.h"
 #include "game/data/ItemKinds.h"
@@ -37,7 +38,7 @@ engine::Material& ColourMaterial(GameObject& garment, ItemKind kind) {
 // The garment's first material wears one of the game's textures.
 bool WearsGameTexture(GameObject& garment) {
     const engine::TexturePtr t = OwnMaterial(garment).mainTexture();
-    return t && t->name.find("Tekstura") != std::string::npos;
+    return t && t->name.find(kGarmentTexture) != std::string::npos;
 }
 
 // The last entry whose colour equals the worn colour gets the marker.

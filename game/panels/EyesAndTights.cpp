@@ -4,6 +4,7 @@
 #include "game/catalog/ItemLists.h"
 #include "game/catalog/ItemProperties.h"
 #include "game/catalog/SceneLookup.h"
+#include "game/data/Catalog.h"
 #include "game/data/ItemKinds.h"
 #include "game/economy/Wallet.h"
 #include "game/panels/PanelSteps.h"
@@ -20,10 +21,6 @@ namespace {
 
 const ItemKindRow& kEyes = KindRow(ItemKind::Eyes);
 const ItemKindRow& kTights = KindRow(ItemKind::Tights);
-constexpr Vector3 kClosedSize{6.5f, 19, 3.5f};
-constexpr Vector3 kClosedCenter{-1, 0, 0};
-// Bare legs, whatever picture carries the name.
-constexpr const char* kNoTights = "Carapa01";
 
 }  // namespace
 
@@ -53,8 +50,8 @@ void Panels::OkoSelected() {
     makeupHolder->SetActive(false);
     makeupHolder->SetActive(true);
     stages_->camMove = stages_->zoomedOutOnClick ? kZoomedOpenSlot : kEyes.openSlot;
-    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kEyes.closedSlot, kClosedSize,
-                kClosedCenter, [this] {
+    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kEyes.closedSlot,
+                kPanelClosedCollider, kPanelClosedCenter, [this] {
                     colorPickerBound->gameObject().SetActive(false);
                     makeupHolder->SetActive(false);
                 });
@@ -88,8 +85,8 @@ void Panels::CarapaSelected() {
         (*panel)->SetActive(false);
     colorHolderShoes->SetActive(true);
     stages_->camMove = stages_->zoomedOutOnClick ? kZoomedOpenSlot : kTights.openSlot;
-    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kTights.closedSlot, kClosedSize,
-                kClosedCenter, [this] {
+    TogglePanel(*this, colorPickerBound->gameObject().activeSelf(), kTights.closedSlot,
+                kPanelClosedCollider, kPanelClosedCenter, [this] {
                     colorPickerBound->gameObject().SetActive(false);
                     lists_->DeleteChilds2(colorHolderShoes);
                     colorHolderShoes->SetActive(false);

@@ -61,10 +61,11 @@ void Panels::OtkljucanaFrizuraSelected() {
     lists_->DeselectOthers(outfit_->curHair, KindCode(ItemKind::Hair));
     outfit_->firstHair = false;
 
+    const ItemKindRow& hair = KindRow(ItemKind::Hair);
     if (stages_->zoomedOutOnClick) {
-        SizeCollider(*stages_->dollCollider, {6.5f, 19, 6.5f}, {0, 0, 0});
+        SizeCollider(*stages_->dollCollider, hair.zoomedCollider, {0, 0, 0});
     } else {
-        SizeCollider(*stages_->dollCollider, {2.5f, 19, 2.5f}, {0, 0, 0});
+        SizeCollider(*stages_->dollCollider, hair.collider, {0, 0, 0});
         stages_->lastColliderSize2 = stages_->dollCollider->size;
         stages_->lastColliderCenter2 = stages_->dollCollider->center;
     }
@@ -75,7 +76,7 @@ void Panels::OtkljucanaFrizuraSelected() {
     if (colorHolder->transform().childCount() == 0)
         BuildHairPanel(*this);
     colorHolder->SetActive(true);
-    stages_->camMove = stages_->zoomedOutOnClick ? 13 : 8;
+    stages_->camMove = stages_->zoomedOutOnClick ? kZoomedOpenSlot : hair.openSlot;
 
     if (colorPickerBound->gameObject().activeSelf() &&
         gesture_->selectedItemName == gesture_->previousItemName) {
@@ -83,18 +84,18 @@ void Panels::OtkljucanaFrizuraSelected() {
             colorPickerBound->gameObject().SetActive(false);
             colorHolder->SetActive(false);
             if (stages_->zoomedOutOnClick) {
-                stages_->camMove = 7;
-                SizeCollider(*stages_->dollCollider, {7.5f, 19, 7.5f}, {0, 0, 0});
+                stages_->camMove = kZoomedClosedSlot;
+                SizeCollider(*stages_->dollCollider, kZoomedClosedCollider, {0, 0, 0});
             } else {
-                stages_->camMove = 0;
-                SizeCollider(*stages_->dollCollider, {6.5f, 19, 3.5f}, {-1, 0, 0});
+                stages_->camMove = hair.closedSlot;
+                SizeCollider(*stages_->dollCollider, kPanelClosedCollider, kPanelClosedCenter);
             }
         }
         gesture_->previousItemName = "";
     } else {
         gesture_->previousItemName = gesture_->selectedItemName;
     }
-    stages_->lastPosition = colorHolder->activeSelf() ? 8 : 0;
+    stages_->lastPosition = colorHolder->activeSelf() ? hair.openSlot : hair.closedSlot;
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ void TogglePanel(Panels& s, bool shown, int closedSlot, const Vector3& closedSiz
         engine::BoxCollider& box = *s.stages_->dollCollider;
         if (s.stages_->zoomedOutOnClick) {
             s.stages_->camMove = kZoomedClosedSlot;
-            box.size = {7.5f, 19, 7.5f};
+            box.size = kZoomedClosedCollider;
             box.center = Vector3::zero();
         } else {
             s.stages_->camMove = closedSlot;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/EngineNames.h"
 #include "game/data/ItemKinds.h"
 

@@ -36,9 +36,10 @@ void Outfit::OpenAccessoryKind() {
         panels_->PlaceSelector(*panels_->selectorAcc,
                                *ChildNamed(*lists_->hairScrollerHolder, name));
         if (lists_->selectedItem)
-            stages_->SetDollCollider(
-                stages_->zoomedOutOnClick ? Vector3{6.5f, 19, 6.5f} : Vector3{2.5f, 19, 2.5f},
-                !stages_->zoomedOutOnClick);
+            stages_->SetDollCollider(stages_->zoomedOutOnClick
+                                         ? KindRow(ItemKind::Accessories).zoomedCollider
+                                         : KindRow(ItemKind::Accessories).collider,
+                                     !stages_->zoomedOutOnClick);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("Toga nema: ") + e.what());
     }

@@ -83,12 +83,12 @@ void Stages::ZoomToggle() {
         if (panels_->colorPickerBound->gameObject().activeSelf() ||
             lists_->accScrollerHolder->activeSelf()) {
             engine::Debug::Log("Uleteo kad ukljuceno sada");
-            camMove = 13;
+            camMove = kZoomedOpenSlot;
             dollCollider->size = {6.25f, 19, 6.25f};
         } else {
             engine::Debug::Log("Uleteo kad iskljuceno");
-            camMove = 7;
-            dollCollider->size = {7.5f, 19, 7.5f};
+            camMove = kZoomedClosedSlot;
+            dollCollider->size = kZoomedClosedCollider;
         }
         dollCollider->center = {0, 0, 0};
     } else {
@@ -96,6 +96,15 @@ void Stages::ZoomToggle() {
         return;
     }
     engine::Debug::Log(VectorText(camGirl->thisCamera->transform().position()));
+}
+
+void Stages::SetDollCollider(const Vector3& size, bool remember) {
+    dollCollider->size = size;
+    dollCollider->center = {0, 0, 0};
+    if (remember) {
+        lastColliderSize2 = size;
+        lastColliderCenter2 = {0, 0, 0};
+    }
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// The finger's press, drag and release, and what they picked.
+// Where the finger was pressed, how it drags and what it picked and released on; the
+// controller's press, drag and release handling keeps it.
 class Gesture {
   public:
     std::string clickedItem, releasedItem, colliderName;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/base/Routine.h"
 #include "engine/resources/Material.h"
 #include "engine/resources/Texture.h"
 #include "game/EngineNames.h"
+#include "game/data/ItemKinds.h"
 
 namespace game {
 

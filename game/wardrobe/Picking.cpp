@@ -25,15 +25,6 @@ bool EntryLocked(GameObject& entry) {
 
 }  // namespace
 
-void Stages::SetDollCollider(const Vector3& size, bool remember) {
-    dollCollider->size = size;
-    dollCollider->center = {0, 0, 0};
-    if (remember) {
-        lastColliderSize2 = size;
-        lastColliderCenter2 = {0, 0, 0};
-    }
-}
-
 void Outfit::PickHairstyle() {
     wallet_->ParkBuyDialog();
     panels_->makeupHolder->SetActive(false);

@@ -1,8 +1,10 @@
 // The rate dialog and the store page it leads to.
 #include <string>
 
+#include "engine/components/BoxCollider.h"
 #include "engine/core/Engine.h"
-#include "game/wardrobe/Scrolling.h"
+#include "game/economy/Photos.h"
+#include "game/wardrobe/Stages.h"
 
 namespace game {
 

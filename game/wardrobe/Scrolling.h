@@ -37,6 +37,7 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     Scrolling() { LinkParts(); }
     // A copy's parts work with each other, not with the original's.
     Scrolling(const Scrolling& other);
+    Scrolling& operator=(const Scrolling&) = delete;
 
     // The fields a snapshot shows, under their own names.
     void Inspect(engine::FieldWriter& out) const override;

@@ -383,9 +383,16 @@ void Scrolling::TapDispatch(const std::string& n) {
                 return tap(*this, kind->kind, n);
 
     // A tap on a colour cube, a make-up tile or a texture thumbnail.
-    for (ItemKind k : {Hair, Top, Dress, Pants, Shoes})
-        if (Contains(n, ColorCubeWord(k)))
-            return k == Hair ? outfit.ApplyHairColor() : outfit.ApplyGarmentColor(k);
+    // The tights' cubes stand in the shoe panel and colour nothing.
+    for (ItemKind k : ColorCubeKinds())
+        if (Contains(n, ColorCubeWord(k))) {
+            const Wearing wearing = KindRow(k).wearing;
+            if (wearing == Wearing::Hairstyle)
+                return outfit.ApplyHairColor();
+            if (wearing == Wearing::Garment)
+                return outfit.ApplyGarmentColor(k);
+            break;
+        }
     if (StartsWith(n, KindRow(Makeup).prefix))
         return outfit.ApplyMakeup();
     if (const ThumbnailKind* thumb = ThumbnailKindOf(n))

@@ -5,7 +5,7 @@ namespace game {
 void Scrolling::DeclareMethods(engine::MethodTable& t) {
     t.Coroutine("moveCamera", &Scrolling::moveCamera);
     t.Coroutine("openingPage", &Scrolling::openingPage);
-    // Scene controls and animation events
+    // Scene controls, animation events and engine messages
     t.Method("Poruka", &Scrolling::Poruka);
     t.Method("PokreniZvezdice", &Scrolling::PokreniZvezdice);
     t.Method("ReturnToExit", &Scrolling::ReturnToExit);
@@ -17,7 +17,7 @@ void Scrolling::DeclareMethods(engine::MethodTable& t) {
     t.Method("AnimInApp", &Scrolling::AnimInApp);
     t.Method("CoinsPrices", &Scrolling::CoinsPrices);
     t.Method("GiveReward", &Scrolling::GiveReward);
-    // adverts, camera and photos
+    // Adverts, photos, the post dialog and the page like
     t.Method("ShowAd", &Scrolling::ShowAd);
     t.Coroutine("ShowAds", &Scrolling::ShowAds);
     t.Coroutine("showZantoAdPanel", &Scrolling::showZantoAdPanel);

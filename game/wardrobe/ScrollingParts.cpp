@@ -49,7 +49,6 @@ void Scrolling::LinkParts() {
     photos.lists_ = &lists;
     photos.panels_ = &panels;
     photos.wallet_ = &wallet;
-    photos.adverts_ = &adverts;
     photos.stages_ = &stages;
     photos.gesture_ = &gesture;
     photos.host_ = this;
