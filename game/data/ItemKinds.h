@@ -112,14 +112,15 @@ struct ItemKindRow {
     // cubes or thumbnails scrolls; -1 for none.
     int dragList, dragPanel;
 
-    // Garments: the word of their colour panel's holder ("ColorTop_Holder"), of a thumbnail name
-    // name a garment texture, and the colour-panel builders, tried in order (a prefix that begins
-    // another comes after it).
+    // Garments: the word of their colour panel's holder ("Top" of "ColorTop_Holder"), how many
+    // leading characters of a thumbnail name name a garment texture, and the colour-panel
+    // builders, tried in order (a prefix that begins another comes after it).
     std::string_view panelWord;
     size_t textureNameLength;
     std::span<const PanelBuilderRow> builders;
     std::string_view otherBuilder;
 
+    // Worn with `k`, the kind hides `k`'s siblings.
     bool excludesKind(ItemKind k) const;
     // The colour-panel builder for a worn item of the kind.
     std::string_view PanelBuilderFor(std::string_view item) const;
@@ -133,7 +134,8 @@ const ItemKindRow* ExclusiveKind(int code);
 // The kind whose prefix the name starts with; null for none (no prefix begins another).
 const ItemKindRow* KindStartingName(std::string_view name);
 
-// The garment kind whose prefix the name contains first in that order; null for none.
+// The first garment kind, in the order tops, dresses, trousers, shoes, whose prefix the name
+// contains (a thumbnail names its garment); null for none.
 const ItemKindRow* GarmentKindInName(std::string_view name);
 // The kinds with colour cubes, in the order a name is searched for a cube word.
 std::span<const ItemKind> ColorCubeKinds();
