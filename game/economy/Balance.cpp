@@ -42,6 +42,7 @@ void Wallet::SaveMoney() {
 }
 
 void Wallet::LoadStoredMoney() {
+    storedMoneyRead = true;
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     const std::optional<engine::KeyValueStore::Value> stored = Stored(store, "money");
     if (!stored)

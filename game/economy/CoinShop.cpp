@@ -97,6 +97,10 @@ engine::Routine Wallet::smallDelayMoneyAnim(std::string obj) {
 }
 
 void Wallet::GiveReward(const std::string& amount) {
+    // A reward may reach the wardrobe before its start has read the stored balance; it adds to
+    // that balance, never to the field's first value.
+    if (!storedMoneyRead)
+        LoadStoredMoney();
     money += static_cast<float>(RewardCoins(amount));
     SaveMoney();
     host_->StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");

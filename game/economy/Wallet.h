@@ -98,6 +98,8 @@ class Wallet {
     void PosaljiNotifikacijuZaSutra();
 
   private:
+    // The stored balance has been read into `money`.
+    bool storedMoneyRead = false;
     // Coins of the credit routines still waiting to show; their kept credits are theirs to pay.
     std::vector<long long> creditsOnTheWay;
     // Stores the balance and saves the store.

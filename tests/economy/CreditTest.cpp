@@ -129,6 +129,25 @@ TEST_F(CreditTest, ACreditArrivingBeforeTheWardrobeStartsIsPaidOnce) {
     EXPECT_FALSE(e.services.store->HasKey(game::kPendingCoinsKey));
 }
 
+TEST_F(CreditTest, ARewardArrivingBeforeTheWardrobeStartsAddsToTheStoredBalance) {
+    // Delivered after the wardrobe's creation and before its start reads the store; a second
+    // one comes with the first frame after the start.
+    engine::Engine e;
+    Launch(e, [](engine::Engine& en) {
+        en.services.store->SetFloat("money", 5000);
+        en.QueueMessage("Main Camera", "GiveReward", "3");
+    });
+    auto& s = *engine::Find("Main Camera")->GetComponent<game::Scrolling>();
+    EXPECT_EQ(s.wallet.money, 5300);
+    EXPECT_EQ(e.services.store->GetFloat("money", 0), 5300);
+    e.QueueMessage("Main Camera", "GiveReward", "1");
+    for (int i = 0; i < 90; ++i)
+        e.Step(kFrame);
+    EXPECT_EQ(s.wallet.money, 5400);
+    EXPECT_EQ(e.services.store->GetFloat("money", 0), 5400);
+    EXPECT_EQ(s.wallet.money_text->text, "5400");
+}
+
 TEST_F(CreditTest, CreditsInFlightAndAPurchaseBetweenThemAllCount) {
     Message("AnimInApp", "small");
     Frames(5);
