@@ -77,16 +77,23 @@ void Wallet::PayKeptCredits() {
         return;
     // A credit that arrived before the start has its own routine on the way to pay it.
     std::vector<long long> left, onTheWay = creditsOnTheWay;
-    float balance = money;
+    // Summed exactly first: added to the float one by one, small credits on a large balance
+    // would each round away.
+    long long sum = 0;
     for (long long coins : PendingCoins(store)) {
         auto routine = std::find(onTheWay.begin(), onTheWay.end(), coins);
+        long long more = 0;
         if (routine != onTheWay.end()) {
             onTheWay.erase(routine);
             left.push_back(coins);
+        } else if (__builtin_add_overflow(sum, coins, &more)) {
+            // Beyond what one sum holds: kept for the next start.
+            left.push_back(coins);
         } else {
-            balance += static_cast<float>(coins);
+            sum = more;
         }
     }
+    const float balance = money + static_cast<float>(sum);
     engine::Debug::Log("paying coins reported before they were added: " +
                        store.GetString(kPendingCoinsKey));
     store.Transaction([&] {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runner/StoreValue.h"
+#include "game/economy/Credits.h"
 #include "tests/economy/EconomyRun.h"
 
 using namespace economy_test;
@@ -49,6 +50,19 @@ TEST_F(BalanceTest, AStoredBalanceThatIsNoNumberOfCoinsIsNeverTakenNorLost) {
         EXPECT_EQ(store.GetFloat("money", -1), 470);
         EXPECT_EQ(store.HasKey("moneyUnreadable"), cs.keptAside);
     }
+}
+
+TEST_F(BalanceTest, KeptCreditsAreSummedBeforeTheyMeetALargeBalance) {
+    // At 2^24 a float steps by two, so a coin added alone rounds away.
+    engine::Engine run;
+    Launch(run, [](engine::Engine& e) {
+        e.services.store->SetFloat("money", 16777216.0f);
+        for (int i = 0; i < 1000; ++i)
+            game::AddPendingCoins(*e.services.store, 1);
+    });
+    EXPECT_EQ(c().wallet.money, 16778216.0f);
+    EXPECT_EQ(run.services.store->GetFloat("money", 0), 16778216.0f);
+    EXPECT_FALSE(run.services.store->HasKey(game::kPendingCoinsKey));
 }
 
 TEST_F(BalanceTest, TheLabelShowsTheRoundedBalanceHoweverLarge) {
