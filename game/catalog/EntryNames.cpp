@@ -1,5 +1,7 @@
 #include "game/catalog/EntryNames.h"
 
+#include <vector>
+
 #include "game/catalog/ColorText.h"
 #include "game/catalog/NameText.h"
 
@@ -22,8 +24,16 @@ std::string ColorCubeName(int runningNumber, const std::string& item, const std:
     return std::to_string(runningNumber) + " " + std::string(kColorCube) + item + " -> " + index;
 }
 
-std::string ColorCubeWord(ItemKind kind) {
-    return std::string(kColorCube) + std::string(KindRow(kind).prefix);
+const std::string& ColorCubeWord(ItemKind kind) {
+    // Made once: a drag asks for them every frame.
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> w(ItemKinds().size() + 1);
+        for (const ItemKindRow& k : ItemKinds())
+            w.at(static_cast<size_t>(KindCode(k.kind))) =
+                std::string(kColorCube) + std::string(k.prefix);
+        return w;
+    }();
+    return words.at(static_cast<size_t>(KindCode(kind)));
 }
 
 std::string ThumbnailName(std::string_view prefix, const std::string& index,

@@ -33,7 +33,7 @@ inline const ThumbnailKind* ThumbnailKindOf(std::string_view name) {
 // A colour cube's name holds this and the name of the item it colours.
 inline constexpr std::string_view kColorCube = "Color";
 // "Color" and the kind's prefix, found in every colour cube of the kind.
-std::string ColorCubeWord(ItemKind kind);
+const std::string& ColorCubeWord(ItemKind kind);
 
 // A tap and a purchase read everything they need back from these names.
 
