@@ -1,5 +1,6 @@
 #include "app/lib/App.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "app/lib/AppOptions.h"
@@ -30,6 +31,9 @@ int StartWindowed(const AppOptions& options) {
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+    // Past a file-size limit a write fails with EFBIG and is reported like any failed write,
+    // instead of the signal ending the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     AppOptions options;
     try {
         options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -15,9 +15,25 @@ engine::Services AppStorage(const AppOptions& options,
     s.persistentDataPath = engine::Folders::PersistentData(options.dataDir);
     // A data folder of its own gets a cache of its own, so players and runs side by side
     // never share one.
-    s.temporaryCachePath = engine::Folders::TemporaryCache(
-        options.dataDir.empty() ? "" : s.persistentDataPath + "/" + kCacheFolder);
-    s.store = std::make_shared<engine::SqliteStore>(s.persistentDataPath + "/" + kStoreFile, log);
+    const std::string cache =
+        options.dataDir.empty() ? "" : s.persistentDataPath + "/" + kCacheFolder;
+    try {
+        s.temporaryCachePath = engine::Folders::TemporaryCache(cache);
+    } catch (const std::runtime_error& e) {
+        // Only sharing a photo needs it, and says so when it fails; the game plays.
+        if (cache.empty())
+            throw;
+        log(e.what());
+        s.temporaryCachePath = cache;
+    }
+    auto store =
+        std::make_shared<engine::SqliteStore>(s.persistentDataPath + "/" + kStoreFile, log);
+    // The game still plays: what it cannot save counts until it ends, and is saved once a
+    // write holds.
+    if (const std::optional<std::string> problem = store->WriteProblem())
+        log("the data folder " + s.persistentDataPath + " cannot be written: " + *problem +
+            "; the game plays, but what it saves may be lost when it ends");
+    s.store = store;
     return s;
 }
 

@@ -512,8 +512,11 @@ bool Engine::ResumeOne(RoutineRecord& rec) {
     running_.push_back(id);
     h.resume();  // may start or stop other routines and so move rec
     running_.pop_back();
-    auto it = std::find_if(routines_.begin(), routines_.end(),
-                           [id](const RoutineRecord& r) { return r.id == id; });
+    // Records stay in the order of their ids, so a burst of routines finds its own at once.
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                               [](const RoutineRecord& r, long long want) { return r.id < want; });
+    if (it != routines_.end() && it->id != id)
+        it = routines_.end();
     bool stopped = it == routines_.end() || !it->handle;
     auto& p = h.promise();
     if (p.error) {

@@ -1,7 +1,10 @@
 #include "engine/runner/Driver.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
@@ -10,11 +13,11 @@
 #include "engine/components/Camera.h"
 #include "engine/components/Physics.h"
 #include "engine/input/KeyCodes.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/standin/MemoryStore.h"
 #include "engine/platform/standin/Recorders.h"
 #include "engine/resources/ImageCodec.h"
 #include "engine/runner/Snapshot.h"
-#include "engine/runner/StoreValue.h"
 
 namespace engine {
 
@@ -73,9 +76,21 @@ Texture BlankScreen(const Engine& e) {
 
 void WriteFile(const std::string& file, const std::string& bytes) {
     std::ofstream f(file, std::ios::binary);
+    const bool opened = f.is_open();
+    errno = 0;
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!f)
-        throw DriverError("cannot write \"" + file + "\"");
+    f.close();
+    if (!f) {
+        const int error = errno;
+        // A cut-off picture is no picture (a full disk, a file-size limit): what this call
+        // opened is taken away again.
+        if (opened) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
+        throw DriverError("cannot write \"" + file + "\"" +
+                          (error ? std::string(": ") + std::strerror(error) : ""));
+    }
 }
 
 }  // namespace

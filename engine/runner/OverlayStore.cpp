@@ -1,6 +1,6 @@
 #include "engine/runner/OverlayStore.h"
 
-#include "engine/runner/StoreValue.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace engine {
 

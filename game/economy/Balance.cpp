@@ -3,10 +3,12 @@
 // change saved at once.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "game/economy/Credits.h"
+#include "game/economy/UnsavedCoins.h"
 #include "game/economy/Wallet.h"
 #include "game/economy/WholeNumber.h"
 
@@ -37,13 +39,26 @@ std::string Describe(const engine::KeyValueStore::Value& value) {
 
 void Wallet::SaveMoney() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    store.SetFloat("money", money);
-    store.Save();
+    try {
+        CommitCoins(store, [&] { store.SetFloat("money", money); });
+    } catch (const std::exception& e) {
+        Unsaved().balance = money;
+        engine::Debug::Log("the balance of " + RoundedText(money) +
+                           " could not be saved; it counts and is saved with the next write "
+                           "that holds: " +
+                           e.what());
+    }
 }
 
 void Wallet::LoadStoredMoney() {
     storedMoneyRead = true;
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    // A balance the store refused earlier in this run is the newer one.
+    if (const std::optional<float> unsaved = Unsaved().balance) {
+        money = *unsaved;
+        ShowMoney();
+        return;
+    }
     const std::optional<engine::KeyValueStore::Value> stored = Stored(store, "money");
     if (!stored)
         return;
@@ -53,70 +68,124 @@ void Wallet::LoadStoredMoney() {
         ShowMoney();
         return;
     }
+    // NaN would block every purchase and infinity buy without end; a value of another type
+    // reads as the default. Either stays in the store, as it was, under a key of its own
+    // before the next save replaces "money".
     const std::string start = RoundedText(money);
-    if (!coins) {
-        // The store reads a key of another type as the default: the balance we start with.
-        engine::Debug::Log("the stored balance is " + Describe(*stored) +
-                           ", not a float; starting with " + start);
-        return;
-    }
-    // NaN would block every purchase and infinity buy without end; the value stays in the
-    // store under a key of its own before the next save replaces "money".
-    if (!store.HasKey(kUnreadableMoneyKey)) {
-        store.SetFloat(kUnreadableMoneyKey, *coins);
-        store.Save();
+    bool kept = store.HasKey(kUnreadableMoneyKey);
+    if (!kept) {
+        try {
+            store.Transaction([&] { engine::SetValue(store, kUnreadableMoneyKey, *stored); });
+            store.Save();
+            kept = true;
+        } catch (const std::exception& e) {
+            engine::Debug::Log(std::string("the unreadable balance could not be kept: ") +
+                               e.what());
+        }
     }
     engine::Debug::Log("the stored balance is " + Describe(*stored) +
-                       ", not a number of coins; kept as \"" + kUnreadableMoneyKey +
-                       "\", starting with " + start);
+                       (coins ? ", not a number of coins" : ", not a float") +
+                       (kept ? std::string("; kept as \"") + kUnreadableMoneyKey + "\"" : "") +
+                       ", starting with " + start);
 }
 
 void Wallet::PayKeptCredits() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    if (!store.HasKey(kPendingCoinsKey))
+    UnsavedCoins& unsaved = Unsaved();
+    if (!store.HasKey(kPendingCoinsKey) && unsaved.empty())
         return;
-    // A credit that arrived before the start has its own routine on the way to pay it.
-    std::vector<long long> left, onTheWay = creditsOnTheWay;
+    try {
+        if (std::string moved = SetAsideUnreadableCredits(store); !moved.empty())
+            engine::Debug::Log(moved);
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("unreadable kept credits stay where they are: ") + e.what());
+    }
+    // A credit that arrived before the start has its own routine on the way to pay it; one the
+    // balance already holds is only taken out.
+    std::multiset<long long> onTheWay = creditsOnTheWay;
+    std::vector<long long> paid = unsaved.paidButKept, left, fromStore;
     // Summed exactly first: added to the float one by one, small credits on a large balance
     // would each round away.
     long long sum = 0;
-    for (long long coins : PendingCoins(store)) {
-        auto routine = std::find(onTheWay.begin(), onTheWay.end(), coins);
+    auto take = [&](long long coins) {
         long long more = 0;
-        if (routine != onTheWay.end()) {
+        if (auto routine = onTheWay.find(coins); routine != onTheWay.end()) {
             onTheWay.erase(routine);
-            left.push_back(coins);
-        } else if (__builtin_add_overflow(sum, coins, &more)) {
-            // Beyond what one sum holds: kept for the next start.
-            left.push_back(coins);
-        } else {
-            sum = more;
+            return false;
         }
+        if (__builtin_add_overflow(sum, coins, &more))
+            return false;  // beyond what one sum holds: kept for the next start
+        sum = more;
+        return true;
+    };
+    const std::string kept = store.GetString(kPendingCoinsKey);
+    for (long long coins : PendingCoins(store)) {
+        if (UnsavedCoins::TakeOne(paid, coins))
+            continue;
+        if (take(coins))
+            fromStore.push_back(coins);
+        else
+            left.push_back(coins);
     }
+    // Credits the store could not keep are paid the same way; those with a routine are
+    // written as kept now.
+    std::vector<long long> unkeptPaid;
+    for (long long coins : unsaved.unkept)
+        (take(coins) ? unkeptPaid : left).push_back(coins);
     const float balance = money + static_cast<float>(sum);
-    engine::Debug::Log("paying coins reported before they were added: " +
-                       store.GetString(kPendingCoinsKey));
-    store.Transaction([&] {
-        store.SetFloat("money", balance);
-        StorePendingCoins(store, left);
-    });
-    store.Save();
-    const bool paid = balance != money;
+    engine::Debug::Log("paying coins reported before they were added: " + kept);
+    try {
+        store.Transaction([&] {
+            for (const engine::KeyValueStore::Entry& mark : unsaved.marks)
+                engine::SetValue(store, mark.key, mark.value);
+            store.SetFloat("money", balance);
+            StorePendingCoins(store, left);
+        });
+        store.Save();
+        unsaved.Clear();
+    } catch (const std::exception& e) {
+        // Every credit counts all the same; the store catches up with its next write.
+        for (long long coins : unkeptPaid)
+            UnsavedCoins::TakeOne(unsaved.unkept, coins);
+        unsaved.paidButKept.insert(unsaved.paidButKept.end(), fromStore.begin(), fromStore.end());
+        unsaved.balance = balance;
+        engine::Debug::Log(std::string("the kept credits could not be paid in the store; they "
+                                       "count and are saved with the next write that holds: ") +
+                           e.what());
+    }
+    const bool paidNow = balance != money;
     money = balance;
-    if (paid)
+    if (paidNow)
         host_->StartCoroutine(animatePrilivNovca(), "animatePrilivNovca");
 }
 
 void Wallet::AddCredit(long long coins) {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
+    UnsavedCoins& unsaved = Unsaved();
     const float balance = money + static_cast<float>(coins);
-    // The kept credit leaves the store in the commit that puts it into the balance.
-    store.Transaction([&] {
-        store.SetFloat("money", balance);
-        RemovePendingCoins(store, coins);
-    });
-    store.Save();
+    // A credit the store could not keep has nothing to take out.
+    const bool kept = !UnsavedCoins::TakeOne(unsaved.unkept, coins);
     money = balance;
+    try {
+        // The kept credit leaves the store in the commit that puts it into the balance.
+        CommitCoins(store, [&] {
+            store.SetFloat("money", balance);
+            if (kept)
+                RemovePendingCoins(store, coins);
+        });
+    } catch (const std::exception& e) {
+        unsaved.balance = balance;
+        if (kept)
+            unsaved.paidButKept.push_back(coins);
+        engine::Debug::Log("the credit of " + std::to_string(coins) +
+                           " coins could not be saved; it counts and is saved with the next "
+                           "write that holds: " +
+                           e.what());
+    }
+}
+
+void Wallet::WriteUnsavedCoins() {
+    RetryUnsavedCoins(engine::PlayerPrefs::store());
 }
 
 void Wallet::ShowMoney() {

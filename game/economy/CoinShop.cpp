@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "game/economy/Adverts.h"
 #include "game/economy/Credits.h"
+#include "game/economy/UnsavedCoins.h"
 #include "game/economy/Wallet.h"
 #include "game/economy/WholeNumber.h"
 
@@ -60,11 +61,7 @@ engine::Routine Wallet::scrollBuyMoney(float time, float speed) {
 void Wallet::AnimInApp(const std::string& obj) {
     // Reported is owed: the credit is in the store before the delay, so a game that ends
     // meanwhile pays it at the next start.
-    try {
-        KeepReportedCredit(engine::PlayerPrefs::store(), obj);
-    } catch (const std::exception& e) {
-        engine::Debug::Log("the credit \"" + obj + "\" could not be kept: " + e.what());
-    }
+    KeepReportedCredit(engine::PlayerPrefs::store(), obj);
     host_->StartCoroutine(smallDelayMoneyAnim(obj), "smallDelayMoneyAnim");
 }
 
@@ -72,12 +69,10 @@ engine::Routine Wallet::smallDelayMoneyAnim(std::string obj) {
     // The credit is this routine's to pay; the payment at start leaves its kept coins alone.
     const std::optional<long long> coins = CreditCoins(obj);
     if (coins)
-        creditsOnTheWay.push_back(*coins);
+        creditsOnTheWay.insert(*coins);
     co_await engine::WaitSeconds{0.75f};
-    engine::KeyValueStore& store = engine::PlayerPrefs::store();
     if (obj == kRemoveAdsReport) {
-        store.SetInt("skloniRemoveads", 1);
-        store.Save();
+        KeepMark(engine::PlayerPrefs::store(), {"skloniRemoveads", 1});
         skloniRemoveads = true;
         for (const char* button : {"RemoveAds", "Restore"})
             buyCoinsScreen->transform().Find(button)->gameObject().SetActive(false);
@@ -85,8 +80,7 @@ engine::Routine Wallet::smallDelayMoneyAnim(std::string obj) {
         co_return;
     }
     if (coins) {
-        if (auto mine = std::find(creditsOnTheWay.begin(), creditsOnTheWay.end(), *coins);
-            mine != creditsOnTheWay.end())
+        if (auto mine = creditsOnTheWay.find(*coins); mine != creditsOnTheWay.end())
             creditsOnTheWay.erase(mine);
         AddCredit(*coins);
     } else {

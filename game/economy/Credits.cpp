@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/base/Errors.h"
+#include "engine/core/Engine.h"
+#include "game/economy/UnsavedCoins.h"
 #include "game/economy/WholeNumber.h"
 
 namespace game {
@@ -24,17 +26,84 @@ long long RewardCoins(const std::string& units) {
     return coins;
 }
 
-std::vector<long long> PendingCoins(const engine::KeyValueStore& store) {
-    // Every piece but the text after the last "#", as the unlock lists are read.
-    const std::string list = store.GetString(kPendingCoinsKey, "");
-    std::vector<long long> out;
+namespace {
+
+// The key holds no text: reading it as one gives this.
+constexpr const char* kNoText = "\x01";
+
+bool HoldsText(const engine::KeyValueStore& store) {
+    return store.GetString(kPendingCoinsKey, kNoText) != kNoText;
+}
+
+// Calls piece(text, end) for each piece before a "#", end just past its "#", oldest first,
+// until it returns true.
+template <class Piece>
+void ForEachPiece(const std::string& list, Piece piece) {
     size_t from = 0;
     for (size_t hash = list.find('#'); hash != std::string::npos; hash = list.find('#', from)) {
-        if (std::optional<long long> coins = ReadWholeNumber(list.substr(from, hash - from)))
-            out.push_back(*coins);
+        if (piece(std::string_view(list).substr(from, hash - from), hash + 1))
+            return;
         from = hash + 1;
     }
+}
+
+}  // namespace
+
+std::vector<long long> PendingCoins(const engine::KeyValueStore& store) {
+    // Every piece but the text after the last "#", as the unlock lists are read.
+    std::vector<long long> out;
+    ForEachPiece(store.GetString(kPendingCoinsKey, ""), [&](std::string_view text, size_t) {
+        if (std::optional<long long> coins = ReadWholeNumber(text))
+            out.push_back(*coins);
+        return false;
+    });
     return out;
+}
+
+std::string SetAsideUnreadableCredits(engine::KeyValueStore& store) {
+    if (!store.HasKey(kPendingCoinsKey))
+        return {};
+    if (!HoldsText(store)) {
+        // Kept whole, as it was, unless an earlier one already holds the place.
+        for (auto& entry : store.All())
+            if (entry.key == kPendingCoinsKey) {
+                if (store.HasKey(kUnreadablePendingKey))
+                    return {};
+                store.Transaction([&] {
+                    engine::SetValue(store, kUnreadablePendingKey, entry.value);
+                    store.DeleteKey(kPendingCoinsKey);
+                });
+                return std::string("the kept credits were no text; moved to \"") +
+                       kUnreadablePendingKey + "\"";
+            }
+        return {};
+    }
+    const std::string list = store.GetString(kPendingCoinsKey, "");
+    std::string readable, unreadable;
+    size_t end = 0;
+    ForEachPiece(list, [&](std::string_view text, size_t next) {
+        (ReadWholeNumber(text) ? readable : unreadable).append(text).push_back('#');
+        end = next;
+        return false;
+    });
+    // Text after the last "#" is no whole piece either.
+    if (end < list.size())
+        unreadable.append(list, end).push_back('#');
+    if (unreadable.empty())
+        return {};
+    const std::string aside = store.GetString(kUnreadablePendingKey, kNoText);
+    if (store.HasKey(kUnreadablePendingKey) && aside == kNoText)
+        return {};
+    store.Transaction([&] {
+        store.SetString(kUnreadablePendingKey,
+                        (store.HasKey(kUnreadablePendingKey) ? aside : "") + unreadable);
+        if (readable.empty())
+            store.DeleteKey(kPendingCoinsKey);
+        else
+            store.SetString(kPendingCoinsKey, readable);
+    });
+    return "kept credits that are no whole number of coins moved to \"" +
+           std::string(kUnreadablePendingKey) + "\": " + unreadable;
 }
 
 void StorePendingCoins(engine::KeyValueStore& store, const std::vector<long long>& coins) {
@@ -50,27 +119,55 @@ void StorePendingCoins(engine::KeyValueStore& store, const std::vector<long long
 }
 
 void AddPendingCoins(engine::KeyValueStore& store, long long coins) {
-    std::vector<long long> kept = PendingCoins(store);
-    kept.push_back(coins);
-    StorePendingCoins(store, kept);
+    // Appended without reading the list back, so a burst of credits costs a copy each.
+    std::string list = store.GetString(kPendingCoinsKey, "");
+    if (!list.empty() && list.back() != '#') {
+        SetAsideUnreadableCredits(store);
+        list = store.GetString(kPendingCoinsKey, "");
+    } else if (list.empty() && store.HasKey(kPendingCoinsKey) && !HoldsText(store)) {
+        SetAsideUnreadableCredits(store);
+    }
+    list.append(std::to_string(coins)).push_back('#');
+    store.SetString(kPendingCoinsKey, list);
 }
 
 void RemovePendingCoins(engine::KeyValueStore& store, long long coins) {
-    std::vector<long long> kept = PendingCoins(store);
-    auto it = std::find(kept.begin(), kept.end(), coins);
-    if (it == kept.end())
+    // Credits are paid in the order they came, so the match is nearly always the first piece.
+    std::string list = store.GetString(kPendingCoinsKey, "");
+    size_t from = 0;
+    bool found = false;
+    ForEachPiece(list, [&](std::string_view text, size_t next) {
+        if (ReadWholeNumber(text) == coins) {
+            list.erase(from, next - from);
+            found = true;
+            return true;
+        }
+        from = next;
+        return false;
+    });
+    if (!found)
         return;
-    kept.erase(it);
-    StorePendingCoins(store, kept);
+    if (list.empty())
+        store.DeleteKey(kPendingCoinsKey);
+    else
+        store.SetString(kPendingCoinsKey, list);
 }
 
 void KeepReportedCredit(engine::KeyValueStore& store, const std::string& text) {
     if (text == kRemoveAdsReport) {
-        store.SetInt("skloniRemoveads", 1);
-        store.Save();
-    } else if (std::optional<long long> coins = CreditCoins(text)) {
-        AddPendingCoins(store, *coins);
-        store.Save();
+        KeepMark(store, {"skloniRemoveads", 1});
+        return;
+    }
+    const std::optional<long long> coins = CreditCoins(text);
+    if (!coins)
+        return;
+    try {
+        CommitCoins(store, [&] { AddPendingCoins(store, *coins); });
+    } catch (const std::exception& e) {
+        // Counted all the same: the wardrobe pays it and the store catches up later.
+        Unsaved().unkept.push_back(*coins);
+        engine::Debug::Log("the credit \"" + text + "\" could not be kept in the store; it " +
+                           "counts and is kept with the next write that holds: " + e.what());
     }
 }
 

@@ -29,13 +29,22 @@ std::optional<long long> CreditCoins(const std::string& text);
 // a game that ends in between pays it at the wardrobe's next start.
 inline constexpr const char* kPendingCoinsKey = "pendingCoins";
 
+// Where kept credits that cannot be read are moved, never deleted: pieces that are no whole
+// number of coins (each followed by "#", as they were), text after the last "#", or the
+// credits' key holding no text (moved as it was).
+inline constexpr const char* kUnreadablePendingKey = "pendingCoinsUnreadable";
+
 // The amounts kept, oldest first; pieces that are not whole numbers are left out.
 std::vector<long long> PendingCoins(const engine::KeyValueStore& store);
 // Keeps exactly these amounts; none deletes the key.
 void StorePendingCoins(engine::KeyValueStore& store, const std::vector<long long>& coins);
+// Appends one amount; what cannot be read is set aside first.
 void AddPendingCoins(engine::KeyValueStore& store, long long coins);
-// Takes out one amount equal to coins; nothing when none is kept.
+// Takes out the oldest amount equal to coins; nothing when none is kept.
 void RemovePendingCoins(engine::KeyValueStore& store, long long coins);
+// Moves what cannot be read out of the kept credits (see kUnreadablePendingKey); a line for
+// the log saying what moved, empty when nothing did.
+std::string SetAsideUnreadableCredits(engine::KeyValueStore& store);
 
 // The coins of a native reward of this many units, 100 each; a parse error unless the text is
 // a whole number whose coins fit 64 bits.

@@ -3,6 +3,7 @@
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "game/economy/Credits.h"
+#include "game/economy/UnsavedCoins.h"
 #include "game/economy/Wallet.h"
 #include "game/wardrobe/Stages.h"
 
@@ -16,11 +17,18 @@ void Wallet::Liked() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     // Each message pays: the manager sends it once per page. The reward is kept in the commit
     // that marks the like done, so neither comes without the other.
-    store.Transaction([&] {
-        store.SetInt("Liked", 1);
-        AddPendingCoins(store, kLikeReward);
-    });
-    store.Save();
+    try {
+        CommitCoins(store, [&] {
+            store.SetInt("Liked", 1);
+            AddPendingCoins(store, kLikeReward);
+        });
+    } catch (const std::exception& e) {
+        // Paid all the same; the like and its coins reach the store with its next write.
+        Unsaved().marks.push_back({"Liked", 1});
+        Unsaved().unkept.push_back(kLikeReward);
+        engine::Debug::Log(std::string("the like's reward could not be kept in the store: ") +
+                           e.what());
+    }
     host_->StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
     RetireLikeOffer();
 }

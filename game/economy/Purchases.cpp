@@ -13,6 +13,7 @@
 #include "game/catalog/SceneLookup.h"
 #include "game/data/Catalog.h"
 #include "game/data/ItemKinds.h"
+#include "game/economy/UnsavedCoins.h"
 #include "game/economy/Wallet.h"
 #include "game/panels/Panels.h"
 #include "game/wardrobe/Gesture.h"
@@ -159,7 +160,7 @@ void Wallet::BuyLockedItem() {
     const float balance = money - kPrice;
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     try {
-        store.Transaction([&] {
+        CommitCoins(store, [&] {
             store.SetFloat("money", balance);
             if (kind && kind->list)
                 // The first purchase of a category creates its list.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ class Wallet {
     void PayKeptCredits();
     // The balance on the coin label.
     void ShowMoney();
+    // Writes what the store refused before, where it takes it now.
+    void WriteUnsavedCoins();
 
     // ---- buying
     // A locked entry tapped: the buy dialog opens on it.
@@ -101,7 +104,7 @@ class Wallet {
     // The stored balance has been read into `money`.
     bool storedMoneyRead = false;
     // Coins of the credit routines still waiting to show; their kept credits are theirs to pay.
-    std::vector<long long> creditsOnTheWay;
+    std::multiset<long long> creditsOnTheWay;
     // Stores the balance and saves the store.
     void SaveMoney();
     // Adds reported coins to the balance and takes them out of the kept credits, in one commit.

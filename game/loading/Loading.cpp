@@ -4,6 +4,7 @@
 #include "engine/components/TextMesh.h"
 #include "engine/core/Engine.h"
 #include "game/economy/Credits.h"
+#include "game/economy/UnsavedCoins.h"
 #include "game/scenes/WardrobeScene.h"
 
 namespace game {
@@ -62,10 +63,20 @@ engine::Routine Loading::poruke() {
     }
 }
 
+void Loading::OnDestroy() {
+    RetryUnsavedCoins(engine::PlayerPrefs::store());
+}
+
 void Loading::GiveReward(const std::string& amount) {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    AddPendingCoins(store, RewardCoins(amount));
-    store.Save();
+    const long long coins = RewardCoins(amount);
+    try {
+        CommitCoins(store, [&] { AddPendingCoins(store, coins); });
+    } catch (const std::exception& e) {
+        // The wardrobe pays it all the same; the store catches up with its next write.
+        Unsaved().unkept.push_back(coins);
+        engine::Debug::Log(std::string("the reward could not be kept in the store: ") + e.what());
+    }
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ class Loading : public engine::BehaviourBase<Loading> {
     // A native reward reported before the wardrobe stands is kept in the store and paid
     // when the wardrobe starts.
     void GiveReward(const std::string& amount);
+    // Coins the store refused get one more try as the screen goes.
+    void OnDestroy() override;
 
   protected:
     void DeclareMethods(engine::MethodTable& t) override;

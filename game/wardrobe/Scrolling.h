@@ -46,7 +46,13 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    void OnApplicationPause(bool paused) override { photos.OnApplicationPause(paused); }
+    void OnApplicationPause(bool paused) override {
+        if (paused)
+            wallet.WriteUnsavedCoins();
+        photos.OnApplicationPause(paused);
+    }
+    // The game ends: coins the store refused get one more try.
+    void OnDestroy() override { wallet.WriteUnsavedCoins(); }
     // Clones one background entry into the background list.
     void LoadBackgrounds(const Ref<GameObject>& item, const std::string& cathegory,
                          const std::string& index, const engine::MaterialPtr& mat);

@@ -3,6 +3,7 @@
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
+#include "game/economy/UnsavedCoins.h"
 #include "game/economy/WholeNumber.h"
 #include "game/wardrobe/Input.h"
 #include "game/wardrobe/Scrolling.h"
@@ -110,7 +111,7 @@ void Scrolling::Start() {
     gesture.previousItemName.clear();
     wallet.ShowMoney();
 
-    if (store.HasKey("Liked"))
+    if (store.HasKey("Liked") || UnsavedMark("Liked"))
         wallet.RetireLikeOffer();
 
     ApplyScreenLayout();
@@ -154,7 +155,9 @@ void Scrolling::Start() {
 
     wallet.buyCoinsScreen->transform().parent()->SetParent(&engine::Camera::main()->transform());
 
-    if (store.HasKey("skloniRemoveads") && store.GetInt("skloniRemoveads", 0) == 1)
+    const engine::KeyValueStore::Value* removeAds = UnsavedMark("skloniRemoveads");
+    if ((store.HasKey("skloniRemoveads") && store.GetInt("skloniRemoveads", 0) == 1) ||
+        (removeAds && *removeAds == engine::KeyValueStore::Value(1)))
         wallet.skloniRemoveads = true;
 }
 

@@ -23,7 +23,7 @@ class AppRun : public ::testing::Test {
     static std::string Read(const fs::path& p) { return engine::test::TempDir::Read(p); }
     // The exit code; out and err hold what the game printed.
     int Run(const std::string& args) {
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env +
+        std::string cmd = limits + "env -u DISPLAY -u WAYLAND_DISPLAY " + env +
                           " XDG_DATA_HOME=" + (dir / "xdg").string() +
                           " XDG_CACHE_HOME=" + (dir / "cache").string() + " " + DRESSUP_BINARY +
                           " " + args + " >" + (dir / "out").string() + " 2>" +
@@ -43,6 +43,8 @@ class AppRun : public ::testing::Test {
     const fs::path dir = temp.path();
     // More of the game's environment, as NAME=VALUE words.
     std::string env;
+    // A command the game runs under, with a blank after it ("prlimit --fsize=20480 ").
+    std::string limits;
     std::string out, err;
 };
 

@@ -99,6 +99,38 @@ TEST_F(AppTest, ATimeBeyondWhatARunCanCountIsABadLine) {
     EXPECT_EQ(out, "");
 }
 
+TEST_F(AppTest, AFileSizeLimitEndsTheRunWithAMessageNeverBySignal) {
+    struct Case {
+        int bytes;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        // The store fits, the screenshot does not: a failed line, and no cut-off picture.
+        {32768, 2, "File too large"},
+        // Not even the store fits.
+        {4096, 1, "cannot start"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        fs::remove_all(data());
+        limits = "prlimit --fsize=" + std::to_string(c.bytes) + " ";
+        const fs::path shot = dir / "shot.png";
+        EXPECT_EQ(
+            Run("--headless --scene 1 --screen 1080x1920 --data " + data().string() + " --script " +
+                Write("shot.script",
+                      "store money float 900\nframes 2\nscreenshot " + shot.string() + "\n")
+                    .string()),
+            c.code);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(shot));
+    }
+    // The store is as it was before the failed run: nothing of it was written.
+    limits.clear();
+    ASSERT_EQ(RunScript("dump\n"), 0) << err;
+    EXPECT_FALSE(json::parse(out)["store"].contains("money"));
+}
+
 TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
     fs::path script = Write("ok.script", "dump\n");
     struct Case {

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/runner/StoreValue.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/native/Bindings.h"
 #include "game/native/KorvantaCMS.h"
 #include "game/wardrobe/Input.h"

@@ -7,12 +7,14 @@
 
 namespace testing_support {
 
-// A store in memory whose writes of one key fail, as a full disk would fail them; a
+// A store in memory whose writes of one key, or all writes, fail as a full disk fails them; a
 // transaction that meets such a write keeps none of its writes.
 class FailingStore final : public engine::KeyValueStore {
   public:
     // Writes of this key throw; none when empty.
     std::string failing;
+    // Every write throws.
+    bool full = false;
 
     bool HasKey(const std::string& key) const override { return inner_.HasKey(key); }
     int GetInt(const std::string& key, int fallback) const override {
@@ -40,14 +42,17 @@ class FailingStore final : public engine::KeyValueStore {
         Check(key);
         inner_.DeleteKey(key);
     }
-    void DeleteAll() override { inner_.DeleteAll(); }
+    void DeleteAll() override {
+        Check("");
+        inner_.DeleteAll();
+    }
     void Save() override {}
     void Transaction(const std::function<void()>& writes) override { inner_.Transaction(writes); }
     std::vector<Entry> All() const override { return inner_.All(); }
 
   private:
     void Check(const std::string& key) const {
-        if (!failing.empty() && key == failing)
+        if (full || (!failing.empty() && key == failing))
             throw std::runtime_error("disk full writing '" + key + "'");
     }
     engine::MemoryStore inner_;

@@ -525,6 +525,24 @@ void SqliteStore::Transaction(const std::function<void()>& writes) {
     }
 }
 
+std::optional<std::string> SqliteStore::WriteProblem() {
+    if (sqlite3_db_readonly(db_->handle, "main") == 1)
+        return Prefix(path_) + "the file is read-only";
+    // A write needs the journal beside the file, as every real one does.
+    struct Undone {};
+    try {
+        Transaction([&] {
+            Write("writeProbe", 0);
+            throw Undone{};
+        });
+    } catch (const Undone&) {
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
 std::vector<KeyValueStore::Entry> SqliteStore::All() const {
     std::vector<Entry> out;
     Use use(*db_->all);

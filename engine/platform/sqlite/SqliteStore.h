@@ -41,6 +41,10 @@ class SqliteStore final : public KeyValueStore {
     void Transaction(const std::function<void()>& writes) override;
     std::vector<Entry> All() const override;
 
+    // Why the store cannot take writes (a read-only file or folder), tried with a write that
+    // is rolled back; null when it can. A full disk shows only when a write needs the space.
+    std::optional<std::string> WriteProblem();
+
     // The file the store lives in.
     const std::string& path() const { return path_; }
 
