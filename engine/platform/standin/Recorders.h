@@ -40,7 +40,7 @@ class RecordingShell : public AppShell {
     const std::vector<std::string>& urls() const override { return urls_; }
     const std::vector<std::string>& sounds() const override { return sounds_; }
 
-    // http, https and mailto only.
+    // http, https and mailto only, their schemes in any case.
     static bool IsAllowedLink(const std::string& url);
 
   private:
