@@ -51,6 +51,13 @@ void ScriptedKeyboard::Submit() {
     current_->done = true;
 }
 
+void ScriptedKeyboard::Cancel() {
+    if (!current_)
+        return;
+    current_->active = false;
+    current_->wasCanceled = true;
+}
+
 namespace {
 
 class PatternCamera final : public DeviceCamera {
