@@ -12,11 +12,32 @@ namespace dressup {
 
 namespace {
 
-engine::FakeWeb::Reply ReplyFrom(const std::string& url, const nlohmann::json& j) {
+// The bytes of a reply's "bodyFile", a path relative to the settings file's folder.
+std::string BodyFile(const std::string& url, const nlohmann::json& name,
+                     const std::filesystem::path& folder) {
+    if (!name.is_string())
+        throw std::runtime_error("the bodyFile of \"" + url + "\" is not a text");
+    const std::filesystem::path file = folder / name.get<std::string>();
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    // A folder opens as a file but reads as nothing.
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(file, ec))
+        throw std::runtime_error("cannot read the bodyFile \"" + file.string() + "\" of \"" + url +
+                                 "\"");
+    return bytes.str();
+}
+
+engine::FakeWeb::Reply ReplyFrom(const std::string& url, const nlohmann::json& j,
+                                 const std::filesystem::path& folder) {
     if (!j.is_object())
         throw std::runtime_error("the reply for \"" + url + "\" is not an object");
     engine::FakeWeb::Reply r;
-    r.body = j.value("body", "");
+    if (j.contains("body") && j.contains("bodyFile"))
+        throw std::runtime_error("the reply for \"" + url + "\" has both a body and a bodyFile");
+    r.body = j.contains("bodyFile") ? BodyFile(url, j["bodyFile"], folder) : j.value("body", "");
     r.error = j.value("error", "");
     if (j.contains("delayFrames")) {
         // Only a whole number of frames that fits; a float such as 1e20 has no int value.
@@ -67,7 +88,7 @@ Settings Settings::Load(const std::string& path) {
         for (const auto& [key, v] : j.items()) {
             if (key == "web") {
                 for (const auto& [url, reply] : v.items())
-                    s.web[url] = ReplyFrom(url, reply);
+                    s.web[url] = ReplyFrom(url, reply, std::filesystem::path(path).parent_path());
             } else if (v.is_string()) {
                 s.values[key] = v.get<std::string>();
             } else if (v.is_primitive() && !v.is_null()) {

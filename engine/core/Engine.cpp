@@ -477,7 +477,11 @@ bool Engine::HasReceiver(GameObject& go, const std::string& method) {
 
 void Engine::QueueMessage(const std::string& objectName, const std::string& method,
                           std::optional<std::string> text) {
-    messages_.push_back({objectName, method, std::move(text)});
+    messages_.push_back({objectName, method, text ? Arg(std::move(*text)) : Arg()});
+}
+
+void Engine::QueueMessage(const std::string& objectName, const std::string& method, int number) {
+    messages_.push_back({objectName, method, number});
 }
 
 void Engine::DeliverMessages() {
@@ -489,7 +493,7 @@ void Engine::DeliverMessages() {
             log.Error("message " + m.method + ": no active object named \"" + m.object + "\"");
             continue;
         }
-        SendMessage(*go, m.method, m.text ? Arg(*m.text) : Arg());
+        SendMessage(*go, m.method, m.arg);
     }
 }
 

@@ -97,6 +97,8 @@ class Engine final : public SceneHost {
     // frame.
     void QueueMessage(const std::string& objectName, const std::string& method,
                       std::optional<std::string> text = std::nullopt);
+    // The same with a whole number, as game objects call each other's methods by name.
+    void QueueMessage(const std::string& objectName, const std::string& method, int number);
     // Runs fn as an entry from the engine into game code: what it throws is logged as
     // "Type.method: message" and ends only this step.
     bool Guard(const Behaviour* b, const char* method, const std::function<void()>& fn);
@@ -153,7 +155,7 @@ class Engine final : public SceneHost {
     };
     struct Message {
         std::string object, method;
-        std::optional<std::string> text;
+        Arg arg;
     };
     struct PendingDestroy {
         std::weak_ptr<Object> object;

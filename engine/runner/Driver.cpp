@@ -15,6 +15,7 @@
 #include "engine/input/KeyCodes.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/standin/MemoryStore.h"
+#include "engine/platform/standin/PointsLedger.h"
 #include "engine/platform/standin/Recorders.h"
 #include "engine/resources/ImageCodec.h"
 #include "engine/runner/Snapshot.h"
@@ -116,6 +117,7 @@ void Driver::Start() {
     s.platform = kept_.platform;
     engine_ = factory_(std::move(s));
     fingers_.clear();
+    paused_ = false;
 }
 
 void Driver::End() {
@@ -216,6 +218,24 @@ void Driver::message(const std::string& object, const std::string& method,
     engine().QueueMessage(object, method, std::move(text));
 }
 
+void Driver::message(const std::string& object, const std::string& method, int number) {
+    engine().QueueMessage(object, method, number);
+}
+
+void Driver::pause() {
+    if (paused_)
+        throw DriverError("the game is paused already");
+    engine().Pause(true);
+    paused_ = true;
+}
+
+void Driver::resume() {
+    if (!paused_)
+        throw DriverError("the game is not paused");
+    engine().Pause(false);
+    paused_ = false;
+}
+
 nlohmann::json Driver::dump() const {
     return TakeSnapshot(engine());
 }
@@ -276,6 +296,16 @@ void Driver::keyboard(const std::string& text) {
 }
 void Driver::keyboardDone() {
     OpenKeyboard(engine()).Submit();
+}
+void Driver::keyboardCancel() {
+    OpenKeyboard(engine()).Cancel();
+}
+
+void Driver::offerWall(OfferWall::Event event, int value) {
+    auto* wall = dynamic_cast<PointsLedger*>(engine().services.offerWall.get());
+    if (!wall)
+        throw DriverError("the offer wall cannot be scripted");
+    wall->Raise(event, value);
 }
 
 int Driver::run(const Script& script, std::ostream& out, std::ostream& err) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/OfferWall.h"
 #include "engine/render/Visibility.h"
 #include "engine/resources/Texture.h"
 #include "engine/runner/OverlayStore.h"
@@ -80,6 +81,12 @@ class Driver {
     // A native message, delivered at the start of the next frame.
     void message(const std::string& object, const std::string& method,
                  std::optional<std::string> text = std::nullopt);
+    // A message with a whole number, as the game's objects send requests to the bridge.
+    void message(const std::string& object, const std::string& method, int number);
+    // The application paused or resumed: every behaviour's OnApplicationPause, now; frames go
+    // on running. Throws when the game is paused already, or not paused.
+    void pause();
+    void resume();
     // The snapshot of the game now, or written indented to a file.
     nlohmann::json dump() const;
     void dump(const std::string& file) const;
@@ -99,6 +106,11 @@ class Driver {
     // Types into the open touch keyboard, or submits it; throws when none is open.
     void keyboard(const std::string& text);
     void keyboardDone();
+    // The player dismisses the open touch keyboard; throws when none is open.
+    void keyboardCancel();
+    // The offer-wall SDK raises the event with its number; the game gets it when it next polls
+    // the SDK. Throws when the offer wall is not the stand-in.
+    void offerWall(OfferWall::Event event, int value = 0);
 
     // Runs the script to its end, then ends the game and commits the store: 0 (1 when the
     // store cannot take the writes). On the first failing line: the message to err, the game
@@ -120,6 +132,7 @@ class Driver {
     std::unique_ptr<Engine> engine_;
     // Fingers the driver holds down.
     std::set<int> fingers_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

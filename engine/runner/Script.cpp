@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "engine/runner/Driver.h"
 
@@ -77,6 +78,38 @@ float Number(const Word& w) {
     return v;
 }
 
+using Event = OfferWall::Event;
+
+// The offer-wall SDK's events, as a script names them.
+const std::pair<const char*, Event> kOfferWallEvents[] = {
+    {"connect-succeeded", Event::ConnectSucceeded},
+    {"connect-failed", Event::ConnectFailed},
+    {"points-total", Event::PointsTotal},
+    {"points-total-failed", Event::PointsTotalFailed},
+    {"points-spent", Event::PointsSpent},
+    {"spend-failed", Event::SpendFailed},
+    {"points-awarded", Event::PointsAwarded},
+    {"award-failed", Event::AwardFailed},
+    {"points-earned", Event::PointsEarned},
+    {"full-screen-ad-fetched", Event::FullScreenAdFetched},
+    {"full-screen-ad-failed", Event::FullScreenAdFailed},
+    {"display-ad-fetched", Event::DisplayAdFetched},
+    {"display-ad-failed", Event::DisplayAdFailed},
+    {"video-ad-started", Event::VideoAdStarted},
+    {"video-ad-failed", Event::VideoAdFailed},
+    {"video-ad-completed", Event::VideoAdCompleted},
+    {"view-opened", Event::ViewOpened},
+    {"view-closed", Event::ViewClosed},
+    {"offer-display-failed", Event::OfferDisplayFailed},
+};
+
+Event OfferWallEvent(const Word& w) {
+    for (const auto& [name, event] : kOfferWallEvents)
+        if (w.text == name)
+            return event;
+    throw Problem{"\"" + w.text + "\" is not an offer-wall event"};
+}
+
 using Args = std::vector<Word>;
 using Action = ScriptCommand::Action;
 
@@ -139,8 +172,16 @@ const Command kCommands[] = {
              throw Problem{"the only key is \"back\""};
          return [](Driver& d, std::ostream&) { d.keyBack(); };
      }},
-    {"message", "message OBJECT METHOD [TEXT]", 2, 3, Plays,
+    {"message", "message OBJECT METHOD [TEXT|int N]", 2, 4, Plays,
      [](const Args& a) -> Action {
+         if (a.size() == 4) {
+             if (a[2].text != "int" || a[2].quoted)
+                 throw Problem{"expected \"message OBJECT METHOD int N\""};
+             const int n = WholeNumber(a[3], std::numeric_limits<int>::min());
+             return [object = a[0].text, method = a[1].text, n](Driver& d, std::ostream&) {
+                 d.message(object, method, n);
+             };
+         }
          std::optional<std::string> text;
          if (a.size() > 2)
              text = a[2].text;
@@ -188,12 +229,24 @@ const Command kCommands[] = {
      [](const Args& a) -> Action {
          return [finger = WholeNumber(a[0], 0)](Driver& d, std::ostream&) { d.untouch(finger); };
      }},
-    {"keyboard", "keyboard TEXT|done", 1, 1, Plays,
+    {"keyboard", "keyboard TEXT|done|cancel", 1, 1, Plays,
      [](const Args& a) -> Action {
-         // A quoted "done" is typed.
+         // A quoted "done" or "cancel" is typed.
          if (a[0].text == "done" && !a[0].quoted)
              return [](Driver& d, std::ostream&) { d.keyboardDone(); };
+         if (a[0].text == "cancel" && !a[0].quoted)
+             return [](Driver& d, std::ostream&) { d.keyboardCancel(); };
          return [text = a[0].text](Driver& d, std::ostream&) { d.keyboard(text); };
+     }},
+    {"pause", "pause", 0, 0, Plays,
+     [](const Args&) -> Action { return [](Driver& d, std::ostream&) { d.pause(); }; }},
+    {"resume", "resume", 0, 0, Plays,
+     [](const Args&) -> Action { return [](Driver& d, std::ostream&) { d.resume(); }; }},
+    {"offerwall", "offerwall EVENT [N]", 1, 2, Plays,
+     [](const Args& a) -> Action {
+         const Event event = OfferWallEvent(a[0]);
+         const int n = a.size() > 1 ? WholeNumber(a[1], std::numeric_limits<int>::min()) : 0;
+         return [event, n](Driver& d, std::ostream&) { d.offerWall(event, n); };
      }},
 };
 

@@ -6,6 +6,7 @@
 #include "engine/components/Animator.h"
 #include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/LinkScheme.h"
 #include "game/economy/Wallet.h"
 #include "game/native/KorvantaCMS.h"
 #include "game/wardrobe/Stages.h"
@@ -31,7 +32,7 @@ std::vector<std::string> SplitFields(const std::string& text) {
 
 // The picture address comes from outside; it may name a web picture, never a local file.
 bool IsWebAddress(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    return engine::StartsWithScheme(url, "http://") || engine::StartsWithScheme(url, "https://");
 }
 
 }  // namespace

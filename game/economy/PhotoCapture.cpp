@@ -98,7 +98,14 @@ engine::Routine Photos::ShareToFacebook() {
         const std::string cache = PhotoFolder(engine.services.temporaryCachePath);
         const std::vector<std::uint8_t> png = engine::EncodePng(shot, false);
         // Numbered like the saved photos, so a later download gets the same number.
-        countScreenshot = NextFreePhoto(engine.services.persistentDataPath, countScreenshot);
+        const std::string& saved = engine.services.persistentDataPath;
+        countScreenshot = NextFreePhoto(saved, countScreenshot);
+        // A file at the copy's name can be replaced, a folder cannot: the next free number.
+        while (IsFolder(PhotoPath(cache, countScreenshot))) {
+            engine::Debug::Log("the share copy cannot be " + PhotoPath(cache, countScreenshot) +
+                               ": a folder has that name, so it takes the next free number");
+            countScreenshot = NextFreePhoto(saved, countScreenshot + 1);
+        }
         const std::string path = PhotoPath(cache, countScreenshot);
         // The share copy is ours to replace: an earlier share or visit may have left one.
         ReplacePhoto(path, png);

@@ -58,6 +58,11 @@ int NextFreePhoto(const std::string& folder, int from) {
     return n;
 }
 
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec));
+}
+
 void WritePhoto(const std::string& path, const std::vector<std::uint8_t>& png) {
     // Created here or not at all: never a file already there, never through a link planted at
     // the name, so nothing outside the folder is written.

@@ -12,6 +12,8 @@ std::string PhotoPath(const std::string& folder, int number);
 std::string PhotoFolder(const std::string& folder);
 // The first number from `from` on whose name in the folder is free (a link there takes it).
 int NextFreePhoto(const std::string& folder, int from);
+// A folder stands at the path (not a link to one).
+bool IsFolder(const std::string& path);
 // Creates the file and writes it; throws std::runtime_error when it cannot, when anything is
 // already at the name (a link included), and leaves nothing behind when the write fails.
 void WritePhoto(const std::string& path, const std::vector<std::uint8_t>& png);

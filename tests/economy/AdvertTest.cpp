@@ -80,6 +80,20 @@ TEST_F(AdvertTest, AHouseAdvertSlidesInOneFrameAfterItsPicture) {
     EXPECT_EQ(panel().GetComponent<engine::Animator>()->currentState(), "DailyOut");
 }
 
+TEST_F(AdvertTest, AnUpperCaseSchemeStillNamesAWebPictureAndAStorePage) {
+    const std::string picture = "HTTPS://ads.example.com/house.png";
+    const std::string store = "HTTPS://store.example.com/app";
+    Start([&](engine::Engine& e) {
+        static_cast<FakeWeb&>(*e.services.web).Set(picture, {PictureBytes(), "", 0});
+    });
+    Send("ShowAd", Description(store, picture));
+    Frames(4);
+    ASSERT_TRUE(c().adverts.zantoAd->activeSelf());
+    Tap("ZantoAdBox");
+    Frames(1);
+    EXPECT_EQ(shell().urls(), std::vector<std::string>{store});
+}
+
 TEST_F(AdvertTest, AnAdvertThatCannotBeShownLeavesThePanelAlone) {
     struct Case {
         const char* what;

@@ -88,6 +88,32 @@ TEST_F(ShareAndLikeTest, EveryShareOpensThePostDialogOverWhatTheCacheHeld) {
     EXPECT_FALSE(Errors());
 }
 
+TEST_F(ShareAndLikeTest, AFolderAtTheCopysNameMovesTheCopyToTheNextFreeNumber) {
+    TakePhoto();
+    Tap("Button_Share");
+    number = s().photos.countScreenshot;
+    Tap("PostButton");
+    const std::string taken = SharedCopy();
+    fs::remove(taken);
+    fs::create_directories(taken + "/inside");
+
+    TakeAnother();
+    Tap("Button_Share");
+    ASSERT_TRUE(PostDialogOpen());
+    EXPECT_EQ(s().photos.countScreenshot, number + 1);
+    ++number;
+    EXPECT_TRUE(IsPng(SharedCopy()));
+    EXPECT_TRUE(fs::is_directory(taken + "/inside"));
+    EXPECT_EQ(
+        testing_support::CountLogged(
+            driver->engine().log, "the share copy cannot be " + taken + ": a folder has that name"),
+        1);
+    // The download keeps the copy's number.
+    Tap("Button_Download");
+    EXPECT_TRUE(IsPng(data / ("data/Screenshot" + std::to_string(number) + ".png")));
+    EXPECT_FALSE(Errors());
+}
+
 TEST_F(ShareAndLikeTest, ThePostButtonClosesTheDialogAndAsksTheManagerToPost) {
     TakePhoto();
     Tap("Button_Share");

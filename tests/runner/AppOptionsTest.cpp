@@ -75,6 +75,45 @@ TEST_F(SettingsTest, ValuesAndCannedWebReplies) {
     EXPECT_FALSE(s.web["https://a.example/list"].never);
 }
 
+TEST_F(SettingsTest, ABodyFileGivesItsBytesFromBesideTheSettingsFile) {
+    const std::string bytes("\x89PNG\0\xff\r\n", 8);
+    std::filesystem::create_directories(dir.path() / "pictures");
+    engine::test::TempDir::Write(dir.path() / "pictures/house.png", bytes);
+    engine::test::TempDir other;
+    engine::test::TempDir::Write(other.path() / "far.png", "far away");
+    Settings s = Settings::Load(Write(R"({"web": {
+        "https://a.example/house.png": {"bodyFile": "pictures/house.png", "delayFrames": 2},
+        "https://a.example/far.png": {"bodyFile": ")" +
+                                      (other.path() / "far.png").string() + R"("}
+    }})"));
+    EXPECT_EQ(s.web["https://a.example/house.png"].body, bytes);
+    EXPECT_EQ(s.web["https://a.example/house.png"].delayFrames, 2);
+    EXPECT_EQ(s.web["https://a.example/far.png"].body, "far away");
+
+    struct Case {
+        const char* what;
+        const char* reply;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"missing", R"({"bodyFile": "pictures/none.png"})", "cannot read the bodyFile"},
+        {"a folder", R"({"bodyFile": "pictures"})", "cannot read the bodyFile"},
+        {"not a text", R"({"bodyFile": 3})", "is not a text"},
+        {"both", R"({"body": "x", "bodyFile": "pictures/house.png"})", "both a body and"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Settings::Load(Write(std::string(R"({"web": {"u": )") + c.reply + "}}"));
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(path.string()), std::string::npos) << what;
+            EXPECT_NE(what.find(c.problem), std::string::npos) << what;
+        }
+    }
+}
+
 TEST_F(SettingsTest, BadFilesNameThemselves) {
     for (const char* text : {"[1, 2]", "{\"web\": {\"u\": 3}}", "{\"a\": {\"b\": 1}}",
                              "{\"web\": {\"u\": {\"delayFrames\": \"x\"}}}", "{"}) {

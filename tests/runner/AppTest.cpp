@@ -155,6 +155,11 @@ TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
              Write("delay.json", R"({"web": {"http://a/": {"delayFrames": 1e20}}})").string() +
              " --script " + script.string(),
          "delayFrames"},
+        {"--headless --settings " +
+             Write("picture.json", R"({"web": {"http://a/p.png": {"bodyFile": "gone.png"}}})")
+                 .string() +
+             " --script " + script.string(),
+         "cannot read the bodyFile"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

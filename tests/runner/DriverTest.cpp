@@ -122,6 +122,37 @@ TEST_F(DriverTest, KeyboardNeedsAnOpenSession) {
     EXPECT_EQ(session->text, "xyz");
     EXPECT_TRUE(session->done);
     EXPECT_THROW(driver->keyboardDone(), DriverError);
+
+    // Dismissed by the player: what was typed stays, and the session is not done.
+    auto dismissed = driver->engine().services.keyboard->Open("kept", false);
+    driver->keyboard("!");
+    driver->keyboardCancel();
+    EXPECT_EQ(dismissed->text, "kept!");
+    EXPECT_TRUE(dismissed->wasCanceled);
+    EXPECT_FALSE(dismissed->done);
+    EXPECT_FALSE(dismissed->active);
+    EXPECT_THROW(driver->keyboardCancel(), DriverError);
+}
+
+TEST_F(DriverTest, PauseAndResumeReachEveryBehaviourInTurnAndARestartStartsUnpaused) {
+    using Lines = std::vector<std::string>;
+    EXPECT_THROW(driver->resume(), DriverError);
+    driver->pause();
+    // At once, not at the next frame.
+    EXPECT_EQ(ProbeOf(*driver).messages, Lines{"paused"});
+    EXPECT_THROW(driver->pause(), DriverError);
+    const long long before = driver->engine().frameCount();
+    driver->frames(2);
+    EXPECT_EQ(driver->engine().frameCount(), before + 2);
+    driver->resume();
+    EXPECT_EQ(ProbeOf(*driver).messages, (Lines{"paused", "resumed"}));
+
+    driver->pause();
+    driver->restart();
+    driver->frames(1);
+    EXPECT_THROW(driver->resume(), DriverError);
+    driver->pause();
+    EXPECT_EQ(ProbeOf(*driver).messages, Lines{"paused"});
 }
 
 TEST_F(DriverTest, RestartKeepsTheStoreAndRebuildsTheScene) {

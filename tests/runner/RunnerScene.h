@@ -19,7 +19,8 @@ namespace runner_test {
 using namespace engine;
 
 // Sits on the camera and records what the driver does to the game: which collider the pointer
-// was over on each release, and the native messages that reached it.
+// was over on each release, and the native messages, pauses and offer-wall events that reached
+// it.
 class Probe : public BehaviourBase<Probe>, public Inspectable {
   public:
     std::vector<std::string> released;
@@ -29,7 +30,18 @@ class Probe : public BehaviourBase<Probe>, public Inspectable {
     Ref<GameObject> lastHit;
     Vector3 lastRelease;
 
+    void Awake() override {
+        for (auto event : {OfferWall::Event::PointsTotal, OfferWall::Event::ViewClosed})
+            Engine::current().services.offerWall->Subscribe(event, [this, event](int value) {
+                messages.push_back("offer wall " + std::to_string(static_cast<int>(event)) + " " +
+                                   std::to_string(value));
+            });
+    }
+    void OnApplicationPause(bool paused) override {
+        messages.push_back(paused ? "paused" : "resumed");
+    }
     void Update() override {
+        Engine::current().services.offerWall->Poll();
         PlatformInput& in = Engine::current().input;
         fingers = std::max(fingers, in.touchCount());
         if (in.GetKeyUp(engine::KeyCode::Back))
@@ -61,12 +73,14 @@ class Probe : public BehaviourBase<Probe>, public Inspectable {
         t.Method("Ping", &Probe::Ping);
         t.Method("Say", &Probe::Say);
         t.Method("Quit", &Probe::Quit);
+        t.Method("Count", &Probe::Count);
     }
 
   private:
     void Ping() { messages.push_back("Ping"); }
     void Say(std::string text) { messages.push_back("Say " + text); }
     void Quit() { Engine::current().services.shell->Quit(); }
+    void Count(int n) { messages.push_back("Count " + std::to_string(n)); }
 };
 
 // A box with a collider of its own size at a world point; nearer the camera means lower z.

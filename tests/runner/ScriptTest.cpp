@@ -37,6 +37,14 @@ TEST(Script, BadLinesStopParsingAndNameTheirLine) {
         {"store int", "store k int 1.5", 1, "\"1.5\" is not a whole number"},
         {"seconds beyond counting", "seconds 100000000", 1, "more frames than a run can count"},
         {"visibility file", "visibility", 1, "expected \"visibility FILE\""},
+        {"pause argument", "pause now", 1, "expected \"pause\""},
+        {"offer-wall event", "offerwall points", 1, "\"points\" is not an offer-wall event"},
+        {"offer-wall number", "offerwall points-total 1.5", 1, "\"1.5\" is not a whole number"},
+        {"message number", "message A B int x", 1, "\"x\" is not a whole number"},
+        {"message other type", "message A B float 1", 1,
+         "expected \"message OBJECT METHOD int N\""},
+        {"message quoted int", "message A B \"int\" 1", 1,
+         "expected \"message OBJECT METHOD int N\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -98,7 +106,9 @@ json Seen(const std::function<void(Driver&)>& actions) {
             {"backs", probe.backs},
             {"mostFingers", probe.fingers},
             {"lastRelease", {probe.lastRelease.x, probe.lastRelease.y}},
-            {"keyboard", keyboard ? json{keyboard->text, keyboard->done} : json()}};
+            {"keyboard", keyboard ? json{keyboard->text, keyboard->done, keyboard->wasCanceled,
+                                         keyboard->active}
+                                  : json()}};
 }
 
 TEST(Script, EachLinePlaysItsDriverActionWithItsArguments) {
@@ -134,6 +144,22 @@ TEST(Script, EachLinePlaysItsDriverActionWithItsArguments) {
         {"keyboard \"a b\"", [](Driver& d) { d.keyboard("a b"); }},
         {"keyboard done", [](Driver& d) { d.keyboardDone(); }},
         {"keyboard \"done\"", [](Driver& d) { d.keyboard("done"); }},
+        {"keyboard cancel", [](Driver& d) { d.keyboardCancel(); }},
+        {"keyboard \"cancel\"", [](Driver& d) { d.keyboard("cancel"); }},
+        {"message \"Main Camera\" Count int -3",
+         [](Driver& d) { d.message("Main Camera", "Count", -3); }},
+        // Three words: "int" is the text.
+        {"message \"Main Camera\" Say int",
+         [](Driver& d) { d.message("Main Camera", "Say", "int"); }},
+        {"pause", [](Driver& d) { d.pause(); }},
+        {"pause\nresume",
+         [](Driver& d) {
+             d.pause();
+             d.resume();
+         }},
+        {"offerwall points-total 40",
+         [](Driver& d) { d.offerWall(OfferWall::Event::PointsTotal, 40); }},
+        {"offerwall view-closed", [](Driver& d) { d.offerWall(OfferWall::Event::ViewClosed); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);

@@ -8,21 +8,17 @@
 #include <string>
 
 #include "tests/runner/AppRun.h"
+#include "tests/runner/SnapshotLookup.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using runner_test::LogCount;
+using runner_test::Object;
 
 const std::string kPlay = DRESSUP_SOURCE_DIR "/scripts/play/";
 
-const json& Object(const json& snap, const std::string& path) {
-    for (const json& o : snap["objects"])
-        if (o["path"] == path)
-            return o;
-    static const json none;
-    return none;
-}
 bool HasPathEnding(const json& snap, const std::string& end) {
     for (const json& o : snap["objects"]) {
         const std::string path = o["path"];
@@ -31,12 +27,6 @@ bool HasPathEnding(const json& snap, const std::string& end) {
             return true;
     }
     return false;
-}
-int LogCount(const json& snap, const std::string& part) {
-    int n = 0;
-    for (const json& l : snap["log"])
-        n += l.get<std::string>().find(part) != std::string::npos;
-    return n;
 }
 
 class PlayScripts : public runner_test::AppRun {

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "engine/platform/LinkScheme.h"
 #include "engine/resources/ImageCodec.h"
 #include "engine/resources/Texture.h"
 
 namespace engine {
 
 bool RecordingShell::IsAllowedLink(const std::string& url) {
-    auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+    auto starts = [&](const char* p) { return StartsWithScheme(url, p); };
     if (!(starts("http://") || starts("https://") || starts("mailto:")))
         return false;
     for (char c : url)
@@ -48,6 +49,13 @@ void ScriptedKeyboard::Submit() {
         return;
     current_->active = false;
     current_->done = true;
+}
+
+void ScriptedKeyboard::Cancel() {
+    if (!current_)
+        return;
+    current_->active = false;
+    current_->wasCanceled = true;
 }
 
 namespace {

@@ -40,7 +40,7 @@ class RecordingShell : public AppShell {
     const std::vector<std::string>& urls() const override { return urls_; }
     const std::vector<std::string>& sounds() const override { return sounds_; }
 
-    // http, https and mailto only.
+    // http, https and mailto only, their schemes in any case.
     static bool IsAllowedLink(const std::string& url);
 
   private:
@@ -56,9 +56,11 @@ class ScriptedKeyboard : public TouchKeyboard {
   public:
     std::shared_ptr<TouchKeyboardSession> Open(const std::string& text, bool multiline) override;
     std::shared_ptr<TouchKeyboardSession> current() const override { return current_; }
-    // Typing into the open session, and closing it.
+    // Typing into the open session, and closing it: submitted, or dismissed by the player
+    // (the text typed stays, the session is not done).
     void Type(const std::string& text);
     void Submit();
+    void Cancel();
 
   private:
     std::shared_ptr<TouchKeyboardSession> current_;

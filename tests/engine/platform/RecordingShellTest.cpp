@@ -14,6 +14,12 @@ TEST(RecordingShell, OnlyWebAndMailLinksAreOpened) {
         {"http://example.com", true},
         {"https://example.com/shop?item=3&x=%20#top", true},
         {"mailto:support@example.com?subject=Hello", true},
+        // A scheme is the same in any case.
+        {"HTTPS://EXAMPLE.COM/app", true},
+        {"Http://example.com", true},
+        {"MailTo:support@example.com", true},
+        {"HTTPX://example.com", false},
+        {"FILE:///etc/passwd", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"", false},
