@@ -73,6 +73,8 @@ class Photos {
     void WritePostDescription();
     void PollPostKeyboard();
     void PostaviText();
+    // The dialog destroyed, closing its keyboard if open.
+    void CloseDialog();
     void PostButtonPressed();
     void EditPostPressed();
     // The typed text wrapped to `bound` as the mesh measures it.

@@ -68,12 +68,26 @@ void Photos::PollPostKeyboard() {
 void Photos::PostaviText() {
     // Cleared first, so a dialog gone meanwhile cannot leave the next one's field locked.
     openKeyboard = false;
+    if (!postText)
+        return;
     engine::TextMesh& mesh = PostTextMesh(*postText);
     mesh.text = WrapKeyboardText(keyboardText, mesh, kWrapBound);
 }
 
-void Photos::PostButtonPressed() {
+void Photos::CloseDialog() {
+    // The keyboard goes with the dialog it writes into, keeping what was typed, so no later
+    // frame polls a field that is gone.
+    if (keyBoard) {
+        keyBoard->active = false;
+        keyboardText = keyBoard->text;
+        keyBoard.reset();
+    }
+    openKeyboard = false;
     engine::Destroy(engine::Find(kDialog));
+}
+
+void Photos::PostButtonPressed() {
+    CloseDialog();
     // The manager's posting is empty; a real one may take the shared picture and the text.
     engine::Find("FacebookManager")
         ->GetComponent<FacebookManager>()
@@ -82,7 +96,7 @@ void Photos::PostButtonPressed() {
 }
 
 void Photos::EditPostPressed() {
-    engine::Destroy(engine::Find(kDialog));
+    CloseDialog();
     Poruka();
 }
 
