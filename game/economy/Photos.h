@@ -73,6 +73,8 @@ class Photos {
     void WritePostDescription();
     void PollPostKeyboard();
     void PostaviText();
+    // The text wrapped into the dialog's field at the largest size at which it fits.
+    void ShowPostText(const std::string& text);
     // The dialog destroyed, closing its keyboard if open.
     void CloseDialog();
     void PostButtonPressed();

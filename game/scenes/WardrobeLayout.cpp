@@ -406,20 +406,24 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     // Inactive holder of templates cloned whole; a clone is a root, so it shows.
     rows.push_back({.name = "Prefabs", .active = false});
     rows.push_back(Group("PostHolder", "Prefabs", {15, 0, -3}));
-    // The post text wraps where a line's half width passes 5, so its field is 10 wide less the
-    // trailing blank each measured line carries; the lines run down from the field's top, and a
-    // post longer than the field is drawn smaller to stay in it.
-    rows.push_back(
-        Button("PostTextBg", "PostHolder", {0, 1, 0}, {9.8f, 5.5f, 1}, Art("PostTextBg")));
+    // The post text wraps where a line's half width passes 5, so its field is a little wider
+    // than 10; the lines run down from the field's top and end above the field's hint, drawn
+    // as large as lets them fit (a word too wide for the field is cut off at its edges).
+    constexpr Vector3 field{10.2f, 5.5f, 1};
+    constexpr float kFieldY = 1, kTextTop = 3.4f, kHintHeight = 0.95f;
+    rows.push_back(Button("PostTextBg", "PostHolder", {0, kFieldY, 0}, field, Art("PostTextBg")));
     // The frame reaches above the field for the title.
-    rows.push_back(Quad("PostFrame", "PostHolder", {0, 0.5f, 0.2f}, {10, 10, 1}, Art("PostFrame")));
+    rows.push_back(
+        Quad("PostFrame", "PostHolder", {0, 0.5f, 0.2f}, {10.6f, 10, 1}, Art("PostFrame")));
     rows.push_back(
         Button("PostButton", "PostHolder", {2.5f, -3.3f, -0.1f}, {3, 1.2f, 1}, Art("PostButton")));
-    rows.push_back(Quad("PostText", "PostHolder", {0, 3.25f, -0.1f}, kDialogText, Art("PostText")));
+    rows.push_back(
+        Quad("PostText", "PostHolder", {0, kTextTop, -0.1f}, kDialogText, Art("PostText")));
     rows.back().label = Label::TextMesh;
     rows.back().anchor = engine::TextMesh::Anchor::UpperCenter;
     rows.back().textColor = kInk;
-    rows.back().maxHeight = (3.25f - (1 - 5.5f / 2) - 0.15f) / kDialogText.y;
+    rows.back().maxHeight = (kTextTop - (kFieldY - field.y / 2) - kHintHeight) / kDialogText.y;
+    rows.back().clipWidth = field.x / kDialogText.x;
     rows.push_back(Button("EditTextButton", "PostHolder", {-2.5f, -3.3f, -0.1f}, {3, 1.2f, 1},
                           Art("EditTextButton")));
     rows.push_back(
