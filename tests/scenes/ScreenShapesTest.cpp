@@ -110,6 +110,15 @@ TEST_F(ScreenShapesTest, EveryScreenShowsWholeOnEveryShape) {
         Tap("Button_HairAndMakeup");
         Frames(30);
         EXPECT_TRUE(AllDrawn(Look()));
+        // A cut opens its colours, an eye the make-up: the head framed beside each panel.
+        Tap("frizura07_fin_sk");
+        Frames(30);
+        EXPECT_TRUE(c().panels.colorHolder->activeInHierarchy());
+        EXPECT_TRUE(AllDrawn(Look()));
+        Tap("_oko01");
+        Frames(30);
+        EXPECT_TRUE(c().panels.makeupHolder->activeInHierarchy());
+        EXPECT_TRUE(AllDrawn(Look()));
 
         Tap("Button__Next");
         Frames(30);
