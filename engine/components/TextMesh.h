@@ -30,6 +30,9 @@ class TextMesh : public ClonedComponent<TextMesh> {
     // until it fits; a block that fits keeps its size.
     float maxWidth = 0;
     float maxHeight = 0;
+    // When above 0, the glyphs are cut off where they pass half this (object units) left or
+    // right of the object: a line too wide for its field is drawn only inside it.
+    float clipWidth = 0;
 
     // World box around the text as the renderer lays it out: lines broken at "\n", placed by
     // the anchor, each glyph three quarters of a line wide. Empty text gives an empty box.

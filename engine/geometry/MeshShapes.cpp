@@ -41,6 +41,23 @@ MeshPtr QuadCell(float u0, float v0, float u1, float v1) {
     return m;
 }
 
+MeshPtr StretchedQuad(float margin) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "StretchedQuad";
+    m->BeginSubMesh();
+    // Just inside the edge texels: the texture wraps, so 1 would sample the opposite edge.
+    constexpr float kEdge = 1e-3f;
+    const float at[4] = {-0.5f - margin, -0.5f, 0.5f, 0.5f + margin};
+    const float uv[4] = {kEdge, kEdge, 1 - kEdge, 1 - kEdge};
+    const Vector3 front{0, 0, -1};
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            m->AddVertex({at[col], at[row], 0}, front, uv[col], uv[row]);
+    StitchGrid(*m, 4, 3);
+    m->ComputeBounds();
+    return m;
+}
+
 MeshPtr FramedTile(float inner, float depth) {
     auto m = std::make_shared<Mesh>();
     m->name = "FramedTile";

@@ -14,6 +14,10 @@ namespace engine {
 // an atlas. u0 > u1 (or v0 > v1) shows the cell mirrored.
 MeshPtr QuadCell(float u0, float v0, float u1, float v1);
 
+// A unit quad like Mesh::Quad with a border `margin` wide all round, where the texture's edge
+// rows and columns stretch outwards: a picture that reaches past its own edges.
+MeshPtr StretchedQuad(float margin);
+
 // A unit tile like Mesh::Quad (facing -z) in two sub-meshes: 0 the middle square of side
 // `inner`, showing the whole texture; 1 the frame around it, showing the texture where it
 // lies on the face. With a depth above 0 it is a closed box that deep, its sides and back

@@ -488,7 +488,7 @@ void SoftwareRenderer::RecordText(const DrawItem& item, const Matrix4x4& mvp) {
         color = color * m->color();
     // Placed on the object by its anchor.
     const std::vector<GlyphLine> lines = text.lines(color);
-    RecordLines(item, mvp, lines, text.fontPixel(lines), 0, 0, text.anchor);
+    RecordLines(item, mvp, lines, text.fontPixel(lines), 0, 0, text.anchor, text.clipWidth);
 }
 
 void SoftwareRenderer::RecordLabel(const DrawItem& item, const Matrix4x4& mvp) {
@@ -511,8 +511,9 @@ void SoftwareRenderer::RecordLabel(const DrawItem& item, const Matrix4x4& mvp) {
 
 void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
                                    const std::vector<GlyphLine>& lines, float unit, float width,
-                                   float height, ui::TextAnchor anchor) {
+                                   float height, ui::TextAnchor anchor, float clipWidth) {
     const size_t first = vertexCount_;
+    const float clip = clipWidth > 0 ? clipWidth / 2 / unit : 0;
     std::optional<Color> shown;
     for (size_t i = 0; i < lines.size(); ++i) {
         const GlyphLine& line = lines[i];
@@ -528,6 +529,19 @@ void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
                         ++col;
                         continue;
                     }
+                    int end = col;
+                    while (end < BitmapFont::kGlyphWidth && (bits & (0x10 >> end)))
+                        ++end;
+                    float x0 = left + static_cast<float>(j) * BitmapFont::kCellWidth + col;
+                    float x1 = x0 + static_cast<float>(end - col);
+                    if (clip > 0) {
+                        x0 = std::max(x0, -clip);
+                        x1 = std::min(x1, clip);
+                        if (x0 >= x1) {
+                            col = end;
+                            continue;
+                        }
+                    }
                     if (shown != glyph.color) {
                         Shading shading;
                         shading.color = glyph.color;
@@ -536,11 +550,6 @@ void SoftwareRenderer::RecordLines(const DrawItem& item, const Matrix4x4& mvp,
                         frame_.shadings.push_back(shading);
                         shown = glyph.color;
                     }
-                    int end = col;
-                    while (end < BitmapFont::kGlyphWidth && (bits & (0x10 >> end)))
-                        ++end;
-                    float x0 = left + static_cast<float>(j) * BitmapFont::kCellWidth + col;
-                    float x1 = x0 + static_cast<float>(end - col);
                     float y1 = top - static_cast<float>(row), y0 = y1 - 1;
                     const size_t q = AddVertices(4);
                     ClipVertex* corner = frame_.vertices.data() + q;

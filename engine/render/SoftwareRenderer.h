@@ -142,10 +142,11 @@ class SoftwareRenderer {
     void RecordText(const DrawItem& item, const Matrix4x4& mvp);
     void RecordLabel(const DrawItem& item, const Matrix4x4& mvp);
     // Lines of glyphs, unit object units a font pixel, aligned by the anchor in a box of
-    // width x height font pixels centred on the object.
+    // width x height font pixels centred on the object; cut off beyond clipWidth (object
+    // units, about the object) when above 0.
     void RecordLines(const DrawItem& item, const Matrix4x4& mvp,
                      const std::vector<GlyphLine>& lines, float unit, float width, float height,
-                     ui::TextAnchor anchor);
+                     ui::TextAnchor anchor, float clipWidth = 0);
     void RecordClear(const Color& c);
     // Triangles whose corners count from the vertex base.
     void RecordTriangles(std::size_t base, const FrameStep::Triangle* triangles, std::size_t count,

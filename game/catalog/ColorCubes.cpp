@@ -1,4 +1,5 @@
 // Colour cubes of the garment panels and the hair-colour panel.
+#include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "game/catalog/ColorText.h"
 #include "game/catalog/EntryNames.h"
@@ -11,6 +12,21 @@
 
 namespace game {
 
+namespace {
+
+constexpr Color kWhiteCubeOutline{0.62f, 0.6f, 0.7f, 1};
+
+// A white cube's frame is drawn grey, so on the pale panel it reads as a colour and not as an
+// empty slot.
+void OutlineWhiteCube(GameObject& cube, const Color& colr) {
+    auto r = cube.GetComponent<engine::Renderer>();
+    if (colr != Color::white() || r->sharedMaterials.size() < 2)
+        return;
+    r->materials()[1]->setColor(kWhiteCubeOutline);
+}
+
+}  // namespace
+
 void ItemLists::LoadColors(int Br, const Ref<GameObject>& item, const Ref<GameObject>& itemParent,
                            const Color& colr, int index, float /*y*/,
                            const std::string& condition) {
@@ -18,6 +34,7 @@ void ItemLists::LoadColors(int Br, const Ref<GameObject>& item, const Ref<GameOb
         return;
     GameObject& cube = ClonePanelEntry(item, itemParent, false);
     OwnMaterial(cube).setColor(colr);
+    OutlineWhiteCube(cube, colr);
     cube.setName(ColorCubeName(Br, category, std::to_string(index)));
     ItemProperties& props = EntryProperties(cube);
     props.condition = condition;

@@ -73,6 +73,10 @@ class Photos {
     void WritePostDescription();
     void PollPostKeyboard();
     void PostaviText();
+    // The text wrapped into the dialog's field at the largest size at which it fits.
+    void ShowPostText(const std::string& text);
+    // The dialog destroyed, closing its keyboard if open.
+    void CloseDialog();
     void PostButtonPressed();
     void EditPostPressed();
     // The typed text wrapped to `bound` as the mesh measures it.

@@ -31,6 +31,19 @@ engine::TextMesh& PostTextMesh(GameObject& dialog) {
     return *dialog.transform().GetChild(3).gameObject().GetComponent<engine::TextMesh>();
 }
 
+// Sizes tried for a post that does not fit its field, largest first; below the last the mesh's
+// own limit shrinks it further.
+constexpr float kSizeStep = 0.95f, kSmallestSize = 0.3f;
+
+// The block's height as laid out, before the mesh's height limit shrinks it.
+float LaidOutHeight(engine::TextMesh& mesh) {
+    const float limit = mesh.maxHeight;
+    mesh.maxHeight = 0;
+    const float height = mesh.bounds().size.y;
+    mesh.maxHeight = limit;
+    return height;
+}
+
 }  // namespace
 
 void Photos::showPostDialog() {
@@ -52,10 +65,8 @@ void Photos::WritePostDescription() {
 
 void Photos::PollPostKeyboard() {
     engine::TouchKeyboardSession& k = *keyBoard;
-    if (k.active) {
-        engine::TextMesh& mesh = PostTextMesh(*postText);
-        mesh.text = WrapKeyboardText(k.text, mesh, kWrapBound);
-    }
+    if (k.active)
+        ShowPostText(k.text);
     if (!(k.done || k.wasCanceled || !k.active))
         return;
     // A cancel keeps what was typed.
@@ -68,12 +79,38 @@ void Photos::PollPostKeyboard() {
 void Photos::PostaviText() {
     // Cleared first, so a dialog gone meanwhile cannot leave the next one's field locked.
     openKeyboard = false;
+    if (!postText)
+        return;
+    ShowPostText(keyboardText);
+}
+
+void Photos::ShowPostText(const std::string& text) {
     engine::TextMesh& mesh = PostTextMesh(*postText);
-    mesh.text = WrapKeyboardText(keyboardText, mesh, kWrapBound);
+    const float room = mesh.maxHeight * mesh.transform().lossyScale().y;
+    // Wrapped at each size as it will be drawn, so a long post fills the field's width in
+    // smaller lines instead of shrinking as one narrow column.
+    for (float size = 1;; size *= kSizeStep) {
+        mesh.characterSize = size;
+        mesh.text = WrapKeyboardText(text, mesh, kWrapBound);
+        if (!(room > 0) || LaidOutHeight(mesh) <= room || size * kSizeStep < kSmallestSize)
+            return;
+    }
+}
+
+void Photos::CloseDialog() {
+    // The keyboard goes with the dialog it writes into, keeping what was typed, so no later
+    // frame polls a field that is gone.
+    if (keyBoard) {
+        keyBoard->active = false;
+        keyboardText = keyBoard->text;
+        keyBoard.reset();
+    }
+    openKeyboard = false;
+    engine::Destroy(engine::Find(kDialog));
 }
 
 void Photos::PostButtonPressed() {
-    engine::Destroy(engine::Find(kDialog));
+    CloseDialog();
     // The manager's posting is empty; a real one may take the shared picture and the text.
     engine::Find("FacebookManager")
         ->GetComponent<FacebookManager>()
@@ -82,7 +119,7 @@ void Photos::PostButtonPressed() {
 }
 
 void Photos::EditPostPressed() {
-    engine::Destroy(engine::Find(kDialog));
+    CloseDialog();
     Poruka();
 }
 

@@ -42,6 +42,7 @@ void AddLabel(engine::GameObject& go, const ObjectRow& row) {
         mesh.color = row.textColor;
         mesh.maxWidth = row.maxWidth;
         mesh.maxHeight = row.maxHeight;
+        mesh.clipWidth = row.clipWidth;
     }
     if (row.label != Label::UiText)
         return;

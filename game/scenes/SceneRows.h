@@ -67,6 +67,9 @@ struct ObjectRow {
     engine::Color textColor = engine::Color::white();
     // Of a text mesh: the most room it takes, in its object's units; 0 for no limit.
     float maxWidth = 0, maxHeight = 0;
+    // Of a text mesh: the width beyond which its glyphs are cut off, in its object's units; 0
+    // for none.
+    float clipWidth = 0;
     // Of an interface text.
     TextBox textBox{};
 };

@@ -2,20 +2,21 @@
 //
 // Interface: "Main Camera" sits at (0, 0, -20), looks along +z and is orthographic with half
 // height O = 10, so a 9:16 portrait screen (aspect A = 0.5625) shows x -5.625..5.625 and
-// y -10..10. The start-up layout assumes that camera at x = y = 0. Depth bands, nearer the
+// y -10..10 (other shapes: ScreenFit.h). The start-up layout assumes that camera at x = y = 0.
+// Depth bands, nearer the
 // camera first: house advert -5, notice -4.25, rate dialog -4, quit dialog -3.5 (its root
 // stands at 0, its panel, texts and buttons in front), daily reward -2.5, coin shop -2, all of
 // them in front of the tab highlight at 0; the buy dialog about 3 in front of the entry it
-// opens on, list and panel entries 4..5 with the markers that hang on them just behind,
-// buttons 7, bars 8, the markers a tap places at the parking depth 20 (behind every entry,
-// larger than it, so a frame shows around it), panel backgrounds 25 behind those, and the
-// "SpaceForUnzoom" catch-all at 50. The lists' camera draws into the interface camera's
-// depths, so the bands hold across both. Places and scales are what the layout computes for
-// that screen, so the scene looks right before it runs:
-// bottom bar the lowest fifth, side bar the right 17.5 % from y -6.6 to 8.4, item list left of
-// it at x 2.28 (entries 1.43 tall, 2.54 apart from y 7.7 down), colour panel at x 0.11 (cubes
-// 2.55 apart from y 7.7 down), templates off screen at x -7 and -30. The background and pose
-// stage moves the camera by 15 along x, where the background list, icons and watermark wait.
+// opens on, the bottom bar 3.5 with its buttons at 3, list and panel entries 4..5 with the
+// markers that hang on them just behind, side buttons 7, side bar 8, the markers a tap places at
+// the parking depth 20 (behind every entry, larger than it, so a frame shows around it), panel
+// backgrounds 25 behind those, and the "SpaceForUnzoom" catch-all at 50. The lists' camera draws
+// into the interface camera's depths, so the bands hold across both. Places and scales are what the
+// layout computes for that screen, so the scene looks right before it runs: bottom bar the lowest
+// fifth, side bar the right 17.5 % from y -6.6 to 8.4, item list left of it at x 2.28 (entries 1.43
+// tall, 2.54 apart from y 7.7 down), colour panel at x 0.11 (cubes 2.55 apart from y 7.7 down),
+// templates off screen at x -7 and -30. The background and pose stage moves the camera by 15 along
+// x, where the background list, icons and watermark wait.
 //
 // Doll view: the doll holder stands at (-54, 3, 30), the doll 15 tall (y -4.5..10.5) facing -z,
 // its right side towards -x. The doll-view camera starts at the whole-body framing
@@ -31,6 +32,7 @@
 #include "engine/geometry/MeshShapes.h"
 #include "game/data/Catalog.h"
 #include "game/scenes/ListAtlas.h"
+#include "game/scenes/ScreenFit.h"
 #include "game/scenes/WardrobeTables.h"
 
 namespace game::scenes {
@@ -46,11 +48,15 @@ constexpr Vector3 kSideBarScale{-1.96875f, 15, 1};
 constexpr Vector3 kIconScale{-1.5f, -1.5f, 1.5f};
 constexpr Vector3 kHolderScale{1.425f, 1.425f, 1.425f};
 constexpr Vector3 kButtonScale{2, 2, 1};
+constexpr Vector3 kPhotoButtonScale{1.6f, 1.6f, 1};
+// Half the outer buttons' distance from the middle: 0.45 of the bar less half a button.
+constexpr float kPhotoButtonX = (0.45f * kInterfaceWidth - kButtonScale.x / 2) / 2;
 constexpr Vector3 kParked{0, 100, 20};
 constexpr float kListX = 2.278125f;
 constexpr float kPanelX = 0.1125f;
 constexpr float kSideButtonX = 4.408594f;
 constexpr float kBarButtonY = -8.2f;
+constexpr float kBarZ = 3.5f, kBarButtonZ = 3;
 // World line heights of texts: a font pixel is 2 or 3 screen pixels at 540 x 960.
 constexpr Vector3 kDialogText{0.5f, 0.5f, 1};
 constexpr Vector3 kCoinText{2 / 3.0f, 2 / 3.0f, 1};
@@ -65,6 +71,12 @@ engine::MeshPtr Mirrored() {
 }
 engine::MeshPtr HalfTurned() {
     return engine::QuadCell(1, 1, 0, 0);
+}
+
+// The background's picture reaches past its quad by half its size on every side, so every
+// framing of the doll, on any screen shape, shows it to the screen's edges.
+engine::MeshPtr BackgroundQuad() {
+    return engine::StretchedQuad(0.5f);
 }
 
 std::string Art(const char* name) {
@@ -161,19 +173,25 @@ void AddCameras(std::vector<ObjectRow>& rows) {
     // The social-network manager, kept across scene loads (the bridge comes with the first
     // scene).
     rows.push_back(Group("FacebookManager", "", {}));
-    rows.push_back(
-        {.name = "SpaceForUnzoom", .position = {0, 0, 50}, .collider = Box{{11.25f, 20, 0.1f}}});
+    rows.push_back({.name = "SpaceForUnzoom",
+                    .position = {0, 0, 50},
+                    .collider = Box{{kWidestView, kTallestView, 0.1f}}});
     rows.push_back({.name = "background",
                     .position = {-51.5f, 1, 39.8f},
                     .scale = {-30, -35, 3},
                     .euler = {6, 0, 0},
                     .shape = Shape::Quad,
+                    .mesh = BackgroundQuad(),
                     .materials = {Art("Background")}});
     rows.push_back(Group("bottomHolder", "", {0, -8, 8}));
 }
 
 void AddBars(std::vector<ObjectRow>& rows) {
-    rows.push_back(Quad("bottomMenu", "", {0, -8, 8}, {-11.25f, -4, 1}, Art("BottomMenu")));
+    // The bar and its buttons stand in front of the list entries, which scroll on under the
+    // bar where the lists' camera no longer draws them: a tap there finds the bar or a button,
+    // never a hidden entry.
+    rows.push_back(Quad("bottomMenu", "", {0, -8, kBarZ}, {-11.25f, -4, 1}, Art("BottomMenu")));
+    rows.back().collider = kTap;
     // The buy dialog, parked out of sight under the bottom bar.
     rows.push_back(Group("zzParent", "bottomMenu", {0, -30, 0}));
     rows.push_back(Button("zzBuyItem", "zzParent", {0, 0, 0}, {1, 1, 1}, Art("BuyItem")));
@@ -183,20 +201,25 @@ void AddBars(std::vector<ObjectRow>& rows) {
 
     // Bottom-bar groups; their parent moves with the camera between stages.
     rows.push_back(Group("BottomButtons", "", {}));
-    rows.push_back(Group("button_Back_1", "BottomButtons", {-4.0625f, kBarButtonY, 7}));
+    rows.push_back(Group("button_Back_1", "BottomButtons", {-4.0625f, kBarButtonY, kBarButtonZ}));
     rows.back().active = false;  // shown from the background stage on
     rows.push_back(Button("Button_Back", "button_Back_1", {}, kButtonScale, Art("ButtonBack")));
-    rows.push_back(Group("button_MoreGames_2", "BottomButtons", {-4.0625f, kBarButtonY, 7}));
+    rows.push_back(
+        Group("button_MoreGames_2", "BottomButtons", {-4.0625f, kBarButtonY, kBarButtonZ}));
     rows.push_back(Button("Button__MoreGames", "button_MoreGames_2", {}, kButtonScale,
                           Art("ButtonMoreGames")));
     rows.push_back(Button("MoreGamesLabel", "button_MoreGames_2", {0, 1.2f, 0}, {2, 0.5f, 1},
                           Art("MoreGamesLabel")));
     rows.back().collider = kTapOff;
-    rows.push_back(Button("Button_Share", "button_MoreGames_2", {-2, 0, 0}, kButtonScale,
-                          Art("ButtonShare"), false));
-    rows.push_back(Group("button_Store_3", "BottomButtons", {0, -3.4f, 2}));
+    // The photo's share and download buttons stand halfway between the middle button and the
+    // outer ones, as the layout places those on the 9:16 screen (wider shapes leave more room),
+    // and smaller, so all five keep apart.
+    rows.push_back(Button("Button_Share", "button_MoreGames_2", {-kPhotoButtonX, 0, 0},
+                          kPhotoButtonScale, Art("ButtonShare"), false));
+    // The layout brings it 5 nearer the bar.
+    rows.push_back(Group("button_Store_3", "BottomButtons", {0, -3.4f, kBarButtonZ - 5.5f}));
     rows.push_back(Button("Button_Store", "button_Store_3", {}, kButtonScale, Art("ButtonStore")));
-    rows.push_back(Group("button_Next_4", "BottomButtons", {4.0625f, kBarButtonY, 7}));
+    rows.push_back(Group("button_Next_4", "BottomButtons", {4.0625f, kBarButtonY, kBarButtonZ}));
     rows.push_back(Button("Button__Next", "button_Next_4", {}, kButtonScale, Art("ButtonNext")));
     // The Next and camera buttons wear their ring on their own faces, so this frame shows
     // nothing and nothing is left ringed once the photo is taken.
@@ -205,14 +228,14 @@ void AddBars(std::vector<ObjectRow>& rows) {
     rows.back().collider = kTapOff;
     rows.push_back(
         Button("Button_Camera_On", "button_Next_4", {}, kButtonScale, Art("ButtonCamera"), false));
-    rows.push_back(Button("Button_Download", "button_Next_4", {-2.05f, 0, 0}, kButtonScale,
-                          Art("ButtonDownload"), false));
+    rows.push_back(Button("Button_Download", "button_Next_4", {-kPhotoButtonX, 0, 0},
+                          kPhotoButtonScale, Art("ButtonDownload"), false));
 
     // The coin counter rides above the more-games button, later the Back button: world
-    // (-4.4, -5.2, 6), scale 1.
+    // (-4.8, -5.2, 6), scale 1, its plate ending left of the colour panel.
     rows.push_back({.name = "moneyPlaceHolder",
                     .parent = "Button__MoreGames",
-                    .position = {-0.16875f, 1.5f, -1},
+                    .position = {-0.36875f, 1.5f, -1},
                     .scale = {0.5f, 0.5f, 1}});
     rows.push_back(Button("MoneyPlace", "moneyPlaceHolder", {}, {1.2f, 1.2f, 1}, Art("Coin")));
     // The balance grows to the right of the coin, on a plate of the bar's look that keeps it
@@ -383,20 +406,24 @@ void AddTemplates(std::vector<ObjectRow>& rows) {
     // Inactive holder of templates cloned whole; a clone is a root, so it shows.
     rows.push_back({.name = "Prefabs", .active = false});
     rows.push_back(Group("PostHolder", "Prefabs", {15, 0, -3}));
-    // The post text wraps where a line's half width passes 5, so its field is 10 wide less the
-    // trailing blank each measured line carries; the lines run down from the field's top, and a
-    // post longer than the field is drawn smaller to stay in it.
-    rows.push_back(
-        Button("PostTextBg", "PostHolder", {0, 1, 0}, {9.8f, 5.5f, 1}, Art("PostTextBg")));
+    // The post text wraps where a line's half width passes 5, so its field is a little wider
+    // than 10; the lines run down from the field's top and end above the field's hint, drawn
+    // as large as lets them fit (a word too wide for the field is cut off at its edges).
+    constexpr Vector3 field{10.2f, 5.5f, 1};
+    constexpr float kFieldY = 1, kTextTop = 3.4f, kHintHeight = 0.95f;
+    rows.push_back(Button("PostTextBg", "PostHolder", {0, kFieldY, 0}, field, Art("PostTextBg")));
     // The frame reaches above the field for the title.
-    rows.push_back(Quad("PostFrame", "PostHolder", {0, 0.5f, 0.2f}, {10, 10, 1}, Art("PostFrame")));
+    rows.push_back(
+        Quad("PostFrame", "PostHolder", {0, 0.5f, 0.2f}, {10.6f, 10, 1}, Art("PostFrame")));
     rows.push_back(
         Button("PostButton", "PostHolder", {2.5f, -3.3f, -0.1f}, {3, 1.2f, 1}, Art("PostButton")));
-    rows.push_back(Quad("PostText", "PostHolder", {0, 3.25f, -0.1f}, kDialogText, Art("PostText")));
+    rows.push_back(
+        Quad("PostText", "PostHolder", {0, kTextTop, -0.1f}, kDialogText, Art("PostText")));
     rows.back().label = Label::TextMesh;
     rows.back().anchor = engine::TextMesh::Anchor::UpperCenter;
     rows.back().textColor = kInk;
-    rows.back().maxHeight = (3.25f - (1 - 5.5f / 2) - 0.15f) / kDialogText.y;
+    rows.back().maxHeight = (kTextTop - (kFieldY - field.y / 2) - kHintHeight) / kDialogText.y;
+    rows.back().clipWidth = field.x / kDialogText.x;
     rows.push_back(Button("EditTextButton", "PostHolder", {-2.5f, -3.3f, -0.1f}, {3, 1.2f, 1},
                           Art("EditTextButton")));
     rows.push_back(
@@ -490,12 +517,12 @@ void AddDialogs(std::vector<ObjectRow>& rows) {
 }
 
 void AddCoinShop(std::vector<ObjectRow>& rows) {
-    // The shop rests above the view (local y 20) and slides down to 0; sizes are in shop units
-    // of 9 x 14. Its picture carries its title and the page-like offer, which its other look
+    // The shop rests above the view (local y kShopAbove) and slides down to 0; sizes are in shop
+    // units of 9 x 14. Its picture carries its title and the page-like offer, which its other look
     // (after a like) shows taken.
     const Vector3 shop{9, 14, 1};
     rows.push_back(Group("CoinShop", "", {0, 0, -2}));
-    rows.push_back(Button("BuyCoinsScreen", "CoinShop", {0, 20, 0}, shop, Art("CoinShop")));
+    rows.push_back(Button("BuyCoinsScreen", "CoinShop", {0, kShopAbove, 0}, shop, Art("CoinShop")));
     rows.back().collider = kTapOff;
     struct Offer {
         const char* name;
@@ -541,7 +568,7 @@ void AddCoinShop(std::vector<ObjectRow>& rows) {
 void AddDailyReward(std::vector<ObjectRow>& rows) {
     rows.push_back({.name = "DailyRewardsHolder",
                     .position = {0, 2, -2.5f},
-                    .collider = Box{{11.25f, 20, 0.1f}}});
+                    .collider = Box{{kWidestView, kTallestView + 4, 0.1f}}});
     rows.push_back(Group("DailyRewardsScreen", "DailyRewardsHolder", {}));
     rows.push_back(
         Quad("DailyPanel", "DailyRewardsScreen", {0, 0, 0.2f}, {10, 9, 1}, Art("DailyPanel")));
@@ -594,7 +621,7 @@ void AddHouseAdvert(std::vector<ObjectRow>& rows) {
     rows.push_back(Button("ZantoAdRemoveAds", "ZantoAdPanel", {0, -0.42f, -0.05f}, {0.5f, 0.08f, 1},
                           Art("ZantoAdRemoveAds")));
     // The dim backdrop around the advert; a tap on it sends the advert away.
-    const Vector3 backdrop{1.5f, 2, 1};
+    const Vector3 backdrop{(kWidestView + 1) / panel.x, (kTallestView + 1) / panel.y, 1};
     rows.push_back(
         Button("ZantoAdScreen", "ZantoAdPanel", {0, 0, 0.5f}, backdrop, Art("AdBackdrop")));
     rows.push_back(Caption("ZantoAdClose", "ZantoAdScreen",
@@ -609,9 +636,13 @@ void AddCanvas(std::vector<ObjectRow>& rows) {
     using engine::ui::TextAnchor;
     const engine::Color ink{0.12f, 0.12f, 0.18f, 1}, link{0.1f, 0.3f, 0.8f, 1};
     rows.push_back({.name = "Canvas", .position = {0, 0, -15}, .scale = {kUnit, kUnit, 1}});
-    rows.push_back(UiText("PrivacyButton", "Canvas", {-160, 462, 0},
-                          {200, 24, 16, TextAnchor::MiddleLeft}, "Privacy Policy"));
+    rows.push_back(UiText("PrivacyButton", "Canvas",
+                          {kPrivacyLabelInset.x - 270, 480 - kPrivacyLabelInset.y, 0},
+                          {200, 24, 16, TextAnchor::MiddleLeft, ink}, "Privacy Policy"));
     rows.back().collider = Box{{200, 24, 1}};
+    // On a plate of the bar's look, so it reads over the sky and the doll's face alike.
+    rows.push_back(
+        Quad("PrivacyPlate", "PrivacyButton", {-16, 0, 0.5f}, {184, 26, 1}, Art("BottomMenu")));
     rows.push_back(Group("PrivacyPanel", "Canvas", {}));
     // Shown with the panel: its controls over the link and the address, a close control at
     // the sheet's top right, and behind them an area that keeps taps from the wardrobe.
@@ -619,7 +650,7 @@ void AddCanvas(std::vector<ObjectRow>& rows) {
     rows.push_back({.name = "PrivacyBlocker",
                     .parent = "Block",
                     .position = {0, 0, 2},
-                    .collider = Box{{1200, 1000, 1}}});
+                    .collider = Box{{kWidestView / kUnit, kTallestView / kUnit, 1}}});
     rows.push_back(UiText("PrivacyClose", "Block", {190, 400, -1},
                           {100, 28, 16, TextAnchor::MiddleRight, ink}, "Close"));
     rows.back().collider = Box{{100, 28, 1}};

@@ -14,8 +14,10 @@
 #include "engine/components/ui/Canvas.h"
 #include "engine/components/ui/CanvasGroup.h"
 #include "engine/components/ui/EventSystem.h"
+#include "engine/core/Engine.h"
 #include "game/scenes/BridgeObject.h"
 #include "game/scenes/DollLight.h"
+#include "game/scenes/ScreenFit.h"
 #include "game/scenes/WardrobeNative.h"
 #include "game/scenes/WardrobeTables.h"
 #include "game/wardrobe/CamGirl.h"
@@ -102,7 +104,11 @@ std::vector<ClipRow> Clips() {
          kOnce,
          kScale,
          {{0, kSpentSize}, {0.45f, kSpentSize}, {0.6f, {0, 0, 0}}}},
-        {"BuyCoinsScreen", "ScrollDown", kOnce, kPosition, {{0, {0, 20, 0}}, {0.5f, {0, 0, 0}}}},
+        {"BuyCoinsScreen",
+         "ScrollDown",
+         kOnce,
+         kPosition,
+         {{0, {0, scenes::kShopAbove, 0}}, {0.5f, {0, 0, 0}}}},
     };
 }
 
@@ -395,6 +401,7 @@ void BuildWardrobeScene(engine::Scene& scene) {
     scenes::BuildRows(scene, scenes::WardrobeInterfaceRows(), index);
     scenes::BuildRows(scene, scenes::WardrobeDollRows(), index);
     AddCameras(index);
+    scenes::FitWardrobeToScreen(index, engine::Screen::width(), engine::Screen::height());
     AssignDollLayer(index);
     AddLight(scene, index);
     AddClips(index);

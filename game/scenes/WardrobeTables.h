@@ -23,6 +23,9 @@ inline constexpr int kDollLayer = 9;
 // whole.
 inline constexpr float kListViewBottom = 0.2f, kListViewTop = 0.922f;
 
+// The coin shop's rest above the view: its half height 7 above the tallest view's top.
+inline constexpr float kShopAbove = 22;
+
 // The doll objects worn when the scene starts; every other garment is hidden.
 inline constexpr std::string_view kDefaultOutfit[] = {"frizura07_fin_sk", "majica12_fin_sk",
                                                       "pantalone10_fin_sk", "obuca13_R_fin_sk",

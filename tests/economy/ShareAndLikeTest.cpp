@@ -125,6 +125,31 @@ TEST_F(ShareAndLikeTest, ThePostButtonClosesTheDialogAndAsksTheManagerToPost) {
     EXPECT_FALSE(Errors());
 }
 
+TEST_F(ShareAndLikeTest, TheEditButtonClosesTheOpenKeyboardWithItsDialog) {
+    TakePhoto();
+    Tap("Button_Share");
+    Tap("PostTextBg");
+    driver->keyboard("my outfit");
+    driver->frames(1);
+    const auto session = driver->engine().services.keyboard->current();
+    ASSERT_TRUE(session && session->active);
+    // The edit button stays tappable while the keyboard is open.
+    Tap("EditTextButton");
+    EXPECT_FALSE(PostDialogOpen());
+    EXPECT_FALSE(session->active);
+    EXPECT_FALSE(s().photos.keyBoard);
+    EXPECT_EQ(s().photos.keyboardText, "my outfit");
+    // The game answers the Back key at once, and a new share opens a dialog that takes taps.
+    driver->keyBack();
+    driver->frames(20);
+    EXPECT_EQ(s().stages.skinIsSelected, 3);
+    Tap("Button_Camera_On");
+    Tap("Button_Share");
+    Tap("PostTextBg");
+    EXPECT_TRUE(s().photos.keyBoard);
+    EXPECT_FALSE(Errors());
+}
+
 TEST_F(ShareAndLikeTest, EachLikeMessagePaysAndTheManagerSendsItOncePerPage) {
     // The coin shop's like offer names the page.
     Tap("MoneyPlace", 60);

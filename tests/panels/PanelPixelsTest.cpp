@@ -131,3 +131,20 @@ TEST_F(PanelPixelsTest, ThumbnailsShowTheirPictureThenTheirPreview) {
     EXPECT_TRUE(framePreview.count(both.frame)) << shared.name();
     EXPECT_FALSE(Errors());
 }
+
+TEST_F(PanelPixelsTest, AWhiteCubeWearsAGreyFrameThatSetsItOffThePanel) {
+    Transform& panel = Build(ItemKind::Top, "majica13odabrana", "majica13_fin_sk");
+    int white = -1;
+    for (int i = 0; i < static_cast<int>(panel.childCount()) && white < 0; ++i)
+        if (panel.GetChild(i).name().find(" Color") != std::string::npos &&
+            EntryColour(panel.GetChild(i)) == Color::white())
+            white = i;
+    ASSERT_GE(white, 0);
+    Transform& cube = panel.GetChild(white);
+    Bring(panel, white);
+    Seen seen = Look(cube);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.middle, Bytes(Color::white()));
+    const auto [r, g, b, a] = seen.frame;
+    EXPECT_LT(r + g + b, 3 * 200) << cube.name();
+}

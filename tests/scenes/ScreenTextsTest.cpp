@@ -64,13 +64,14 @@ TEST_F(ScreenTextsTest, DialogTextsSitInsideTheirBoxes) {
         const std::string wraps =
             "a post about the outfit of today with far more words than one "
             "line holds so that it wraps over several lines";
-        // Short or long, a post stays in the field; a long one is drawn smaller.
+        // Short or long, a post stays in the field; a long one is drawn smaller, in more words
+        // a line.
         struct Post {
             std::string typed;
             long lines;
         };
         for (const Post& post :
-             {Post{"ab cd", 1}, Post{wraps, 5}, Post{wraps + " " + wraps + " " + wraps, 14}}) {
+             {Post{"ab cd", 1}, Post{wraps, 5}, Post{wraps + " " + wraps + " " + wraps, 10}}) {
             c().photos.keyboardText = post.typed;
             c().controller.PostaviText();
             const std::string& shown =
@@ -139,6 +140,62 @@ TEST_F(ScreenTextsTest, TheBalanceReadsOnItsPlateOverAnyBackground) {
         Frames(5);
         EXPECT_TRUE(Legible("CoinsText", "CoinsPlate"));
     }
+}
+
+TEST_F(ScreenTextsTest, ALongPostFillsTheFieldAtTheLargestSizeThatFits) {
+    StartDrawn();
+    Tap("Button__Next");
+    Frames(20);
+    c().photos.showPostDialog();
+    Frames(1);
+    GameObject& field = Child(c().photos.postText, 0);
+    GameObject& text = Child(c().photos.postText, 3);
+    auto words = [](int n) {
+        const char* some[] = {"a", "summer", "dress", "with", "pink", "shoes", "and", "glasses"};
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += std::string(i ? " " : "") + some[i % 8];
+        return s;
+    };
+    struct Post {
+        std::string typed;
+        int lineHeight;  // screen pixels, at least
+    };
+    const Post posts[] = {{words(30), 13}, {words(60), 13}, {words(89), 11}};
+    // The field's hint and pencil in its lower right corner stay clear: their top lies 18 of
+    // the field picture's 110 rows up.
+    auto& keyboard = static_cast<engine::ScriptedKeyboard&>(*engine.services.keyboard);
+    for (const Post& post : posts) {
+        SCOPED_TRACE(post.typed.size());
+        c().photos.keyboardText.clear();
+        c().photos.OpenPostKeyboard();
+        keyboard.Type(post.typed);
+        // While typing and once written back.
+        for (int pass = 0; pass < 2; ++pass) {
+            Frames(2);
+            const engine::Visibility seen = Look();
+            ASSERT_TRUE(seen.Of(text) && seen.Of(field));
+            const engine::ObjectPixels& t = *seen.Of(text);
+            const engine::ObjectPixels& f = *seen.Of(field);
+            const int hint = (f.y1 - f.y0) * 18 / 110;
+            const PixelRect tr{t.x0, t.y0, t.x1, t.y1}, fr{f.x0, f.y0 + hint, f.x1, f.y1};
+            EXPECT_TRUE(fr.Contains(tr)) << tr << " in " << fr;
+            const std::string& shown = text.GetComponent<engine::TextMesh>()->text;
+            const int lines = 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n'));
+            EXPECT_GE(lines, 4);
+            EXPECT_GE(tr.width(), 0.75 * fr.width());
+            EXPECT_GE(tr.height() / lines, post.lineHeight) << lines << " lines";
+            keyboard.Submit();
+        }
+    }
+    // A word wider than the field stays on its line, cut off at the field's edges.
+    c().photos.keyboardText = std::string(120, 'w');
+    c().controller.PostaviText();
+    const engine::Visibility seen = Look();
+    const engine::ObjectPixels& t = *seen.Of(text);
+    const engine::ObjectPixels& f = *seen.Of(field);
+    EXPECT_TRUE((PixelRect{f.x0, f.y0, f.x1, f.y1}.Contains({t.x0, t.y0, t.x1, t.y1})));
+    EXPECT_GT(t.visible, 0u);
 }
 
 TEST_F(ScreenTextsTest, ThePostTextDimsWhileTheKeyboardIsOpen) {

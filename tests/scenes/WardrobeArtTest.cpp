@@ -252,7 +252,8 @@ TEST_F(WardrobeArtTest, SkinEyeAndMakeupChoicesShowOnTheDoll) {
               }),
               20)
         << "eyes";
-    EXPECT_GT(changedOnDoll([&] { Tap("sminka07"); }), 40) << "make-up";
+    // One the panel shows: those further down wait under the bottom bar until scrolled up.
+    EXPECT_GT(changedOnDoll([&] { Tap("sminka05"); }), 40) << "make-up";
 }
 
 TEST_F(WardrobeArtTest, EachFramingShowsItsPartClearOfTheBarsAndPanels) {
