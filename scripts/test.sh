@@ -10,5 +10,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Every target optimised (other warnings show there), installed, and run with its tree moved.
 scripts/install-test.sh
-cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+# And with the other compiler.
+scripts/clang-build.sh

@@ -75,7 +75,8 @@ TEST_F(PoseByMouseTest, ARightButtonDragPansTheDoll) {
     const Vector3 dollAt = holder().position();
     const float z = view().position().z;
     // 30 window pixels right are 60 of the screen, as far in the world at the doll's depth.
-    auto world = [&](int wx) {
+    // A copy of y: clang captures no structured binding.
+    auto world = [&, y = y](int wx) {
         return c().stages.girlCamera->ScreenToWorldPoint(
             {static_cast<float>(wx * 2), static_cast<float>(1919 - y * 2), dollAt.z});
     };
