@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool
+  desktop-file-utils appstream libxml2-utils groff-base
 )
 
 missing=()

@@ -41,6 +41,10 @@ int RunApp(int argc, char** argv) {
         std::cout << AppOptions::Usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << AppOptions::Version() << '\n';
+        return 0;
+    }
     if (options.headless)
         return RunHeadless(options, std::cout, std::cerr);
     return StartWindowed(options);

@@ -30,13 +30,17 @@ struct AppOptions {
     int scene = 0;
     // Device cameras the stand-in offers.
     int cameras = 2;
-    // Print the usage and stop.
+    // Print the usage, or the version, and stop.
     bool help = false;
+    bool version = false;
 
-    // Throws UsageError for an unknown option, a missing or malformed value.
+    // Throws UsageError for an unknown option, a missing or malformed value, and an option of
+    // headless runs without --headless.
     static AppOptions Parse(const std::vector<std::string>& args);
-    // The options, one a line.
+    // The options, one a line, with where each applies.
     static const char* Usage();
+    // "dressup" and the version.
+    static std::string Version();
 };
 
 }  // namespace dressup

@@ -37,8 +37,15 @@ TEST(AppOptions, DefaultsAndValues) {
 
 TEST(AppOptions, MalformedValuesAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--screen", "0x100"}, {"--screen", "100x"}, {"--screen", "axb"}, {"--scene", "-1"},
-        {"--cameras", "two"},  {"--data"},           {"--assets"},
+        {"--screen", "0x100"},
+        {"--screen", "100x"},
+        {"--screen", "axb"},
+        {"--scene", "-1"},
+        {"--cameras", "two"},
+        {"--data"},
+        {"--assets"},
+        // A window is played by hand, so a script there would be ignored.
+        {"--script", "a.script"},
     };
     for (const auto& args : cases)
         EXPECT_THROW(AppOptions::Parse(args), dressup::UsageError);
