@@ -24,7 +24,9 @@ int StartWindowed(const AppOptions& options) {
         std::cerr << "cannot start: " << e.what() << std::endl;
         return 1;
     }
-    return RunWindowed(*engine);
+    if (!options.screenGiven)
+        return RunWindowed(*engine);
+    return RunWindowed(*engine, options.screenWidth, options.screenHeight);
 }
 
 }  // namespace

@@ -26,14 +26,15 @@ const char* AppOptions::Usage() {
            "  --data DIR        persistent-data folder, the save (default: "
            "$XDG_DATA_HOME/dressup)\n"
            "  --assets DIR      resources folder (default: the installed or built one)\n"
-           "  --screen WxH      screen size in pixels (default 1080x1920)\n"
+           "  --screen WxH      headless: the screen in pixels (default 1080x1920);\n"
+           "                    window: its first size (default 540x960)\n"
            "  --settings FILE   JSON settings; headless, also canned web replies\n"
            "  --scene N         build index of the first scene (default 0)\n"
            "  --cameras N       device cameras offered (default 2)\n"
            "  --version         the version\n"
            "  --help            this text\n"
-           "In the window: Escape is the Back key, the left button a finger; on the pose stage\n"
-           "the wheel pinches to zoom.\n";
+           "In the window: F11 toggles fullscreen, Escape is the Back key, the left button a\n"
+           "finger; the wheel scrolls a list, and on the pose stage it pinches to zoom.\n";
 }
 
 std::string AppOptions::Version() {
@@ -74,6 +75,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
                 throw UsageError("--screen wants WxH, not \"" + v + "\"");
             o.screenWidth = Count(a, v.substr(0, x), 1);
             o.screenHeight = Count(a, v.substr(x + 1), 1);
+            o.screenGiven = true;
         } else {
             throw UsageError("unknown option \"" + a + "\"");
         }

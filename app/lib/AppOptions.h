@@ -21,9 +21,11 @@ struct AppOptions {
     std::string dataDir;
     // Resources folder; empty finds the installed one, else the source tree's.
     std::string assetsDir;
-    // Screen size in pixels.
+    // Headless, the screen's size in pixels; with a window, the window's first size.
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Whether --screen gave the size; else the window opens at its own default.
+    bool screenGiven = false;
     // JSON settings file; empty for none.
     std::string settingsFile;
     // Build index of the first scene.

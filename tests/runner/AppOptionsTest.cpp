@@ -20,6 +20,7 @@ TEST(AppOptions, DefaultsAndValues) {
     EXPECT_EQ(d.cameras, 2);
     EXPECT_EQ(d.dataDir, "");
     EXPECT_EQ(d.assetsDir, "");
+    EXPECT_FALSE(d.screenGiven) << "the window opens at its own size";
 
     AppOptions o = AppOptions::Parse({"--headless", "--script", "a.script", "--data", "/tmp/d",
                                       "--screen", "720x1280", "--settings", "s.json", "--scene",
@@ -29,6 +30,7 @@ TEST(AppOptions, DefaultsAndValues) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_TRUE(o.screenGiven);
     EXPECT_EQ(o.settingsFile, "s.json");
     EXPECT_EQ(o.scene, 1);
     EXPECT_EQ(o.cameras, 0);

@@ -143,7 +143,7 @@ TEST_F(AppTest, HelpAndVersionPrintAndExitWithZero) {
     };
     const Case cases[] = {
         {"--version", {"dressup " DRESSUP_VERSION "\n"}},
-        {"--help", {"--screen WxH", "headless only", "--version"}},
+        {"--help", {"--screen WxH", "window: its first size", "headless only", "F11"}},
         // Asking for help is never a mistake, whatever else the line holds.
         {"--script x --help", {"usage: dressup"}},
     };

@@ -93,6 +93,35 @@ TEST_F(PoseByMouseTest, ARightButtonDragPansTheDoll) {
 
 // While dressing the game takes one finger: the wheel and the right button do nothing to the
 // doll-view camera.
+// While dressing, the wheel over an item list pushes it as a flick would: towards the player
+// as a finger drawn up does, showing what is below, and away back up. Over the doll it moves no
+// list.
+TEST_F(PoseByMouseTest, TheWheelScrollsTheListUnderThePointer) {
+    // The no-internet notice, up once the day's check has failed, closed first.
+    Frames(90);
+    if (engine::Find("NoInternetConnection"))
+        Tap("NoInternetConnection");
+    Tap("Button_Top");
+    Frames(15);
+    // The list's column, halfway down the window.
+    Transform& shown = Active("majica12_fin_sk").transform();
+    const int x = static_cast<int>(PointOn("majica12_fin_sk").x) / 2, y = 480;
+    const Ref<GameObject> worn = c().outfit.curTop;
+    const float start = shown.position().y;
+    Window({Mouse(SDL_MOUSEMOTION, x, y), Wheel(-1)}, 60);
+    const float down = shown.position().y;
+    EXPECT_GT(down, start + 1) << "the list moved up, as under a finger drawn up";
+    EXPECT_EQ(engine.input.touchCount(), 0);
+    EXPECT_TRUE(c().outfit.curTop == worn) << "a scroll is no tap";
+    Window({Wheel(1)}, 60);
+    EXPECT_LT(shown.position().y, down - 1);
+
+    const float before = shown.position().y;
+    const auto [dollX, dollY] = OverDoll();
+    Window({Mouse(SDL_MOUSEMOTION, dollX, dollY), Wheel(-1)}, 30);
+    EXPECT_NEAR(shown.position().y, before, 0.01f);
+}
+
 TEST_F(PoseByMouseTest, DressingTakesNoPinchOrPan) {
     Frames(30);
     const auto [x, y] = OverDoll();
