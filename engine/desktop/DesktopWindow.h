@@ -66,7 +66,7 @@ class DesktopWindow {
     // The sounds' output, or null when the window plays none.
     const WindowSound* sound() const { return sound_.get(); }
 
-    // The screen's shape.
+    // The shape of the screen the window shows: portrait 9:16.
     static constexpr int kShapeWidth = 9, kShapeHeight = 16;
 
   private:

@@ -15,7 +15,8 @@ using wardrobe_test::WardrobeRun;
 namespace {
 
 // The wardrobe's 1080 x 1920 screen in a 540 x 960 window, played with a mouse as the window
-// feeds it: the pose stage zooms with the wheel and pans with a right-button drag.
+// feeds it: the pose stage zooms with the wheel and pans with a right-button drag, and while
+// dressing the wheel scrolls a list.
 class PoseByMouseTest : public WardrobeRun {
   protected:
     void SetUp() override {
@@ -91,8 +92,6 @@ TEST_F(PoseByMouseTest, ARightButtonDragPansTheDoll) {
     EXPECT_FALSE(c().stages.camGirl->translateCam);
 }
 
-// While dressing the game takes one finger: the wheel and the right button do nothing to the
-// doll-view camera.
 // While dressing, the wheel over an item list pushes it as a flick would: towards the player
 // as a finger drawn up does, showing what is below, and away back up. Over the doll it moves no
 // list.
@@ -122,6 +121,8 @@ TEST_F(PoseByMouseTest, TheWheelScrollsTheListUnderThePointer) {
     EXPECT_NEAR(shown.position().y, before, 0.01f);
 }
 
+// While dressing the game takes one finger: the wheel and the right button do nothing to the
+// doll-view camera.
 TEST_F(PoseByMouseTest, DressingTakesNoPinchOrPan) {
     Frames(30);
     const auto [x, y] = OverDoll();
