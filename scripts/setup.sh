@@ -3,11 +3,12 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential clang cmake pkg-config
   libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libstb-dev libpng-dev libsdl2-dev libx11-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xdotool
+  xvfb xdotool evilwm
+  desktop-file-utils appstream libxml2-utils groff-base
 )
 
 missing=()

@@ -25,7 +25,9 @@ int StartWindowed(const AppOptions& options) {
         std::cerr << "cannot start: " << e.what() << std::endl;
         return 1;
     }
-    return RunWindowed(*engine);
+    if (!options.screenGiven)
+        return RunWindowed(*engine);
+    return RunWindowed(*engine, options.screenWidth, options.screenHeight);
 }
 
 }  // namespace
@@ -43,6 +45,10 @@ int RunApp(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << AppOptions::Usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << AppOptions::Version() << '\n';
         return 0;
     }
     if (options.headless)

@@ -19,16 +19,26 @@ int Count(const std::string& option, const std::string& text, int least) {
 }  // namespace
 
 const char* AppOptions::Usage() {
-    return "usage: dressup [--headless --script FILE] [options]\n"
+    return "usage: dressup [options]                          the game in a window\n"
+           "       dressup --headless --script FILE [options] a script played without one\n"
            "  --headless        run without a window, playing the script\n"
-           "  --script FILE     the script to play (with --headless)\n"
-           "  --data DIR        persistent-data folder (default: the XDG one)\n"
+           "  --script FILE     the script to play (headless only)\n"
+           "  --data DIR        persistent-data folder, the save (default: "
+           "$XDG_DATA_HOME/dressup)\n"
            "  --assets DIR      resources folder (default: the installed or built one)\n"
-           "  --screen WxH      screen size in pixels (default 1080x1920)\n"
-           "  --settings FILE   JSON settings, and canned web replies for headless runs\n"
+           "  --screen WxH      headless: the screen in pixels (default 1080x1920);\n"
+           "                    window: its first size (default 540x960)\n"
+           "  --settings FILE   JSON settings; headless, also canned web replies\n"
            "  --scene N         build index of the first scene (default 0)\n"
            "  --cameras N       device cameras offered (default 2)\n"
-           "  --help            this text\n";
+           "  --version         the version\n"
+           "  --help            this text\n"
+           "In the window: F11 toggles fullscreen, Escape is the Back key, the left button a\n"
+           "finger; the wheel scrolls a list, and on the pose stage it pinches to zoom.\n";
+}
+
+std::string AppOptions::Version() {
+    return std::string("dressup ") + DRESSUP_VERSION;
 }
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
@@ -44,6 +54,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--script") {
             o.script = value();
         } else if (a == "--data") {
@@ -63,12 +75,18 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
                 throw UsageError("--screen wants WxH, not \"" + v + "\"");
             o.screenWidth = Count(a, v.substr(0, x), 1);
             o.screenHeight = Count(a, v.substr(x + 1), 1);
+            o.screenGiven = true;
         } else {
             throw UsageError("unknown option \"" + a + "\"");
         }
     }
-    if (o.headless && o.script.empty() && !o.help)
+    if (o.help || o.version)
+        return o;
+    if (o.headless && o.script.empty())
         throw UsageError("--headless wants --script");
+    // A window is played by hand: a script it would ignore is a mistake worth saying.
+    if (!o.headless && !o.script.empty())
+        throw UsageError("--script plays only with --headless");
     return o;
 }
 

@@ -6,8 +6,10 @@
 
 namespace dressup {
 
-int RunWindowed(engine::Engine& engine) {
+int RunWindowed(engine::Engine& engine, int width, int height) {
     engine::WindowOptions options;
+    options.width = width;
+    options.height = height;
     options.title = "Dress Up";
     options.icon = engine.resources.Load<engine::Texture>("AppIcon");
     options.soundFolder = engine.resources.root() + "/Sounds";

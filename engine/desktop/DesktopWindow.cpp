@@ -72,13 +72,12 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
         throw std::runtime_error("no display to open a window on");
     }
     const bool given = options_.width > 0 && options_.height > 0;
-    const int frameWidth = given ? options_.width : kDefaultWidth;
-    const int frameHeight = given ? options_.height : kDefaultHeight;
-    int width = frameWidth, height = frameHeight;
+    int width = given ? options_.width : kDefaultWidth;
+    int height = given ? options_.height : kDefaultHeight;
     FitToDesktop(width, height);
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
         presenter_ = SDL_CreateRenderer(window_, -1, 0);
         if (!presenter_)
@@ -94,10 +93,7 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
     SDL_SetWindowMinimumSize(window_, 90, 160);
     if (options_.icon)
         SetIcon(window_, *options_.icon);
-    SDL_GetWindowSize(window_, &width, &height);
-    engine_.screenWidth = frameWidth;
-    engine_.screenHeight = frameHeight;
-    events_.SetView(frameWidth, frameHeight, width, height);
+    FitScreen();
     renderer_.Install();
     SDL_StopTextInput();
     shell_ = std::dynamic_pointer_cast<RecordingShell>(engine_.services.shell);
@@ -122,8 +118,17 @@ DesktopWindow::~DesktopWindow() {
 bool DesktopWindow::Frame() {
     SDL_Event e;
     bool open = true;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+            if (!e.key.repeat)
+                ToggleFullscreen();
+            continue;
+        }
         open = events_.Handle(e) && open;
+        // Later events of the batch land on the screen at its new size.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            FitScreen();
+    }
     if (!open)
         return false;
     // Text events only while a keyboard session takes them.
@@ -158,6 +163,25 @@ void DesktopWindow::Run() {
     }
 }
 
+void DesktopWindow::FitScreen() {
+    int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (SDL_GetRendererOutputSize(presenter_, &width, &height) != 0 || width <= 0 || height <= 0) {
+        width = windowWidth;
+        height = windowHeight;
+    }
+    shown_ = Letterbox::Fit(kShapeWidth, kShapeHeight, width, height);
+    engine_.screenWidth = shown_.width;
+    engine_.screenHeight = shown_.height;
+    events_.SetView(shown_.width, shown_.height, windowWidth, windowHeight);
+}
+
+void DesktopWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        engine_.log.Write(std::string("cannot toggle fullscreen: ") + SDL_GetError());
+}
+
 void DesktopWindow::Present() {
     const Texture& frame = renderer_.framebuffer();
     if (frame.width <= 0 || frame.height <= 0)
@@ -182,8 +206,7 @@ void DesktopWindow::Present() {
     // Cleared each frame, so the bars beside the picture stay black after a resize.
     SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
     SDL_RenderClear(presenter_);
-    const Letterbox& box = events_.view();
-    const SDL_Rect shown{box.x, box.y, box.width, box.height};
+    const SDL_Rect shown{shown_.x, shown_.y, shown_.width, shown_.height};
     SDL_RenderCopy(presenter_, texture_, nullptr, &shown);
     SDL_RenderPresent(presenter_);
 }

@@ -21,8 +21,8 @@ class Texture;
 struct WindowOptions {
     // Title bar text.
     std::string title;
-    // The engine's screen in pixels, fixed while the window runs; 0 takes 540 x 960. The window
-    // opens as big, shrunk at the same shape when the desktop is smaller.
+    // The window's first size; 0 takes 540 x 960, and a size bigger than the desktop is shrunk
+    // at its shape.
     int width = 0, height = 0;
     // Frames after which the loop ends by itself; 0 runs until the window closes.
     long long maxFrames = 0;
@@ -32,10 +32,12 @@ struct WindowOptions {
     std::string soundFolder;
 };
 
-// A resizable window showing the engine's screen, a fixed frame scaled to fit with bars on the
-// sides it leaves free: each frame feeds the window's events to the engine's input, steps the
-// engine by 1/30 s, draws the frame with the software renderer and shows it. Sounds the game
-// plays through its recording shell are heard meanwhile.
+// A resizable window showing the engine's screen: the biggest portrait 9:16 area the window
+// holds, with bars on the sides it leaves free, and the engine's screen as many pixels as that
+// area has, so the picture is drawn sharp at any size. Each frame feeds the window's events to
+// the engine's input, steps the engine by 1/30 s, draws the frame with the software renderer
+// and shows it. F11 toggles fullscreen. Sounds the game plays through its recording shell are
+// heard meanwhile.
 class DesktopWindow {
   public:
     // Seconds of game time a frame, and of wall time between shown frames.
@@ -64,8 +66,14 @@ class DesktopWindow {
     // The sounds' output, or null when the window plays none.
     const WindowSound* sound() const { return sound_.get(); }
 
+    // The shape of the screen the window shows: portrait 9:16.
+    static constexpr int kShapeWidth = 9, kShapeHeight = 16;
+
   private:
     void Present();
+    // The engine's screen and the view of it at the window's size now.
+    void FitScreen();
+    void ToggleFullscreen();
 
     Engine& engine_;
     WindowOptions options_;
@@ -76,6 +84,8 @@ class DesktopWindow {
     SDL_Renderer* presenter_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
+    // Where the screen shows, in the presenter's pixels (more than the window's on HiDPI).
+    Letterbox shown_;
     std::unique_ptr<WindowSound> sound_;
     // The shell whose sounds the window plays.
     std::shared_ptr<RecordingShell> shell_;

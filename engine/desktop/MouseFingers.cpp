@@ -68,15 +68,18 @@ bool MouseFingers::Button(int button, bool down, const Vector2& p, bool touchesD
     return false;
 }
 
-void MouseFingers::Wheel(int notches, const Vector2& p, bool touchesDown) {
-    if (notches == 0 || touchesDown || !input_.multiTouchEnabled)
-        return;
+bool MouseFingers::Wheel(int notches, const Vector2& p, bool touchesDown) {
+    if (!input_.multiTouchEnabled)
+        return false;
+    if (notches == 0 || touchesDown)
+        return true;
     if (hold_ == Hold::None)
         StartPinch(p, notches);
     if (hold_ != Hold::Pinch)
-        return;
+        return true;
     notches_ = std::clamp(notches_ + notches, -kMostNotches, kMostNotches);
     restingFrames_ = 0;
+    return true;
 }
 
 void MouseFingers::Grab(Hold hold) {

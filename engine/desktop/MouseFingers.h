@@ -26,8 +26,9 @@ class MouseFingers {
     // Button 0 left, 1 right went down or up at p; false when it stays a plain button.
     // touchesDown: real fingers are on the screen, which the mouse then leaves alone.
     bool Button(int button, bool down, const Vector2& p, bool touchesDown);
-    // The wheel turned by notches, positive away from the player, with the pointer at p.
-    void Wheel(int notches, const Vector2& p, bool touchesDown);
+    // The wheel turned by notches, positive away from the player, with the pointer at p; false
+    // where the game takes one finger only, so the wheel stays a wheel.
+    bool Wheel(int notches, const Vector2& p, bool touchesDown);
     // Lifts whatever fingers the mouse holds.
     void Lift();
     // Once a frame, before the engine steps: the pinch lands, moves or lifts its fingers.

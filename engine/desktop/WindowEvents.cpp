@@ -36,6 +36,13 @@ void WindowEvents::SetView(int frameWidth, int frameHeight, int windowWidth, int
     mouse_.SetScreenWidth(view_.frameWidth);
 }
 
+void WindowEvents::BeginFrame() {
+    engine_.input.FeedAxis(PlatformInput::kScrollWheel,
+                           static_cast<float>(wheel_) * PlatformInput::kWheelNotch);
+    wheel_ = 0;
+    mouse_.Frame();
+}
+
 bool WindowEvents::wantsText() const {
     auto keyboard = engine_.services.keyboard;
     auto session = keyboard ? keyboard->current() : nullptr;
@@ -68,7 +75,8 @@ bool WindowEvents::Handle(const SDL_Event& e) {
                 break;
             const int notches =
                 e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-            mouse_.Wheel(notches, pointer_, !fingers_.empty());
+            if (!mouse_.Wheel(notches, pointer_, !fingers_.empty()))
+                wheel_ += notches;
             break;
         }
         case SDL_FINGERDOWN:

@@ -20,7 +20,8 @@ class Engine;
 // frame the window shows letterboxed, rows from the bottom), mouse buttons as 0 left, 1 right,
 // 2 middle, the mouse as fingers (MouseFingers), touches as fingers numbered from 0 (the first
 // drives the pointer), Escape as the Back key (27), typed text, Backspace and Enter into the
-// open keyboard session, resizing, and minimising as an application pause.
+// open keyboard session, resizing, and minimising as an application pause. Where the game takes
+// one finger only, the wheel turns the input's scroll-wheel axis instead.
 class WindowEvents {
   public:
     // The Back key's code.
@@ -33,7 +34,7 @@ class WindowEvents {
     // Applies one event; false when it asks the window to close.
     bool Handle(const SDL_Event& event);
     // Once a frame, after the events and before the engine steps.
-    void BeginFrame() { mouse_.Frame(); }
+    void BeginFrame();
     // Whether a keyboard session is open and taking text.
     bool wantsText() const;
 
@@ -52,6 +53,8 @@ class WindowEvents {
     // The pointer where the mouse last was.
     Vector2 pointer_;
     MouseFingers mouse_;
+    // Wheel notches since the last frame that were no pinch.
+    int wheel_ = 0;
 };
 
 }  // namespace engine

@@ -33,6 +33,10 @@ class PlatformInput {
     bool GetKeyDown(int code) const { return keysDown_.count(code) > 0; }
     bool GetKeyUp(int code) const { return keysUp_.count(code) > 0; }
     float GetAxis(const std::string& axis) const;
+    // The axis the mouse wheel turns: kWheelNotch a notch away from the player, summed over
+    // the frame's notches; 0 in a frame without any.
+    static constexpr const char* kScrollWheel = "Mouse ScrollWheel";
+    static constexpr float kWheelNotch = 0.1f;
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const std::vector<Touch>& touches() const { return touches_; }
     // Throws MissingReference for an index without a touch.

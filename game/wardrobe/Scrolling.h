@@ -110,6 +110,8 @@ class Scrolling : public engine::BehaviourBase<Scrolling>, public engine::Inspec
     void ReleaseHandling(const Vector3& mouse);
     void Press(const Vector3& mouse);
     void DragStep(const Vector3& mouse);
+    // The mouse wheel over a list pushes it as a flick would.
+    void WheelStep(const Vector3& mouse);
     void ReleaseDispatch(const std::string& name, const Vector3& mouse);
     // The click and the in-app request of a button released where it was pressed.
     void ClickThenRequest(bool same, const std::string& product);

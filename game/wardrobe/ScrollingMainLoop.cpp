@@ -19,6 +19,9 @@ using engine::Find;
 
 namespace {
 
+// The force a wheel notch gives a list: it glides about one entry.
+constexpr float kWheelPush = 0.3f;
+
 bool Within(const Vector3& a, const Vector3& b, float pixels) {
     return std::fabs(a.x - b.x) < pixels && std::fabs(a.y - b.y) < pixels;
 }
@@ -99,6 +102,8 @@ void Scrolling::LateUpdate() {
     } else if (!up) {
         if (Input::GetMouseButton(0) && gesture.clicked)
             DragStep(mouse);
+        else if (!Input::GetMouseButton(0))
+            WheelStep(mouse);
     } else {
         ReleaseDispatch(gesture.clickedItem, mouse);
         stages.camGirl->rotateDoll = false;
@@ -168,6 +173,20 @@ void Scrolling::DragStep(const Vector3& mouse) {
     // A finger turning the doll may cross a list; it must not leave that list coasting.
     if (gesture.force != 0 && !stages.camGirl->rotateDoll)
         gesture.moved = true;
+}
+
+void Scrolling::WheelStep(const Vector3& mouse) {
+    const float turned = Input::GetAxis(engine::PlatformInput::kScrollWheel);
+    if (turned == 0)
+        return;
+    const int index = ScrollIndexFor(RaycastFunction(mouse));
+    if (index == -1)
+        return;
+    // A notch away from the player shows what is above, as a finger drawn down would; notches
+    // in a row push harder, as quicker flicks do.
+    gesture.sideMenuButtonIndex = index;
+    gesture.force -= turned / engine::PlatformInput::kWheelNotch * kWheelPush;
+    gesture.moved = true;
 }
 
 void Scrolling::ReleaseDispatch(const std::string& n, const Vector3& mouse) {

@@ -20,6 +20,7 @@ TEST(AppOptions, DefaultsAndValues) {
     EXPECT_EQ(d.cameras, 2);
     EXPECT_EQ(d.dataDir, "");
     EXPECT_EQ(d.assetsDir, "");
+    EXPECT_FALSE(d.screenGiven) << "the window opens at its own size";
 
     AppOptions o = AppOptions::Parse({"--headless", "--script", "a.script", "--data", "/tmp/d",
                                       "--screen", "720x1280", "--settings", "s.json", "--scene",
@@ -29,6 +30,7 @@ TEST(AppOptions, DefaultsAndValues) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_TRUE(o.screenGiven);
     EXPECT_EQ(o.settingsFile, "s.json");
     EXPECT_EQ(o.scene, 1);
     EXPECT_EQ(o.cameras, 0);
@@ -37,8 +39,15 @@ TEST(AppOptions, DefaultsAndValues) {
 
 TEST(AppOptions, MalformedValuesAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--screen", "0x100"}, {"--screen", "100x"}, {"--screen", "axb"}, {"--scene", "-1"},
-        {"--cameras", "two"},  {"--data"},           {"--assets"},
+        {"--screen", "0x100"},
+        {"--screen", "100x"},
+        {"--screen", "axb"},
+        {"--scene", "-1"},
+        {"--cameras", "two"},
+        {"--data"},
+        {"--assets"},
+        // A window is played by hand, so a script there would be ignored.
+        {"--script", "a.script"},
     };
     for (const auto& args : cases)
         EXPECT_THROW(AppOptions::Parse(args), dressup::UsageError);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "tests/runner/AppRun.h"
 
@@ -140,6 +141,7 @@ TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
     const Case cases[] = {
         {"--bogus", "unknown option \"--bogus\""},
         {"--headless", "--headless wants --script"},
+        {"--script " + script.string(), "--script plays only with --headless"},
         {"--headless --script " + (dir / "missing.script").string(), "cannot read the script"},
         {"--headless --screen 1080 --script " + script.string(), "--screen wants WxH"},
         {"--headless --scene 7 --script " + script.string(), "no scene with build index 7"},
@@ -148,6 +150,8 @@ TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
          "settings"},
         {"--headless --assets " + (dir / "nowhere").string() + " --script " + script.string(),
          "no resources folder"},
+        {"--headless --assets " + dir.string() + " --script " + script.string(),
+         "holds none of the game's resources"},
         {"--data " + data().string(), "no display to open a window on"},
         // A folder opens like a file but reads as nothing: not an empty script.
         {"--headless --script " + dir.string(), "it is a folder"},
@@ -166,6 +170,26 @@ TEST_F(AppTest, CommandLinesThatCannotStartExitWithOne) {
         EXPECT_EQ(Run(c.args), 1);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_EQ(out, "");
+    }
+}
+
+TEST_F(AppTest, HelpAndVersionPrintAndExitWithZero) {
+    struct Case {
+        const char* args;
+        std::vector<const char*> says;
+    };
+    const Case cases[] = {
+        {"--version", {"dressup " DRESSUP_VERSION "\n"}},
+        {"--help", {"--screen WxH", "window: its first size", "headless only", "F11"}},
+        // Asking for help is never a mistake, whatever else the line holds.
+        {"--script x --help", {"usage: dressup"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(Run(c.args), 0);
+        for (const char* text : c.says)
+            EXPECT_NE(out.find(text), std::string::npos) << out;
+        EXPECT_EQ(err, "");
     }
 }
 

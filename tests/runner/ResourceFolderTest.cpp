@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "app/lib/ResourceFolder.h"
@@ -12,16 +13,22 @@ namespace fs = std::filesystem;
 using dressup::ResourceFolder;
 using engine::test::TempDir;
 
-// An installed tree (prefix/bin/dressup with prefix/share/dressup), a source tree's assets,
-// and an executable copied somewhere with neither beside it.
+// An installed tree (prefix/bin/dressup with prefix/share/dressup-assets), a build whose file
+// names the source tree's assets, an executable copied somewhere with neither beside it, and a
+// folder that holds something else.
 class ResourceFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* dir : {"prefix/bin", "prefix/share/dressup", "src/assets", "loose", "art"})
+        for (const char* dir : {"prefix/share/dressup-assets", "src/assets", "art"}) {
             fs::create_directories(tmp.path() / dir);
+            TempDir::Write(tmp.path() / dir / dressup::kResourcesMark, "icon");
+        }
+        for (const char* dir : {"prefix/bin", "build", "loose", "other"})
+            fs::create_directories(tmp.path() / dir);
+        TempDir::Write(tmp.path() / "build" / dressup::kBuildAssetsFile, tmp / "src/assets\n");
     }
     std::string Find(const std::string& override, const std::string& exe) {
-        return ResourceFolder(override, exe, "../share/dressup", tmp / "src/assets");
+        return ResourceFolder(override, exe, "../share/dressup-assets");
     }
     TempDir tmp;
 };
@@ -33,9 +40,9 @@ TEST_F(ResourceFolderTest, AssetsOptionThenInstalledThenBuiltTree) {
     };
     const Case cases[] = {
         {"--assets wins", tmp / "art", tmp / "prefix/bin/dressup", tmp / "art"},
-        {"installed: beside bin/", "", tmp / "prefix/bin/dressup", tmp / "prefix/share/dressup"},
-        {"elsewhere: the built tree's", "", tmp / "loose/dressup", tmp / "src/assets"},
-        {"no executable known", "", "", tmp / "src/assets"},
+        {"installed: beside bin/", "", tmp / "prefix/bin/dressup",
+         tmp / "prefix/share/dressup-assets"},
+        {"a build: the folder its file names", "", tmp / "build/dressup", tmp / "src/assets"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,14 +56,23 @@ TEST_F(ResourceFolderTest, MissingFoldersAreNamed) {
         std::function<std::string()> find;
         std::vector<std::string> mentions;
     };
-    fs::remove_all(tmp.path() / "src");
     const Case cases[] = {
         {"--assets that is not there",
          [&] { return Find(tmp / "nowhere", tmp / "prefix/bin/dressup"); },
          {tmp / "nowhere"}},
-        {"a moved tree",
+        {"--assets naming a folder without the resources",
+         [&] { return Find(tmp / "other", tmp / "prefix/bin/dressup"); },
+         {tmp / "other", dressup::kResourcesMark}},
+        {"a copy with nothing beside it",
          [&] { return Find("", tmp / "loose/dressup"); },
-         {tmp / "share/dressup", tmp / "src/assets", "--assets"}},
+         {tmp / "share/dressup-assets", "--assets"}},
+        {"a build whose sources moved",
+         [&] {
+             fs::rename(tmp.path() / "src", tmp.path() / "src.moved");
+             return Find("", tmp / "build/dressup");
+         },
+         {tmp / "src/assets", "--assets"}},
+        {"no executable known", [&] { return Find("", ""); }, {"--assets"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

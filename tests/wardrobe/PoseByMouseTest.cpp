@@ -15,7 +15,8 @@ using wardrobe_test::WardrobeRun;
 namespace {
 
 // The wardrobe's 1080 x 1920 screen in a 540 x 960 window, played with a mouse as the window
-// feeds it: the pose stage zooms with the wheel and pans with a right-button drag.
+// feeds it: the pose stage zooms with the wheel and pans with a right-button drag, and while
+// dressing the wheel scrolls a list.
 class PoseByMouseTest : public WardrobeRun {
   protected:
     void SetUp() override {
@@ -75,7 +76,8 @@ TEST_F(PoseByMouseTest, ARightButtonDragPansTheDoll) {
     const Vector3 dollAt = holder().position();
     const float z = view().position().z;
     // 30 window pixels right are 60 of the screen, as far in the world at the doll's depth.
-    auto world = [&](int wx) {
+    // A copy of y: clang captures no structured binding.
+    auto world = [&, y = y](int wx) {
         return c().stages.girlCamera->ScreenToWorldPoint(
             {static_cast<float>(wx * 2), static_cast<float>(1919 - y * 2), dollAt.z});
     };
@@ -88,6 +90,35 @@ TEST_F(PoseByMouseTest, ARightButtonDragPansTheDoll) {
     EXPECT_GT(expected, 0);
     EXPECT_FLOAT_EQ(view().position().z, z) << "a pan does not zoom";
     EXPECT_FALSE(c().stages.camGirl->translateCam);
+}
+
+// While dressing, the wheel over an item list pushes it as a flick would: towards the player
+// as a finger drawn up does, showing what is below, and away back up. Over the doll it moves no
+// list.
+TEST_F(PoseByMouseTest, TheWheelScrollsTheListUnderThePointer) {
+    // The no-internet notice, up once the day's check has failed, closed first.
+    Frames(90);
+    if (engine::Find("NoInternetConnection"))
+        Tap("NoInternetConnection");
+    Tap("Button_Top");
+    Frames(15);
+    // The list's column, halfway down the window.
+    Transform& shown = Active("majica12_fin_sk").transform();
+    const int x = static_cast<int>(PointOn("majica12_fin_sk").x) / 2, y = 480;
+    const Ref<GameObject> worn = c().outfit.curTop;
+    const float start = shown.position().y;
+    Window({Mouse(SDL_MOUSEMOTION, x, y), Wheel(-1)}, 60);
+    const float down = shown.position().y;
+    EXPECT_GT(down, start + 1) << "the list moved up, as under a finger drawn up";
+    EXPECT_EQ(engine.input.touchCount(), 0);
+    EXPECT_TRUE(c().outfit.curTop == worn) << "a scroll is no tap";
+    Window({Wheel(1)}, 60);
+    EXPECT_LT(shown.position().y, down - 1);
+
+    const float before = shown.position().y;
+    const auto [dollX, dollY] = OverDoll();
+    Window({Mouse(SDL_MOUSEMOTION, dollX, dollY), Wheel(-1)}, 30);
+    EXPECT_NEAR(shown.position().y, before, 0.01f);
 }
 
 // While dressing the game takes one finger: the wheel and the right button do nothing to the

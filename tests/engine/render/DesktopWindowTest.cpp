@@ -78,7 +78,7 @@ class DesktopWindowTest : public engine_test::XServerTest {
     }
     // Calls step once a frame with the frames since the first.
     void EachFrame(std::function<void(long long)> step) {
-        counter->onFrame = [this, step, first = -1LL](long long frame) mutable {
+        counter->onFrame = [step, first = -1LL](long long frame) mutable {
             if (first < 0)
                 first = frame;
             step(frame - first);
@@ -124,8 +124,8 @@ TEST_F(DesktopWindowTest, ClickOnAQuadReachesTheGameThroughTheWindow) {
               Bytes({1, 0, 0, 1}));
 }
 
-// Made 540 x 640, the window shows the screen twice as big between 90-pixel black bars, and a
-// click on the quad there is a press on the quad.
+// Made 540 x 640, the window shows the screen twice as big between 90-pixel black bars, drawn
+// at that size's own pixels, and a click on the quad there is a press on the quad.
 TEST_F(DesktopWindowTest, AResizedWindowShowsTheScreenLetterboxed) {
     DesktopWindow& w = Open();
     const int x = 90 + 2 * static_cast<int>(target.x) + 1;
@@ -149,14 +149,47 @@ TEST_F(DesktopWindowTest, AResizedWindowShowsTheScreenLetterboxed) {
     w.Run();
 
     ASSERT_GE(resizedAt, 0) << "the window was never resized";
-    EXPECT_EQ(stage.eng.screenWidth, 180) << "the screen keeps its size";
+    EXPECT_EQ(stage.eng.screenWidth, 360) << "the screen is as big as the window shows it";
+    EXPECT_EQ(stage.eng.screenHeight, 640);
+    EXPECT_EQ(w.renderer().framebuffer().width, 360) << "drawn at its size, never scaled";
     EXPECT_EQ(w.view().x, 90);
     EXPECT_EQ(w.view().width, 360);
     EXPECT_EQ(shown, (std::vector<Rgba>{
                          {0, 0, 0, 255}, {0, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}}));
     EXPECT_EQ(counter->presses, 1);
-    EXPECT_NEAR(counter->pressedAt.x, target.x, 1);
-    EXPECT_NEAR(counter->pressedAt.y, target.y, 1);
+    EXPECT_NEAR(counter->pressedAt.x, 2 * target.x, 2);
+    EXPECT_NEAR(counter->pressedAt.y, 2 * target.y, 2);
+}
+
+// F11 makes the window fill the X server's 640 x 800 screen, the game's screen the biggest
+// 9:16 area there, drawn at its own size; F11 again brings the window back.
+TEST_F(DesktopWindowTest, F11TogglesFullscreen) {
+    if (!StartWindowManager())
+        GTEST_SKIP() << "needs evilwm";
+    DesktopWindow& w = Open();
+    Letterbox full;
+    int fullWidth = 0;
+    bool back = false;
+    EachFrame([&](long long n) {
+        if (n == 3 || (fullWidth > 0 && n % 30 == 0))
+            Xdotool(options.title, {"windowfocus", "--sync", "%1", "key", "F11"});
+        if (fullWidth == 0 && w.view().windowWidth == 640) {
+            full = w.view();
+            fullWidth = stage.eng.screenWidth;
+        }
+        if (fullWidth > 0 && w.view().windowWidth == 180) {
+            back = true;
+            stage.eng.services.shell->Quit();
+        }
+    });
+    w.Run();
+
+    ASSERT_GT(fullWidth, 0) << "the window never filled the screen";
+    EXPECT_EQ(
+        (std::vector<int>{full.windowWidth, full.windowHeight, full.x, full.width, full.height}),
+        (std::vector<int>{640, 800, 95, 450, 800}));
+    EXPECT_EQ(fullWidth, 450);
+    EXPECT_TRUE(back) << "F11 again did not bring the window back";
 }
 
 // A wheel notch lands finger 0, then finger 1, and opens them; a right-button drag lands both

@@ -262,6 +262,7 @@ TEST_F(WindowEventsTest, AWheelNotchIsAPinchAboutThePointer) {
         Feed({Mouse(SDL_MOUSEMOTION, 270, 400), c.wheel});
         ASSERT_EQ(input().touchCount(), 1);
         EXPECT_TRUE(input().GetMouseButtonDown(0));
+        EXPECT_EQ(input().GetAxis(PlatformInput::kScrollWheel), 0) << "a pinch is no scroll";
         Feed({});
         ASSERT_EQ(input().touchCount(), 2);
         EXPECT_EQ(input().GetTouch(1).phase, TouchPhase::Began);
@@ -286,10 +287,13 @@ TEST_F(WindowEventsTest, AWheelNotchIsAPinchAboutThePointer) {
         Feed({});
         EXPECT_EQ(input().touchCount(), 0);
     }
-    // Where the game takes one finger, the wheel does nothing.
+    // Where the game takes one finger, the wheel lays no finger: it turns the scroll wheel for
+    // the next frame, a frame's notches summed.
     stage.eng.input.multiTouchEnabled = false;
-    Feed({Wheel(1)});
+    Feed({Wheel(1), Wheel(-1, true)});
+    EXPECT_FLOAT_EQ(input().GetAxis(PlatformInput::kScrollWheel), 2 * PlatformInput::kWheelNotch);
     Feed({});
+    EXPECT_EQ(input().GetAxis(PlatformInput::kScrollWheel), 0);
     EXPECT_EQ(input().touchCount(), 0);
 }
 

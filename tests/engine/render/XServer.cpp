@@ -142,6 +142,36 @@ void XServerTest::SetHints(const char* audioDriver) {
 
 void XServerTest::TearDown() {
     runs_.clear();
+    windowManager_.reset();
+}
+
+bool XServerTest::StartWindowManager() {
+    std::optional<std::string> wm = FindProgram("evilwm");
+    if (!wm)
+        return false;
+    windowManager_.emplace(std::vector<std::string>{*wm, "-fn", "fixed"});
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    // Up once it lists what it supports on the root window.
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+    bool up = false;
+    for (int i = 0; i < 500 && !up && windowManager_->started(); ++i) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        up =
+            XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 1, False,
+                               AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+            items > 0;
+        if (data)
+            XFree(data);
+        if (!up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XCloseDisplay(display);
+    return up;
 }
 
 std::string XServerTest::Title() const {

@@ -81,9 +81,13 @@ class XServerTest : public ::testing::Test {
     void Xdotool(const std::string& title, const std::vector<std::string>& commands);
     // The window's pixel as the X server shows it; the window must lie on the screen (640 x 800).
     Rgba Shown(SDL_Window* window, int x, int y) const;
+    // Starts a window manager (evilwm) on the server, for what only one does: fullscreen. False
+    // when there is none to start or it did not come up.
+    bool StartWindowManager();
 
     std::optional<std::string> xdotool_;
     std::optional<VirtualDisplay> display_;
+    std::optional<Child> windowManager_;
     // xdotool runs started, ended by the test's end.
     std::vector<std::unique_ptr<Child>> runs_;
 };
