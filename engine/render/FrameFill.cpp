@@ -1,7 +1,6 @@
 #include "engine/render/FrameFill.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace engine {
 
@@ -13,14 +12,6 @@ constexpr int kBandRows = 16;
 // Triangles (or other steps) a run of set-up takes.
 constexpr std::size_t kRunItems = 256;
 constexpr std::uint32_t kClearItem = 0x80000000u;
-
-// Waits for another thread to finish what it took: yielding, as on a busy machine the one awaited
-// may be waiting for a core.
-template <class Done>
-void Await(Done done) {
-    while (!done())
-        std::this_thread::yield();
-}
 
 PixelBox Viewport(const FrameStep& s, int width, int height) {
     PixelBox box;
@@ -90,12 +81,17 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
     pool.Run(threads, preparations + runJobs + bands, [&](int job, int thread) {
         if (job < preparations) {
             prepare(job);
-            prepared_.fetch_add(1, std::memory_order_release);
+            if (prepared_.fetch_add(1, std::memory_order_release) + 1 == preparations)
+                prepared_.notify_all();
         } else if (job < preparations + runJobs) {
-            Await([&] { return prepared_.load(std::memory_order_acquire) == preparations; });
+            // Threads waiting for another's part sleep: on a busy machine the one awaited may be
+            // waiting for a core, and an idle window's frame should cost only its work.
+            for (int done; (done = prepared_.load(std::memory_order_acquire)) != preparations;)
+                prepared_.wait(done, std::memory_order_acquire);
             const auto r = static_cast<std::size_t>(job - preparations);
             SetUp(frame, runs_[r], bands);
             setUp_[r].store(true, std::memory_order_release);
+            setUp_[r].notify_all();
         } else {
             FillBand(targets, job - preparations - runJobs,
                      threadDrawn_[static_cast<std::size_t>(thread)]);
@@ -193,7 +189,7 @@ void FrameFill::FillBand(RenderTargets& targets, int band,
     Rasterizer raster(targets, y0, y1, drawn);
     const auto b = static_cast<std::size_t>(band);
     for (std::size_t r = 0; r < runs_.size(); ++r) {
-        Await([&] { return setUp_[r].load(std::memory_order_acquire); });
+        setUp_[r].wait(false, std::memory_order_acquire);
         const Run& run = runs_[r];
         for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
             const std::uint32_t item = run.order[i];
