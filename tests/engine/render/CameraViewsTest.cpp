@@ -85,3 +85,31 @@ TEST(CameraViews, CullingMasksPickLayersAndClonesKeepTheirs) {
     EXPECT_EQ(s.Pixel(20, 20), Bytes(kRed));
     EXPECT_EQ(s.Pixel(2, 2), kBack);
 }
+
+TEST(CameraViews, ALaterCameraHidesOnlyWhereItsOpaqueDrawIsFirst) {
+    // The first camera fills the screen red. The second clears depth only and, through a wide
+    // lens, draws a half-clear blue pane on the right, near but sorted first (it lies farther
+    // from the eye), then an opaque green picture behind it over the whole screen. Where the
+    // picture is drawn first it hides the red; behind the pane it fails the depth test and the
+    // pane shows the red through it.
+    RenderStage s(40, 40);
+    s.OrthoCamera();
+    s.Shape("Red", kRed, {0, 0, 0}, {20, 20, 1});
+    Camera& lens = s.PerspectiveCamera(90, {100, 0, -10});
+    lens.depth = 1;
+    lens.clear = Camera::Clear::Depth;
+    s.Shape("Pane", {0, 0, 1, 0.5f}, {112, 0, 1}, {30, 40, 1});
+    auto green = std::make_shared<Texture>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            green->SetPixel(x, y, kGreen);
+    green->opaque = true;
+    Renderer& picture = s.Shape("Picture", Color::white(), {100, 0, 4}, {60, 60, 1});
+    picture.sharedMaterial()->setMainTexture(green);
+    s.Frame();
+    EXPECT_EQ(s.Pixel(5, 20), Bytes(kGreen));
+    EXPECT_TRUE(engine_test::Close(s.Pixel(30, 20), {127, 0, 128, 255}));
+    Visibility v = s.renderer.Probe();
+    EXPECT_EQ(v.Find("Red")->visible, 0u);
+    EXPECT_GT(v.Find("Red")->drawn, 0u) << "hidden pixels still count as drawn";
+}
