@@ -93,13 +93,14 @@ struct TextureView {
 inline I4 Texels(const TextureView& t, F4 u, F4 v, I4 mask) {
     const F4 su = u * t.w, sv = v * t.h;
     const I4 inside = (su >= 0.0f) & (su < t.w) & (sv >= 0.0f) & (sv < t.h);
-    I4 out;
+    // Words gathered one by one (a lane has no address of its own), then loaded as lanes.
+    std::uint32_t out[4];
     if (t.indexFits && lanes::All(inside | ~mask)) {
         // Texel numbers in the lanes: the usual case, every lane within the texture.
         const I4 at = (lanes::ToInt(sv) & mask) * t.width + (lanes::ToInt(su) & mask);
         for (int i = 0; i < 4; ++i)
             std::memcpy(&out[i], t.pixels + static_cast<size_t>(at[i]) * 4, 4);
-        return out;
+        return lanes::LoadI(out);
     }
     std::int32_t x[4], y[4];
     for (int i = 0; i < 4; ++i) {
@@ -109,7 +110,7 @@ inline I4 Texels(const TextureView& t, F4 u, F4 v, I4 mask) {
     const auto width = static_cast<size_t>(t.width);
     for (int i = 0; i < 4; ++i)
         std::memcpy(&out[i], t.pixels + (static_cast<size_t>(y[i]) * width + x[i]) * 4, 4);
-    return out;
+    return lanes::LoadI(out);
 }
 
 inline bool Usable(const Texture* t) {

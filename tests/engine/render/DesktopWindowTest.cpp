@@ -78,7 +78,7 @@ class DesktopWindowTest : public engine_test::XServerTest {
     }
     // Calls step once a frame with the frames since the first.
     void EachFrame(std::function<void(long long)> step) {
-        counter->onFrame = [this, step, first = -1LL](long long frame) mutable {
+        counter->onFrame = [step, first = -1LL](long long frame) mutable {
             if (first < 0)
                 first = frame;
             step(frame - first);
