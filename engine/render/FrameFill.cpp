@@ -1,6 +1,7 @@
 #include "engine/render/FrameFill.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -20,6 +21,15 @@ PixelBox Viewport(const FrameStep& s, int width, int height) {
     box.x1 = std::clamp(static_cast<int>(s.b & 0xFFFF), box.x0, width);
     box.y1 = std::clamp(static_cast<int>(s.b >> 16), box.y0, height);
     return box;
+}
+
+// Whether box a holds all of box b's pixels in rows y0 to y1 - 1.
+bool Covers(const PixelBox& a, const PixelBox& b, int y0, int y1) {
+    const int top = std::max(b.y0, y0), bottom = std::min(b.y1, y1);
+    if (top >= bottom || b.x0 >= b.x1)
+        return true;
+    return a.x0 <= b.x0 && a.x1 >= b.x1 && std::max(a.y0, y0) <= top &&
+           std::min(a.y1, y1) >= bottom;
 }
 
 }  // namespace
@@ -229,21 +239,40 @@ void FrameFill::FillBand(RenderTargets& targets, int band, std::vector<std::uint
                     raster.Cover(run.triangles[item], hidden);
             }
     }
+    // Clears wait for the next triangle: one that a later clear of the same buffer covers (in
+    // this band) before any triangle is never done.
+    Clear pending[8];
+    int waiting = 0;
+    auto flush = [&] {
+        for (int k = 0; k < waiting; ++k) {
+            if (pending[k].color)
+                raster.ClearColor(pending[k].box, pending[k].rgba);
+            else
+                raster.ClearDepth(pending[k].box);
+        }
+        waiting = 0;
+    };
     for (const Run& run : runs_) {
         for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
             const std::uint32_t item = run.order[i];
             if (!(item & kClearItem)) {
+                flush();
                 const ScreenTriangle& t = run.triangles[item];
                 raster.Fill(t, paints_[t.paint]);
                 continue;
             }
             const Clear& c = run.clears[item & ~kClearItem];
-            if (c.color)
-                raster.ClearColor(c.box, c.rgba);
-            else
-                raster.ClearDepth(c.box);
+            int kept = 0;
+            for (int k = 0; k < waiting; ++k)
+                if (pending[k].color != c.color || !Covers(c.box, pending[k].box, y0, y1))
+                    pending[kept++] = pending[k];
+            waiting = kept;
+            if (waiting == static_cast<int>(std::size(pending)))
+                flush();
+            pending[waiting++] = c;
         }
     }
+    flush();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -112,4 +114,25 @@ TEST(CameraViews, ALaterCameraHidesOnlyWhereItsOpaqueDrawIsFirst) {
     Visibility v = s.renderer.Probe();
     EXPECT_EQ(v.Find("Red")->visible, 0u);
     EXPECT_GT(v.Find("Red")->drawn, 0u) << "hidden pixels still count as drawn";
+}
+
+TEST(CameraViews, AClearOverAnotherKeepsTheFirstOutsideIt) {
+    // Nothing is drawn: the first camera clears the screen grey, a second clears a strip of the
+    // right half green from a quarter up to the top (whole bands of rows), and the first's grey
+    // stays beside and under it.
+    RenderStage s(40, 40);
+    s.OrthoCamera();
+    Camera& corner = s.OrthoCamera(2, {100, 0, -10});
+    corner.depth = 1;
+    corner.rect = {0.5f, 0.25f, 0.25f, 0.75f};
+    corner.backgroundColor = kGreen;
+    s.Frame();
+    for (auto [x, y, shown] : {std::tuple{5, 20, kBack},
+                               {25, 20, Bytes(kGreen)},
+                               {25, 39, Bytes(kGreen)},
+                               {35, 20, kBack},
+                               {25, 5, kBack}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        EXPECT_EQ(s.Pixel(x, y), shown);
+    }
 }
