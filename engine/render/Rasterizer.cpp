@@ -367,7 +367,9 @@ struct Quads {
     bool affine;
     F4 affineW;
     TextureView main, decal;
-    bool plainTexture;
+    bool plainTexture, opaque;
+    // An opaque texture shown as it is, unfaded: each pixel is its texel.
+    bool copiesTexels;
     int fade;
     F4 colorScale[4], tintScale[4], fadeScale;
     I4 colorBytes[4], colorWord, object;
@@ -378,6 +380,8 @@ struct Quads {
           main(p.mainTexture),
           decal(p.decal),
           plainTexture(p.plainTexture),
+          opaque(p.opaque),
+          copiesTexels(p.plainTexture && p.opaque),
           fade(p.opacityScale),
           fadeScale(F4{} + static_cast<float>(p.opacityScale)),
           object(I4{} + static_cast<std::int32_t>(p.object)) {
@@ -425,6 +429,11 @@ struct Quads {
                 const F4 u = At(2, fk) * w, v = At(3, fk) * w;
                 if constexpr (Pixel::kMain) {
                     const I4 s = Texels(main, u, v, pass);
+                    if constexpr (!Pixel::kDecal && !Pixel::kLit) {
+                        // The texel as it is: nothing to multiply, fade or blend.
+                        if (copiesTexels)
+                            return Write(color, depth, objects, s, pz, d, write);
+                    }
                     r = s & 255;
                     g = s >> 8 & 255;
                     b = s >> 16 & 255;
@@ -453,11 +462,14 @@ struct Quads {
             if (fade != 256)
                 a = Times(a, fadeScale);
             // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
-            write &= a != 0;
-            if (!lanes::Any(write))
-                return;
+            // An opaque paint has none, and nothing to blend.
+            if (!opaque) {
+                write &= a != 0;
+                if (!lanes::Any(write))
+                    return;
+            }
             const I4 blend = write & (a != 255);
-            if (lanes::Any(blend)) {
+            if (!opaque && lanes::Any(blend)) {
                 const I4 keep = 255 - a;
                 r = lanes::Select(blend, Div255(Product(r, a, dst & 255, keep)), r);
                 g = lanes::Select(blend, Div255(Product(g, a, dst >> 8 & 255, keep)), g);
@@ -466,7 +478,12 @@ struct Quads {
             }
             out = r | g << 8 | b << 16 | a << 24;
         }
-        lanes::Store(color, lanes::Select(write, out, dst));
+        Write(color, depth, objects, out, pz, d, write);
+    }
+    // The lanes of write take the colour, depth and object.
+    void Write(std::uint8_t* color, float* depth, std::uint32_t* objects, I4 out, F4 pz, F4 d,
+               I4 write) const {
+        lanes::Store(color, lanes::Select(write, out, lanes::LoadI(color)));
         lanes::Store(depth, lanes::Select(write, pz, d));
         lanes::Store(objects, lanes::Select(write, object, lanes::LoadI(objects)));
     }
