@@ -44,8 +44,7 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
     paints_.assign(1, MakePaint(Shading{}, 0, true));
     std::uint32_t objects = 0;
     std::size_t runCount = 0, items = 0;
-    PixelBox viewport{0, 0, width, height}, cleared;
-    std::uint32_t epoch = 0;
+    PixelBox viewport{0, 0, width, height};
     for (std::size_t i = 0; i < frame.steps.size(); ++i) {
         const FrameStep& s = frame.steps[i];
         // A triangle or another step is an item; runs start every kRunItems.
@@ -58,8 +57,6 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
                 run.step = i;
                 run.offset = offset;
                 run.viewport = viewport;
-                run.cleared = cleared;
-                run.epoch = epoch;
                 run.paint = static_cast<std::uint32_t>(paints_.size() - 1);
             }
             const std::size_t take = std::min(count - offset, kRunItems - items % kRunItems);
@@ -68,9 +65,6 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
         }
         if (s.kind == Kind::Viewport) {
             viewport = Viewport(s, width, height);
-        } else if (s.kind == Kind::ClearDepth) {
-            ++epoch;
-            cleared = viewport;
         } else if (s.kind == Kind::Shade) {
             paints_.push_back(MakePaint(frame.shadings[s.a], s.b, s.c != 0));
             objects = std::max(objects, s.b);
@@ -91,7 +85,6 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
         setUp_[r].store(false, std::memory_order_relaxed);
     prepared_.store(0, std::memory_order_relaxed);
     threadDrawn_.resize(static_cast<std::size_t>(threads));
-    threadHidden_.resize(static_cast<std::size_t>(threads));
     for (auto& counts : threadDrawn_)
         counts.assign(objects + 1, 0);
     const int runJobs = static_cast<int>(runCount);
@@ -110,8 +103,8 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
             setUp_[r].store(true, std::memory_order_release);
             setUp_[r].notify_all();
         } else {
-            const auto t = static_cast<std::size_t>(thread);
-            FillBand(targets, job - preparations - runJobs, threadDrawn_[t], threadHidden_[t]);
+            FillBand(targets, job - preparations - runJobs,
+                     threadDrawn_[static_cast<std::size_t>(thread)]);
         }
     });
     drawn.assign(objects + 1, 0);
@@ -125,8 +118,8 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
     run.triangles.clear();
     run.clears.clear();
     run.items.clear();
-    PixelBox viewport = run.viewport, cleared = run.cleared;
-    std::uint32_t paint = run.paint, epoch = run.epoch;
+    PixelBox viewport = run.viewport;
+    std::uint32_t paint = run.paint;
     for (std::size_t i = run.step, offset = run.offset; i != run.endStep || offset != run.endOffset;
          ++i, offset = 0) {
         const FrameStep& s = frame.steps[i];
@@ -136,10 +129,6 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
                 break;
             case Kind::ClearColor:
             case Kind::ClearDepth: {
-                if (s.kind == Kind::ClearDepth) {
-                    ++epoch;
-                    cleared = viewport;
-                }
                 Clear c{viewport, s.kind == Kind::ClearColor, {}};
                 for (int k = 0; k < 4; ++k)
                     c.rgba[k] = static_cast<std::uint8_t>(s.a >> (8 * k));
@@ -155,19 +144,13 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
                 const std::size_t end =
                     std::min<std::size_t>(i == run.endStep ? run.endOffset : s.b, s.b);
                 const ClipVertex* v = frame.vertices.data() + s.a;
-                const bool hides = paints_[paint].opaque && viewport.x0 >= cleared.x0 &&
-                                   viewport.y0 >= cleared.y0 && viewport.x1 <= cleared.x1 &&
-                                   viewport.y1 <= cleared.y1;
                 for (std::size_t t = offset; t < end; ++t) {
                     const FrameStep::Triangle& corners = s.triangles[t];
                     std::size_t before = run.triangles.size();
                     SetUpTriangle(v[corners[0]], v[corners[1]], v[corners[2]], s.faces, viewport,
                                   paint, run.triangles);
-                    for (; before < run.triangles.size(); ++before) {
-                        run.triangles[before].epoch = epoch;
-                        run.triangles[before].hides = hides;
+                    for (; before < run.triangles.size(); ++before)
                         run.items.push_back(static_cast<std::uint32_t>(before));
-                    }
                 }
                 break;
             }
@@ -210,35 +193,11 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
     }
 }
 
-void FrameFill::FillBand(RenderTargets& targets, int band, std::vector<std::uint64_t>& drawn,
-                         HiddenPixels& hidden) const {
+void FrameFill::FillBand(RenderTargets& targets, int band,
+                         std::vector<std::uint64_t>& drawn) const {
     const int y0 = band * kBandRows, y1 = std::min(y0 + kBandRows, targets.color.height);
     Rasterizer raster(targets, y0, y1, drawn);
     const auto b = static_cast<std::size_t>(band);
-    // Whether triangles of a later epoch than the band's first may hide its pixels.
-    std::uint32_t firstEpoch = HiddenPixels::kEpochs, lastHiding = 0;
-    for (std::size_t r = 0; r < runs_.size(); ++r) {
-        setUp_[r].wait(false, std::memory_order_acquire);
-        const Run& run = runs_[r];
-        for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
-            const std::uint32_t item = run.order[i];
-            if (item & kClearItem)
-                continue;
-            const ScreenTriangle& t = run.triangles[item];
-            firstEpoch = std::min(firstEpoch, t.epoch);
-            if (t.hides)
-                lastHiding = std::max(lastHiding, t.epoch);
-        }
-    }
-    if (lastHiding > firstEpoch && lastHiding < HiddenPixels::kEpochs) {
-        hidden.Start(targets.color.width, kBandRows);
-        for (const Run& run : runs_)
-            for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
-                const std::uint32_t item = run.order[i];
-                if (!(item & kClearItem) && run.triangles[item].epoch > firstEpoch)
-                    raster.Cover(run.triangles[item], hidden);
-            }
-    }
     // Clears wait for the next triangle: one that a later clear of the same buffer covers (in
     // this band) before any triangle is never done.
     Clear pending[8];
@@ -252,7 +211,9 @@ void FrameFill::FillBand(RenderTargets& targets, int band, std::vector<std::uint
         }
         waiting = 0;
     };
-    for (const Run& run : runs_) {
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        setUp_[r].wait(false, std::memory_order_acquire);
+        const Run& run = runs_[r];
         for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
             const std::uint32_t item = run.order[i];
             if (!(item & kClearItem)) {

@@ -3,8 +3,7 @@
 // Fills a recorded frame on several threads: the steps are cut into runs that threads set up
 // side by side (clipping, projecting, edge and attribute set-up, each triangle once), each run
 // sorting what it made by band of rows; then each band is filled by one thread, taking every
-// run's share of it in drawing order. Which thread does what never changes a pixel. A band whose
-// pixels a later camera's opaque draws hide (HiddenPixels) leaves them unshaded before.
+// run's share of it in drawing order. Which thread does what never changes a pixel.
 //
 // It all goes as one batch of the pool's jobs, handed out in order: the preparations, the runs,
 // then the bands. A run waits for the last preparations still going, a band for each run it
@@ -41,10 +40,9 @@ class FrameFill {
     // step itself when not triangles) to just before triangle endOffset of step endStep.
     struct Run {
         std::size_t step = 0, offset = 0, endStep = 0, endOffset = 0;
-        // The state at its first step: the box the last depth clear cleared, and how many came
-        // before it.
-        PixelBox viewport, cleared;
-        std::uint32_t paint = 0, epoch = 0;
+        // The state at its first step.
+        PixelBox viewport;
+        std::uint32_t paint = 0;
         std::vector<ScreenTriangle> triangles;
         std::vector<Clear> clears;
         // Its triangles and clears in drawing order (clears marked by the top bit), then the
@@ -52,8 +50,7 @@ class FrameFill {
         std::vector<std::uint32_t> items, order, bandStart;
     };
     void SetUp(const RecordedFrame& frame, Run& run, int bands);
-    void FillBand(RenderTargets& targets, int band, std::vector<std::uint64_t>& drawn,
-                  HiddenPixels& hidden) const;
+    void FillBand(RenderTargets& targets, int band, std::vector<std::uint64_t>& drawn) const;
 
     std::vector<Paint> paints_;
     std::vector<Run> runs_;
@@ -62,7 +59,6 @@ class FrameFill {
     std::unique_ptr<std::atomic<bool>[]> setUp_;
     std::size_t setUpSize_ = 0;
     std::vector<std::vector<std::uint64_t>> threadDrawn_;
-    std::vector<HiddenPixels> threadHidden_;
 };
 
 }  // namespace engine

@@ -515,11 +515,11 @@ struct EdgeWalk {
 
 }  // namespace
 
-template <class Pixel, class Each>
-std::uint64_t Rasterizer::Walk(const ScreenTriangle& t, const Paint& paint, Each each) {
+template <class Pixel>
+void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
     const int yFirst = std::max(t.minY, y0_), yLast = std::min(t.maxY, y1_ - 1);
     if (yFirst > yLast)
-        return 0;
+        return;
     const std::int64_t px0 = static_cast<std::int64_t>(t.minX) * kOne + kHalf;
     const std::int64_t span = t.maxX - t.minX;
     std::int64_t row[3], step[3];
@@ -535,9 +535,12 @@ std::uint64_t Rasterizer::Walk(const ScreenTriangle& t, const Paint& paint, Each
         {row[2], step[2] != 0 ? step[2] : 1, t.bias[2], t.B[2] * kOne},
     };
     Quads<Pixel> quads(t, paint);
+    std::uint8_t* pixels = targets_.color.pixels.data();
+    float* depth = targets_.depth.data();
+    std::uint32_t* objects = targets_.objects.data();
     const I4 iota = {0, 1, 2, 3};
     // Four pixels from the box's left may run past the row's last pixel only near the frame's
-    // right edge.
+    // right edge; there they are shaded in a copy.
     const std::int64_t directEnd = width_ - t.minX - 3;
     std::uint64_t count = 0;
     for (int y = yFirst; y <= yLast; ++y) {
@@ -562,8 +565,22 @@ std::uint64_t Rasterizer::Walk(const ScreenTriangle& t, const Paint& paint, Each
                 const I4 valid = k + 3 <= last ? I4{} - 1
                                                : iota + static_cast<std::int32_t>(k) <=
                                                      static_cast<std::int32_t>(last);
+                const size_t at = base + static_cast<size_t>(k);
+                if (k < directEnd) {
+                    quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
+                    continue;
+                }
                 const auto n = static_cast<size_t>(std::min<std::int64_t>(4, last - k + 1));
-                each(base + static_cast<size_t>(k), fk, valid, k < directEnd ? 4 : n, quads);
+                std::uint8_t color[16] = {};
+                float z[4] = {};
+                std::uint32_t shown[4] = {};
+                std::memcpy(color, pixels + at * 4, n * 4);
+                std::memcpy(z, depth + at, n * sizeof(float));
+                std::memcpy(shown, objects + at, n * sizeof(std::uint32_t));
+                quads.Shade(color, z, shown, fk, valid);
+                std::memcpy(pixels + at * 4, color, n * 4);
+                std::memcpy(depth + at, z, n * sizeof(float));
+                std::memcpy(objects + at, shown, n * sizeof(std::uint32_t));
             }
         }
         for (int i = 0; i < 3; ++i) {
@@ -571,81 +588,6 @@ std::uint64_t Rasterizer::Walk(const ScreenTriangle& t, const Paint& paint, Each
             walks[i].NextRow();
         }
     }
-    return count;
-}
-
-void HiddenPixels::Start(int width, int rows) {
-    // Four more, for the lanes past a row's end.
-    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(rows) + 4;
-    if (covered.size() < size || generation >= kGenerations) {
-        covered.assign(std::max(size, covered.size()), 0);
-        hidden.assign(covered.size(), 0);
-        generation = 0;
-    }
-    ++generation;
-    lastHiding = 0;
-}
-
-void Rasterizer::Cover(const ScreenTriangle& t, HiddenPixels& hidden) {
-    hidden_ = &hidden;
-    const I4 mark = I4{} + (hidden.generation << 16 | static_cast<std::int32_t>(t.epoch));
-    const size_t band = static_cast<size_t>(y0_) * static_cast<size_t>(width_);
-    std::int32_t* covered = hidden.covered.data();
-    std::int32_t* hides = hidden.hidden.data();
-    // Depth only, computed as the fill computes it.
-    using Depth = PixelShader<true, false, false, false>;
-    Walk<Depth>(t, Paint{}, [&](size_t at, F4 fk, I4 valid, size_t, const Quads<Depth>& quads) {
-        const F4 pz = quads.At(0, fk);
-        const size_t i = at - band;
-        const I4 before = lanes::LoadI(covered + i);
-        // The epoch's first pixel here: in front of the far depth its clear left, so drawn.
-        const I4 first = valid & (pz >= 0.0f) & (pz <= 1.0f) & (before != mark);
-        if (!lanes::Any(first))
-            return;
-        lanes::Store(covered + i, lanes::Select(first, mark, before));
-        if (t.hides) {
-            lanes::Store(hides + i, lanes::Select(first, mark, lanes::LoadI(hides + i)));
-            hidden.lastHiding = std::max(hidden.lastHiding, t.epoch);
-        }
-    });
-}
-
-template <class Pixel>
-void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
-    std::uint8_t* pixels = targets_.color.pixels.data();
-    float* depth = targets_.depth.data();
-    std::uint32_t* objects = targets_.objects.data();
-    // Pixels that a later epoch hides are left alone; they still count as covered.
-    const std::int32_t* hides = nullptr;
-    I4 shown{};
-    const size_t band = static_cast<size_t>(y0_) * static_cast<size_t>(width_);
-    if (hidden_ && t.epoch < hidden_->lastHiding) {
-        hides = hidden_->hidden.data();
-        shown = I4{} + (hidden_->generation << 16 | static_cast<std::int32_t>(t.epoch));
-    }
-    const std::uint64_t count =
-        Walk<Pixel>(t, paint, [&](size_t at, F4 fk, I4 valid, size_t n, const Quads<Pixel>& quads) {
-            if (hides) {
-                valid &= lanes::LoadI(hides + (at - band)) <= shown;
-                if (!lanes::Any(valid))
-                    return;
-            }
-            if (n == 4) {
-                quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
-                return;
-            }
-            // Past the frame's right edge: shaded in a copy.
-            std::uint8_t color[16] = {};
-            float z[4] = {};
-            std::uint32_t shownObjects[4] = {};
-            std::memcpy(color, pixels + at * 4, n * 4);
-            std::memcpy(z, depth + at, n * sizeof(float));
-            std::memcpy(shownObjects, objects + at, n * sizeof(std::uint32_t));
-            quads.Shade(color, z, shownObjects, fk, valid);
-            std::memcpy(pixels + at * 4, color, n * 4);
-            std::memcpy(depth + at, z, n * sizeof(float));
-            std::memcpy(objects + at, shownObjects, n * sizeof(std::uint32_t));
-        });
     if (paint.counted)
         drawn_[paint.object] += count;
 }

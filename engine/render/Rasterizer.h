@@ -73,7 +73,7 @@ struct Paint {
     std::uint32_t object = 0;
     bool counted = true;
     // Every pixel it writes has alpha 255 whatever lies under it (an opaque texture, a full
-    // colour, no fade), so it writes every pixel that passes the depth test.
+    // colour, no fade): no cut-outs, no blending.
     bool opaque = false;
 };
 Paint MakePaint(const Shading& shading, std::uint32_t object, bool counted);
@@ -97,30 +97,6 @@ struct ScreenTriangle {
     bool affine;
     float affineW;
     std::uint32_t paint;
-    // The depth clears before it in the frame (FrameFill sets it), and whether its pixels hide
-    // all that was drawn before that clear when they are the first drawn there after it: its
-    // paint is opaque and its view lies within what the clear cleared.
-    std::uint32_t epoch = 0;
-    bool hides = false;
-};
-
-// Which pixels of a band end up hiding every draw of an earlier epoch: those whose first pixel
-// drawn after some later depth clear belongs to a triangle that hides. Such a pixel passes the
-// depth test (the clear left the far depth) and writes a colour that does not depend on what was
-// under it, so earlier draws there need not be shaded. A band's scratch, kept by its thread.
-struct HiddenPixels {
-    // Per pixel of the band, generation << 16 | epoch: the last epoch that covered it, and the
-    // last whose first cover hid it. Older generations are other bands'.
-    std::vector<std::int32_t> covered, hidden;
-    std::int32_t generation = 0;
-    // The highest epoch that hides a pixel in this band.
-    std::uint32_t lastHiding = 0;
-
-    // Starts a band of width x rows pixels.
-    void Start(int width, int rows);
-    // Above that no generation is made; the marks start again from nothing.
-    static constexpr std::int32_t kGenerations = 0x7FFF;
-    static constexpr std::uint32_t kEpochs = 0xFFFF;
 };
 
 // Clips the triangle to the view, projects it to the viewport's pixels and sets up what is left
@@ -141,23 +117,14 @@ class Rasterizer {
     // Sets the box's rows in this band to the far depth.
     void ClearDepth(const PixelBox& box);
     void Fill(const ScreenTriangle& t, const Paint& paint);
-    // Before any Fill: marks, in drawing order, the pixels the band's triangles of later epochs
-    // cover, for Fill to leave alone the pixels they hide. hidden lives as long as this.
-    void Cover(const ScreenTriangle& t, HiddenPixels& hidden);
 
   private:
     template <class Pixel>
     void FillRows(const ScreenTriangle& t, const Paint& paint);
-    // Calls each(first pixel's index, column as float, lanes in the triangle, quads) for every
-    // four pixels of the triangle's rows in the band; returns the pixels in the triangle.
-    template <class Pixel, class Each>
-    std::uint64_t Walk(const ScreenTriangle& t, const Paint& paint, Each each);
 
     RenderTargets& targets_;
     int width_, y0_, y1_;
     std::vector<std::uint64_t>& drawn_;
-    // Set by Cover.
-    const HiddenPixels* hidden_ = nullptr;
 };
 
 }  // namespace engine

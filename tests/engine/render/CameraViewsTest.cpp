@@ -88,12 +88,12 @@ TEST(CameraViews, CullingMasksPickLayersAndClonesKeepTheirs) {
     EXPECT_EQ(s.Pixel(2, 2), kBack);
 }
 
-TEST(CameraViews, ALaterCameraHidesOnlyWhereItsOpaqueDrawIsFirst) {
+TEST(CameraViews, ALaterCameraShowsTheEarlierThroughWhatItDrawsSeeThrough) {
     // The first camera fills the screen red. The second clears depth only and, through a wide
     // lens, draws a half-clear blue pane on the right, near but sorted first (it lies farther
-    // from the eye), then an opaque green picture behind it over the whole screen. Where the
-    // picture is drawn first it hides the red; behind the pane it fails the depth test and the
-    // pane shows the red through it.
+    // from the eye), then an opaque green picture behind it over the whole screen. Beside the
+    // pane the picture covers the red; behind the pane it fails the depth test and the pane
+    // shows the red through it.
     RenderStage s(40, 40);
     s.OrthoCamera();
     s.Shape("Red", kRed, {0, 0, 0}, {20, 20, 1});
@@ -113,7 +113,7 @@ TEST(CameraViews, ALaterCameraHidesOnlyWhereItsOpaqueDrawIsFirst) {
     EXPECT_TRUE(engine_test::Close(s.Pixel(30, 20), {127, 0, 128, 255}));
     Visibility v = s.renderer.Probe();
     EXPECT_EQ(v.Find("Red")->visible, 0u);
-    EXPECT_GT(v.Find("Red")->drawn, 0u) << "hidden pixels still count as drawn";
+    EXPECT_GT(v.Find("Red")->drawn, 0u) << "covered pixels still count as drawn";
 }
 
 TEST(CameraViews, AClearOverAnotherKeepsTheFirstOutsideIt) {
