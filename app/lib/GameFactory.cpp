@@ -1,5 +1,7 @@
 #include "app/lib/GameFactory.h"
 
+#include <memory>
+
 #include "app/lib/ResourceFolder.h"
 #include "app/lib/Scenes.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -19,13 +21,17 @@ engine::Driver::EngineFactory GameFactory(const AppOptions& options,
         e->screenHeight = options.screenHeight;
         e->settings = settings;
         e->resources.setRoot(assets);
-        // Without a window nothing draws each frame, so a photo draws the screen when taken;
-        // the window's renderer replaces this with the frame it drew.
+        // Without a window nothing draws each frame, so a photo or a screenshot draws the
+        // screen when taken, with one renderer kept for them all (its threads and buffers cost
+        // more to make than a frame to draw); the window's renderer replaces this with the
+        // frame it drew.
         engine::Engine* raw = e.get();
-        e->readPixels = [raw](int x, int y, int w, int h) {
-            engine::SoftwareRenderer renderer(*raw);
-            renderer.Render();
-            return engine::ReadPixels(renderer, x, y, w, h);
+        e->readPixels = [raw, renderer = std::shared_ptr<engine::SoftwareRenderer>()](
+                            int x, int y, int w, int h) mutable {
+            if (!renderer)
+                renderer = std::make_shared<engine::SoftwareRenderer>(*raw);
+            renderer->Render();
+            return engine::ReadPixels(*renderer, x, y, w, h);
         };
         RegisterScenes(*e);
         e->LoadScene(options.scene);

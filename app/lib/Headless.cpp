@@ -8,6 +8,11 @@
 
 namespace dressup {
 
+engine::Driver::ScreenCapture RunnerCapture() {
+    return
+        [](const engine::Engine& e) { return e.ReadScreen(0, 0, e.screenWidth, e.screenHeight); };
+}
+
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
     auto log = [&err](const std::string& line) { err << "log: " << line << '\n'; };
     // The whole script is checked before anything is opened or written.
@@ -28,10 +33,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
         auto devices = [options, settings, log] { return AppDevices(options, settings, log); };
         driver = std::make_unique<engine::Driver>(GameFactory(options, settings.values, log),
                                                   AppStorage(options, log), devices);
-        // Screenshots read the screen as it stands when they are taken.
-        driver->capture = [](const engine::Engine& e) {
-            return e.ReadScreen(0, 0, e.screenWidth, e.screenHeight);
-        };
+        driver->capture = RunnerCapture();
     } catch (const std::exception& e) {
         err << "cannot start: " << e.what() << std::endl;
         return 1;

@@ -3,6 +3,7 @@
 #include <iosfwd>
 
 #include "app/lib/AppOptions.h"
+#include "engine/runner/Driver.h"
 
 namespace dressup {
 
@@ -11,5 +12,8 @@ namespace dressup {
 // settings. Snapshots without a file go to out, errors to err. Returns the exit code: 0 done,
 // 1 could not start, 2 a line of the script was bad or failed.
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err);
+
+// The runner's screenshots: the whole screen as it stands when they are taken.
+engine::Driver::ScreenCapture RunnerCapture();
 
 }  // namespace dressup

@@ -1,11 +1,13 @@
 // Saving pictures of a full 1080 x 1920 screen of the real wardrobe, the frame already drawn:
 // the photo's encode step (PNG of the screen above the menu, numbered file, gallery request)
-// and the runner's screenshot (read-back, PNG, file). Goal: each within one 33 ms frame.
+// and the runner's screenshot (read-back, PNG, file). Goal: each within one 33 ms frame. And a
+// screenshot as the runner takes it, drawing the screen first. Goal: 20 ms, 0.6 of a frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "app/lib/Headless.h"
 #include "bench/support/Game.h"
 #include "game/economy/PhotoFiles.h"
 
@@ -60,5 +62,18 @@ void BM_ScreenshotEncode1080(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
 BENCHMARK(BM_ScreenshotEncode1080)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The runner's own capture over the game's own way of reading the screen without a window.
+void BM_RunnerScreenshot1080(benchmark::State& state) {
+    GameRun run(1080, 1920);
+    run.OpenLargestDressPanel();
+    run.driver().capture = dressup::RunnerCapture();
+    const std::string file = run.file("screen.png");
+    PartTimer timer(state);
+    for (auto _ : state)
+        timer.Time([&] { run.driver().screenshot(file); });
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_RunnerScreenshot1080)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,10 +26,8 @@ void main() {
 }
 )";
 
-// The renderer's pixel, in bytes rounded as it rounds them: colour (up to four times, in 256ths)
-// times the main texture; the tinted decal over it by its alpha; times the light (in 256ths);
-// the alpha times the opacity; clear pixels leave colour and depth alone.
-const char* kFragmentShader = R"(
+// What every fragment shader reads.
+const char* kFragmentInputs = R"(
 uniform sampler2D mainTex;
 uniform sampler2D decalTex;
 uniform vec4 color;
@@ -37,6 +35,12 @@ uniform vec4 tint;
 uniform float opacity;
 varying vec2 uv;
 varying vec3 light;
+)";
+
+// The renderer's pixel, in bytes rounded as it rounds them: colour (up to four times, in 256ths)
+// times the main texture; the tinted decal over it by its alpha; times the light (in 256ths);
+// the alpha times the opacity; clear pixels leave colour and depth alone.
+const char* kFragmentShader = R"(
 vec4 Scale(vec4 v) {
     return floor(clamp(v, 0.0, 4.0) * 256.0 + 0.5);
 }
@@ -68,6 +72,33 @@ void main() {
 }
 )";
 
+// The same draws as a GL user would shade them: colours in floats, no rounding to bytes. Clear
+// pixels still leave colour and depth alone, so cut-outs show what is behind them.
+const char* kPlainFragmentShader = R"(
+void main() {
+    vec4 c = color;
+#ifdef MAIN
+    c *= texture2D(mainTex, uv);
+#endif
+#ifdef DECAL
+    vec4 d = texture2D(decalTex, uv) * tint;
+    c = vec4(mix(c.rgb, d.rgb, d.a), d.a + c.a * (1.0 - d.a));
+#endif
+#ifdef LIT
+    c.rgb *= light;
+#endif
+#ifndef SOLID
+    c.a *= opacity;
+    if (c.a <= 0.0)
+        discard;
+#endif
+    gl_FragColor = c;
+}
+)";
+
+// The threads of the process's llvmpipe screen, once a context made it.
+int screenThreads = -1;
+
 bool Usable(const engine::Texture* t) {
     return t && t->width > 0 && t->height > 0 &&
            t->pixels.size() >= static_cast<std::size_t>(t->width) * t->height * 4;
@@ -90,11 +121,18 @@ unsigned Compile(GLenum type, const std::string& source) {
 
 }  // namespace
 
-LlvmpipeFrame::LlvmpipeFrame(int width, int height, int threads)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4) {
+LlvmpipeFrame::LlvmpipeFrame(int width, int height, int threads, Shaders shaders)
+    : width_(width),
+      height_(height),
+      shaders_(shaders),
+      pixels_(static_cast<std::size_t>(width) * height * 4) {
+    if (screenThreads >= 0 && screenThreads != threads)
+        throw std::runtime_error("llvmpipe runs on " + std::to_string(screenThreads) +
+                                 " threads in this process; run this benchmark alone");
     // Read when the first context is made.
     setenv("GALLIUM_DRIVER", "llvmpipe", 0);
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+    screenThreads = threads;
     OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
     if (!context)
         throw std::runtime_error("no OSMesa context");
@@ -146,7 +184,8 @@ const LlvmpipeFrame::Program& LlvmpipeFrame::ProgramFor(unsigned kind) {
     Program p;
     p.id = glCreateProgram();
     glAttachShader(p.id, Compile(GL_VERTEX_SHADER, kVertexShader));
-    glAttachShader(p.id, Compile(GL_FRAGMENT_SHADER, defines + kFragmentShader));
+    const char* fragment = shaders_ == Shaders::Plain ? kPlainFragmentShader : kFragmentShader;
+    glAttachShader(p.id, Compile(GL_FRAGMENT_SHADER, defines + kFragmentInputs + fragment));
     glBindAttribLocation(p.id, 0, "position");
     glBindAttribLocation(p.id, 1, "texcoord");
     glBindAttribLocation(p.id, 2, "shine");

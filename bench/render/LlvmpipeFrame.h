@@ -15,9 +15,13 @@ namespace bench {
 
 class LlvmpipeFrame {
   public:
+    // Matching rounds every byte as the renderer's pixels do (floor calls per pixel); Plain is
+    // the textured, lit shader a GL user would write, in floats.
+    enum class Shaders { Matching, Plain };
     // A context drawing into a width x height RGBA picture with a depth buffer, llvmpipe
-    // filling it on that many threads.
-    LlvmpipeFrame(int width, int height, int threads);
+    // filling it on that many threads. The process has one llvmpipe screen, its threads fixed by
+    // the first context: a later context wanting another count throws std::runtime_error.
+    LlvmpipeFrame(int width, int height, int threads, Shaders shaders = Shaders::Matching);
     ~LlvmpipeFrame();
     LlvmpipeFrame(const LlvmpipeFrame&) = delete;
     LlvmpipeFrame& operator=(const LlvmpipeFrame&) = delete;
@@ -44,6 +48,7 @@ class LlvmpipeFrame {
     void AddIndices(const engine::FrameStep& s);
 
     int width_, height_;
+    Shaders shaders_;
     std::vector<std::uint8_t> pixels_;
     void* context_ = nullptr;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;

@@ -1,6 +1,6 @@
 // Drawing the real wardrobe with its largest dress panel open, through the public renderer,
-// on all cores (the renderer's own thread count). Goal: a quarter of a 33 ms frame at
-// 1080 x 1920.
+// on all cores (the renderer's own thread count), and on one thread. Goal: a quarter of a 33 ms
+// frame at 1080 x 1920.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Game.h"
@@ -8,19 +8,32 @@
 
 namespace {
 
-void BM_RenderWardrobeLargestPanel(benchmark::State& state, int width, int height) {
+// threads 0: the renderer's own choice.
+void RenderLargestPanel(benchmark::State& state, int width, int height, int threads) {
     bench::GameRun run(width, height);
     run.OpenLargestDressPanel();
     engine::SoftwareRenderer renderer(run.engine());
+    renderer.threads = threads;
     for (auto _ : state) {
         renderer.Render();
         benchmark::DoNotOptimize(renderer.framebuffer().pixels.data());
     }
 }
+
+void BM_RenderWardrobeLargestPanel(benchmark::State& state, int width, int height) {
+    RenderLargestPanel(state, width, height, 0);
+}
 BENCHMARK_CAPTURE(BM_RenderWardrobeLargestPanel, 540x960, 540, 960)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_RenderWardrobeLargestPanel, 1080x1920, 1080, 1920)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_RenderWardrobeOneThread(benchmark::State& state, int width, int height) {
+    RenderLargestPanel(state, width, height, 1);
+}
+BENCHMARK_CAPTURE(BM_RenderWardrobeOneThread, 1080x1920, 1080, 1920)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -90,6 +90,9 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
+    SDL_RendererInfo info;
+    turnsOnCard_ =
+        SDL_GetRendererInfo(presenter_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetWindowMinimumSize(window_, 90, 160);
     if (options_.icon)
         SetIcon(window_, *options_.icon);
@@ -107,8 +110,9 @@ DesktopWindow::~DesktopWindow() {
     if (sound_)
         shell_->setPlayer({});
     sound_.reset();
-    if (texture_)
-        SDL_DestroyTexture(texture_);
+    for (SDL_Texture* texture : textures_)
+        if (texture)
+            SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(presenter_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -186,28 +190,42 @@ void DesktopWindow::Present() {
     const Texture& frame = renderer_.framebuffer();
     if (frame.width <= 0 || frame.height <= 0)
         return;
-    if (!texture_ || textureWidth_ != frame.width || textureHeight_ != frame.height) {
-        if (texture_)
-            SDL_DestroyTexture(texture_);
-        // Bytes in memory order R, G, B, A.
-        texture_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_RGBA32,
-                                     SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
-        if (!texture_)
+    if (!textures_[0] || textureWidth_ != frame.width || textureHeight_ != frame.height) {
+        for (SDL_Texture*& texture : textures_) {
+            if (texture)
+                SDL_DestroyTexture(texture);
+            // Bytes in memory order R, G, B, A.
+            texture = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_RGBA32,
+                                        SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+        }
+        if (!textures_[0] || !textures_[1])
             return;
         textureWidth_ = frame.width;
         textureHeight_ = frame.height;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0)
-        return;
-    CopyRowsDown(frame, pixels, pitch);
-    SDL_UnlockTexture(texture_);
+    // Taken in turn, so sending a frame never waits for the last one to be drawn from its texture.
+    sent_ ^= 1;
+    SDL_Texture* texture = textures_[sent_];
+    if (turnsOnCard_) {
+        // Sent as the engine keeps it, rows from the bottom, and drawn upside down.
+        if (SDL_UpdateTexture(texture, nullptr, frame.pixels.data(), frame.width * 4) != 0)
+            return;
+    } else {
+        // Software drawing turns a picture by copying it once more: the rows are turned as they
+        // are sent instead.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+            return;
+        CopyRowsDown(frame, pixels, pitch);
+        SDL_UnlockTexture(texture);
+    }
     // Cleared each frame, so the bars beside the picture stay black after a resize.
     SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
     SDL_RenderClear(presenter_);
     const SDL_Rect shown{shown_.x, shown_.y, shown_.width, shown_.height};
-    SDL_RenderCopy(presenter_, texture_, nullptr, &shown);
+    SDL_RenderCopyEx(presenter_, texture, nullptr, &shown, 0, nullptr,
+                     turnsOnCard_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     SDL_RenderPresent(presenter_);
 }
 

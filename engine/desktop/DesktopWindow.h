@@ -82,10 +82,15 @@ class DesktopWindow {
     WindowEvents events_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* presenter_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    // The frame goes to the two in turn; sent_ is the last one sent.
+    SDL_Texture* textures_[2] = {};
+    int sent_ = 0;
     int textureWidth_ = 0, textureHeight_ = 0;
     // Where the screen shows, in the presenter's pixels (more than the window's on HiDPI).
     Letterbox shown_;
+    // The presenter draws a texture upside down at no cost (a graphics card's), so frames are sent
+    // with their rows as the engine keeps them.
+    bool turnsOnCard_ = false;
     std::unique_ptr<WindowSound> sound_;
     // The shell whose sounds the window plays.
     std::shared_ptr<RecordingShell> shell_;

@@ -1,7 +1,7 @@
 #include "engine/render/FrameFill.h"
 
 #include <algorithm>
-#include <thread>
+#include <iterator>
 
 namespace engine {
 
@@ -14,14 +14,6 @@ constexpr int kBandRows = 16;
 constexpr std::size_t kRunItems = 256;
 constexpr std::uint32_t kClearItem = 0x80000000u;
 
-// Waits for another thread to finish what it took: yielding, as on a busy machine the one awaited
-// may be waiting for a core.
-template <class Done>
-void Await(Done done) {
-    while (!done())
-        std::this_thread::yield();
-}
-
 PixelBox Viewport(const FrameStep& s, int width, int height) {
     PixelBox box;
     box.x0 = std::clamp(static_cast<int>(s.a & 0xFFFF), 0, width);
@@ -29,6 +21,15 @@ PixelBox Viewport(const FrameStep& s, int width, int height) {
     box.x1 = std::clamp(static_cast<int>(s.b & 0xFFFF), box.x0, width);
     box.y1 = std::clamp(static_cast<int>(s.b >> 16), box.y0, height);
     return box;
+}
+
+// Whether box a holds all of box b's pixels in rows y0 to y1 - 1.
+bool Covers(const PixelBox& a, const PixelBox& b, int y0, int y1) {
+    const int top = std::max(b.y0, y0), bottom = std::min(b.y1, y1);
+    if (top >= bottom || b.x0 >= b.x1)
+        return true;
+    return a.x0 <= b.x0 && a.x1 >= b.x1 && std::max(a.y0, y0) <= top &&
+           std::min(a.y1, y1) >= bottom;
 }
 
 }  // namespace
@@ -90,12 +91,17 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
     pool.Run(threads, preparations + runJobs + bands, [&](int job, int thread) {
         if (job < preparations) {
             prepare(job);
-            prepared_.fetch_add(1, std::memory_order_release);
+            if (prepared_.fetch_add(1, std::memory_order_release) + 1 == preparations)
+                prepared_.notify_all();
         } else if (job < preparations + runJobs) {
-            Await([&] { return prepared_.load(std::memory_order_acquire) == preparations; });
+            // Threads waiting for another's part sleep: on a busy machine the one awaited may be
+            // waiting for a core, and an idle window's frame should cost only its work.
+            for (int done; (done = prepared_.load(std::memory_order_acquire)) != preparations;)
+                prepared_.wait(done, std::memory_order_acquire);
             const auto r = static_cast<std::size_t>(job - preparations);
             SetUp(frame, runs_[r], bands);
             setUp_[r].store(true, std::memory_order_release);
+            setUp_[r].notify_all();
         } else {
             FillBand(targets, job - preparations - runJobs,
                      threadDrawn_[static_cast<std::size_t>(thread)]);
@@ -192,23 +198,42 @@ void FrameFill::FillBand(RenderTargets& targets, int band,
     const int y0 = band * kBandRows, y1 = std::min(y0 + kBandRows, targets.color.height);
     Rasterizer raster(targets, y0, y1, drawn);
     const auto b = static_cast<std::size_t>(band);
+    // Clears wait for the next triangle: one that a later clear of the same buffer covers (in
+    // this band) before any triangle is never done.
+    Clear pending[8];
+    int waiting = 0;
+    auto flush = [&] {
+        for (int k = 0; k < waiting; ++k) {
+            if (pending[k].color)
+                raster.ClearColor(pending[k].box, pending[k].rgba);
+            else
+                raster.ClearDepth(pending[k].box);
+        }
+        waiting = 0;
+    };
     for (std::size_t r = 0; r < runs_.size(); ++r) {
-        Await([&] { return setUp_[r].load(std::memory_order_acquire); });
+        setUp_[r].wait(false, std::memory_order_acquire);
         const Run& run = runs_[r];
         for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
             const std::uint32_t item = run.order[i];
             if (!(item & kClearItem)) {
+                flush();
                 const ScreenTriangle& t = run.triangles[item];
                 raster.Fill(t, paints_[t.paint]);
                 continue;
             }
             const Clear& c = run.clears[item & ~kClearItem];
-            if (c.color)
-                raster.ClearColor(c.box, c.rgba);
-            else
-                raster.ClearDepth(c.box);
+            int kept = 0;
+            for (int k = 0; k < waiting; ++k)
+                if (pending[k].color != c.color || !Covers(c.box, pending[k].box, y0, y1))
+                    pending[kept++] = pending[k];
+            waiting = kept;
+            if (waiting == static_cast<int>(std::size(pending)))
+                flush();
+            pending[waiting++] = c;
         }
     }
+    flush();
 }
 
 }  // namespace engine

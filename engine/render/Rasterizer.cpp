@@ -1,7 +1,6 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -94,14 +93,14 @@ struct TextureView {
 inline I4 Texels(const TextureView& t, F4 u, F4 v, I4 mask) {
     const F4 su = u * t.w, sv = v * t.h;
     const I4 inside = (su >= 0.0f) & (su < t.w) & (sv >= 0.0f) & (sv < t.h);
-    // Read into words first: a lane of a vector has no address of its own (clang).
-    std::int32_t out[4];
+    // Words gathered one by one (a lane has no address of its own), then loaded as lanes.
+    std::uint32_t out[4];
     if (t.indexFits && lanes::All(inside | ~mask)) {
         // Texel numbers in the lanes: the usual case, every lane within the texture.
         const I4 at = (lanes::ToInt(sv) & mask) * t.width + (lanes::ToInt(su) & mask);
         for (int i = 0; i < 4; ++i)
             std::memcpy(&out[i], t.pixels + static_cast<size_t>(at[i]) * 4, 4);
-        return std::bit_cast<I4>(out);
+        return lanes::LoadI(out);
     }
     std::int32_t x[4], y[4];
     for (int i = 0; i < 4; ++i) {
@@ -111,7 +110,7 @@ inline I4 Texels(const TextureView& t, F4 u, F4 v, I4 mask) {
     const auto width = static_cast<size_t>(t.width);
     for (int i = 0; i < 4; ++i)
         std::memcpy(&out[i], t.pixels + (static_cast<size_t>(y[i]) * width + x[i]) * 4, 4);
-    return std::bit_cast<I4>(out);
+    return lanes::LoadI(out);
 }
 
 inline bool Usable(const Texture* t) {
@@ -272,6 +271,10 @@ Paint MakePaint(const Shading& shading, std::uint32_t object, bool counted) {
         p.colorBytes[i] = ToByte(channels[i]);
         p.plainTexture = p.plainTexture && p.colorScale[i] == 256;
     }
+    // The decal keeps a full alpha full: its own alpha plus the rest of the one under it.
+    const bool fullAlpha =
+        p.mainTexture ? p.mainTexture->opaque && p.colorScale[3] >= 256 : p.colorBytes[3] == 255;
+    p.opaque = fullAlpha && p.opacityScale == 256;
     return p;
 }
 
@@ -364,7 +367,9 @@ struct Quads {
     bool affine;
     F4 affineW;
     TextureView main, decal;
-    bool plainTexture;
+    bool plainTexture, opaque;
+    // An opaque texture shown as it is, unfaded: each pixel is its texel.
+    bool copiesTexels;
     int fade;
     F4 colorScale[4], tintScale[4], fadeScale;
     I4 colorBytes[4], colorWord, object;
@@ -375,6 +380,8 @@ struct Quads {
           main(p.mainTexture),
           decal(p.decal),
           plainTexture(p.plainTexture),
+          opaque(p.opaque),
+          copiesTexels(p.plainTexture && p.opaque),
           fade(p.opacityScale),
           fadeScale(F4{} + static_cast<float>(p.opacityScale)),
           object(I4{} + static_cast<std::int32_t>(p.object)) {
@@ -422,6 +429,11 @@ struct Quads {
                 const F4 u = At(2, fk) * w, v = At(3, fk) * w;
                 if constexpr (Pixel::kMain) {
                     const I4 s = Texels(main, u, v, pass);
+                    if constexpr (!Pixel::kDecal && !Pixel::kLit) {
+                        // The texel as it is: nothing to multiply, fade or blend.
+                        if (copiesTexels)
+                            return Write(color, depth, objects, s, pz, d, write);
+                    }
                     r = s & 255;
                     g = s >> 8 & 255;
                     b = s >> 16 & 255;
@@ -450,11 +462,14 @@ struct Quads {
             if (fade != 256)
                 a = Times(a, fadeScale);
             // Fully clear pixels leave colour and depth alone, so cut-outs show what is behind.
-            write &= a != 0;
-            if (!lanes::Any(write))
-                return;
+            // An opaque paint has none, and nothing to blend.
+            if (!opaque) {
+                write &= a != 0;
+                if (!lanes::Any(write))
+                    return;
+            }
             const I4 blend = write & (a != 255);
-            if (lanes::Any(blend)) {
+            if (!opaque && lanes::Any(blend)) {
                 const I4 keep = 255 - a;
                 r = lanes::Select(blend, Div255(Product(r, a, dst & 255, keep)), r);
                 g = lanes::Select(blend, Div255(Product(g, a, dst >> 8 & 255, keep)), g);
@@ -463,7 +478,12 @@ struct Quads {
             }
             out = r | g << 8 | b << 16 | a << 24;
         }
-        lanes::Store(color, lanes::Select(write, out, dst));
+        Write(color, depth, objects, out, pz, d, write);
+    }
+    // The lanes of write take the colour, depth and object.
+    void Write(std::uint8_t* color, float* depth, std::uint32_t* objects, I4 out, F4 pz, F4 d,
+               I4 write) const {
+        lanes::Store(color, lanes::Select(write, out, lanes::LoadI(color)));
         lanes::Store(depth, lanes::Select(write, pz, d));
         lanes::Store(objects, lanes::Select(write, object, lanes::LoadI(objects)));
     }

@@ -72,6 +72,9 @@ struct Paint {
     // A number from 1, 0 for none; uncounted draws add nothing to the object's drawn pixels.
     std::uint32_t object = 0;
     bool counted = true;
+    // Every pixel it writes has alpha 255 whatever lies under it (an opaque texture, a full
+    // colour, no fade): no cut-outs, no blending.
+    bool opaque = false;
 };
 Paint MakePaint(const Shading& shading, std::uint32_t object, bool counted);
 

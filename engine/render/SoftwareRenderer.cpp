@@ -106,8 +106,6 @@ void SoftwareRenderer::Render() {
     viewY1_ = targets_.color.height;
     const int count =
         threads > 0 ? threads : static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-    // The threads wake while the frame is recorded.
-    pool_.Wake(count);
     RecordClear(Color::black());
     frame_.steps.push_back({FrameStep::Kind::ClearDepth});
     Collect();

@@ -9,15 +9,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Threads that finished a run keep looking for the next a moment before they sleep, since waking
-// a sleeping thread takes longer than many small jobs. Not longer: on a busy machine they would
-// take the cores the frame's own recording needs.
+// The caller waits for the helpers' last jobs spinning a moment, then yielding the core.
 constexpr auto kAwake = std::chrono::microseconds(50);
-// How long woken threads look for a run that is being prepared, yielding to whatever else wants
-// the core, before they sleep again: about the longest a frame takes to record.
-constexpr auto kWarm = std::chrono::milliseconds(2);
 
-// Waits a moment for something that another thread is about to do.
 void Pause(Clock::time_point since) {
     if (Clock::now() - since > kAwake)
         std::this_thread::yield();
@@ -55,29 +49,16 @@ void WorkerPool::Resize(int helpers) {
 void WorkerPool::Help(int thread) {
     std::uint64_t seen = 0;
     for (;;) {
-        // Wait for a run other than the last one seen.
-        const Clock::time_point since = Clock::now();
-        while (run_.load(std::memory_order_acquire) == seen && !stopping_.load()) {
-            if (Clock::now() - since < kAwake) {
-                Pause(since);
-                continue;
-            }
-            if (Warm()) {
-                std::this_thread::yield();
-                continue;
-            }
-            std::unique_lock<std::mutex> lock(mutex_);
-            ++sleepers_;
-            wake_.wait(lock, [&] { return stopping_ || run_ != seen || Warm(); });
-            --sleepers_;
-        }
-        if (stopping_)
-            return;
         const std::function<void(int, int)>* job;
         int count;
         {
-            // Joining under the lock: either before the run closes, and counted, or not at all.
-            std::lock_guard<std::mutex> lock(mutex_);
+            // Asleep until a run other than the last one seen: between frames the threads
+            // take no time at all. Joining under the lock: either before the run closes, and
+            // counted, or not at all.
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || run_ != seen; });
+            if (stopping_)
+                return;
             seen = run_;
             if (!job_)
                 continue;
@@ -95,24 +76,6 @@ void WorkerPool::Work(const std::function<void(int, int)>& job, int count, int t
         job(i, thread);
 }
 
-bool WorkerPool::Warm() const {
-    return Clock::now().time_since_epoch().count() < warmUntil_.load(std::memory_order_relaxed);
-}
-
-void WorkerPool::Wake(int threads) {
-    if (threads <= 1)
-        return;
-    Resize(threads - 1);
-    bool sleeping;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        warmUntil_ = (Clock::now() + kWarm).time_since_epoch().count();
-        sleeping = sleepers_ > 0;
-    }
-    if (sleeping)
-        wake_.notify_all();
-}
-
 void WorkerPool::Run(int threads, int count, const std::function<void(int job, int thread)>& job) {
     if (threads <= 1 || count <= 1) {
         for (int i = 0; i < count; ++i)
@@ -120,19 +83,14 @@ void WorkerPool::Run(int threads, int count, const std::function<void(int job, i
         return;
     }
     Resize(threads - 1);
-    bool sleeping = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job_ = &job;
         count_ = count;
         next_ = 0;
         ++run_;
-        // The run a wake-up was for has come.
-        warmUntil_ = 0;
-        sleeping = sleepers_ > 0;
     }
-    if (sleeping)
-        wake_.notify_all();
+    wake_.notify_all();
     Work(job, count, 0);
     // Every job is taken; those still running belong to helpers inside the run. Helpers that
     // come later find the run closed.

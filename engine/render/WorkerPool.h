@@ -1,7 +1,8 @@
 #pragma once
 
 // Threads kept from frame to frame for filling frames: starting threads every frame costs more
-// than a small frame takes to fill.
+// than a small frame takes to fill. Between runs they sleep on a condition, so a window showing
+// 30 frames a second leaves the cores free in between.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -25,34 +26,25 @@ class WorkerPool {
     // thread's scratch it may use.
     void Run(int threads, int count, const std::function<void(int job, int thread)>& job);
 
-    // Wakes the threads for a Run on `threads` that is being prepared: waking takes a while, the
-    // longer the busier the machine, so it is better done while the caller prepares.
-    void Wake(int threads);
-
   private:
-    // Woken for a run not yet come.
-    bool Warm() const;
     void Resize(int helpers);
     void Help(int thread);
     void Work(const std::function<void(int, int)>& job, int count, int thread);
 
     std::vector<std::thread> helpers_;
-    // Guards the run's job, count and open state, and sleeping.
+    // Guards the run's job, count and open state.
     std::mutex mutex_;
     std::condition_variable wake_;
     const std::function<void(int, int)>* job_ = nullptr;
     int count_ = 0;
     std::atomic<int> next_{0};
-    // Counts the runs, so helpers see a new one without the lock.
-    std::atomic<std::uint64_t> run_{0};
-    std::atomic<bool> stopping_{false};
+    // Counts the runs, so a helper tells a new one from the last it took part in.
+    std::uint64_t run_ = 0;
+    bool stopping_ = false;
     // Helpers asked for (some may have failed to start).
     int wanted_ = 0;
-    // Helpers inside the current run, and helpers asleep.
+    // Helpers inside the current run.
     std::atomic<int> active_{0};
-    int sleepers_ = 0;
-    // Until when (the steady clock's count) woken threads wait awake for a run.
-    std::atomic<std::int64_t> warmUntil_{0};
 };
 
 }  // namespace engine

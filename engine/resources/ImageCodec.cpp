@@ -26,6 +26,9 @@ std::optional<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes) {
     Texture t(w, h);
     std::memcpy(t.pixels.data(), data, t.pixels.size());
     stbi_image_free(data);
+    t.opaque = true;
+    for (size_t i = 3; i < t.pixels.size() && t.opaque; i += 4)
+        t.opaque = t.pixels[i] == 255;
     return t;
 }
 

@@ -28,6 +28,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);
     p[3] = ToByte(c.a);
+    opaque = opaque && p[3] == 255;
 }
 
 Color Texture::Sample(float u, float v) const {

@@ -18,6 +18,10 @@ class Texture : public Asset {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    // Every pixel's alpha is 255: drawing it needs no blending and hides what lies behind. Set
+    // when a picture is decoded; SetPixel clears it when it writes a see-through pixel, and code
+    // writing pixels itself must clear it too. False when not known.
+    bool opaque = false;
 
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& c);

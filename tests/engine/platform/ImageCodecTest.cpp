@@ -70,6 +70,40 @@ TEST(ImageCodec, RowsCountFromTheBottom) {
     EXPECT_EQ(t->GetPixel(0, 1), Color(1, 0, 0, 1));
 }
 
+// Drawing skips blending and what lies behind only for pictures known to have no see-through
+// pixel: every alpha 255 when decoded, and none written since.
+TEST(ImageCodec, APictureIsOpaqueWhenEveryAlphaIsFull) {
+    struct Case {
+        const char* name;
+        float alpha;  // of one pixel, the rest full
+        bool savedWithAlpha;
+        bool opaque;
+    } cases[] = {
+        {"all full", 1, true, true},
+        {"one almost full", 254 / 255.0f, true, false},
+        {"one clear", 0, true, false},
+        {"saved without alpha", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture t(4, 3);
+        for (int y = 0; y < t.height; ++y)
+            for (int x = 0; x < t.width; ++x)
+                t.SetPixel(x, y, Color(0.5f, 0.25f, 1, x == 2 && y == 1 ? c.alpha : 1));
+        auto decoded = DecodeImage(EncodePng(t, c.savedWithAlpha));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->opaque, c.opaque);
+    }
+    Texture made(2, 2);
+    EXPECT_FALSE(made.opaque) << "not known";
+    auto decoded = DecodeImage(EncodePng(made, false));
+    ASSERT_TRUE(decoded && decoded->opaque);
+    decoded->SetPixel(1, 1, Color(1, 0, 0, 1));
+    EXPECT_TRUE(decoded->opaque) << "a full pixel keeps it";
+    decoded->SetPixel(0, 1, Color(1, 0, 0, 0.5f));
+    EXPECT_FALSE(decoded->opaque) << "a see-through pixel ends it";
+}
+
 TEST(ImageCodec, WhatIsNotAPictureDecodesToNothing) {
     EXPECT_FALSE(DecodeImage({}));
     EXPECT_FALSE(DecodeImage({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}));

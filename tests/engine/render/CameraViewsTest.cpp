@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -84,4 +86,53 @@ TEST(CameraViews, CullingMasksPickLayersAndClonesKeepTheirs) {
     EXPECT_EQ(s.Pixel(6, 20), Bytes(kBlue));
     EXPECT_EQ(s.Pixel(20, 20), Bytes(kRed));
     EXPECT_EQ(s.Pixel(2, 2), kBack);
+}
+
+TEST(CameraViews, ALaterCameraShowsTheEarlierThroughWhatItDrawsSeeThrough) {
+    // The first camera fills the screen red. The second clears depth only and, through a wide
+    // lens, draws a half-clear blue pane on the right, near but sorted first (it lies farther
+    // from the eye), then an opaque green picture behind it over the whole screen. Beside the
+    // pane the picture covers the red; behind the pane it fails the depth test and the pane
+    // shows the red through it.
+    RenderStage s(40, 40);
+    s.OrthoCamera();
+    s.Shape("Red", kRed, {0, 0, 0}, {20, 20, 1});
+    Camera& lens = s.PerspectiveCamera(90, {100, 0, -10});
+    lens.depth = 1;
+    lens.clear = Camera::Clear::Depth;
+    s.Shape("Pane", {0, 0, 1, 0.5f}, {112, 0, 1}, {30, 40, 1});
+    auto green = std::make_shared<Texture>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            green->SetPixel(x, y, kGreen);
+    green->opaque = true;
+    Renderer& picture = s.Shape("Picture", Color::white(), {100, 0, 4}, {60, 60, 1});
+    picture.sharedMaterial()->setMainTexture(green);
+    s.Frame();
+    EXPECT_EQ(s.Pixel(5, 20), Bytes(kGreen));
+    EXPECT_TRUE(engine_test::Close(s.Pixel(30, 20), {127, 0, 128, 255}));
+    Visibility v = s.renderer.Probe();
+    EXPECT_EQ(v.Find("Red")->visible, 0u);
+    EXPECT_GT(v.Find("Red")->drawn, 0u) << "covered pixels still count as drawn";
+}
+
+TEST(CameraViews, AClearOverAnotherKeepsTheFirstOutsideIt) {
+    // Nothing is drawn: the first camera clears the screen grey, a second clears a strip of the
+    // right half green from a quarter up to the top (whole bands of rows), and the first's grey
+    // stays beside and under it.
+    RenderStage s(40, 40);
+    s.OrthoCamera();
+    Camera& corner = s.OrthoCamera(2, {100, 0, -10});
+    corner.depth = 1;
+    corner.rect = {0.5f, 0.25f, 0.25f, 0.75f};
+    corner.backgroundColor = kGreen;
+    s.Frame();
+    for (auto [x, y, shown] : {std::tuple{5, 20, kBack},
+                               {25, 20, Bytes(kGreen)},
+                               {25, 39, Bytes(kGreen)},
+                               {35, 20, kBack},
+                               {25, 5, kBack}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        EXPECT_EQ(s.Pixel(x, y), shown);
+    }
 }

@@ -192,6 +192,39 @@ TEST_F(DesktopWindowTest, F11TogglesFullscreen) {
     EXPECT_TRUE(back) << "F11 again did not bring the window back";
 }
 
+// The frame is sent rows from the bottom and turned by the presenter where it turns pictures at no
+// cost (OpenGL), else as it is sent (software): with either the quad shows high on the window, on
+// blue.
+class PresenterTest : public DesktopWindowTest, public testing::WithParamInterface<const char*> {
+  protected:
+    void TearDown() override {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        DesktopWindowTest::TearDown();
+    }
+};
+
+TEST_P(PresenterTest, ShowsThePictureUpright) {
+    // The GL driver keeps what it compiles for good.
+    [[maybe_unused]] LeaksIgnored ignored;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+    DesktopWindow& w = Open();
+    const int x = static_cast<int>(target.x), y = 319 - static_cast<int>(target.y);
+    std::vector<Rgba> shown;
+    EachFrame([&](long long n) {
+        // Twice, so both textures the frames go to in turn have been shown.
+        if (n == 3 || n == 4)
+            for (auto [px, py] : {std::pair{x, y}, {x, 319 - y}})
+                shown.push_back(Shown(w.nativeWindow(), px, py));
+        if (n == 4)
+            stage.eng.services.shell->Quit();
+    });
+    w.Run();
+    EXPECT_EQ(shown, (std::vector<Rgba>{
+                         {255, 0, 0, 255}, {0, 0, 255, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}}));
+}
+INSTANTIATE_TEST_SUITE_P(Presenters, PresenterTest, testing::Values("opengl", "software"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // A wheel notch lands finger 0, then finger 1, and opens them; a right-button drag lands both
 // at once and moves them together.
 TEST_F(DesktopWindowTest, TheWheelAndTheRightButtonAreFingers) {

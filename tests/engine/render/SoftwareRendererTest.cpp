@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/components/Light.h"
+#include "engine/components/ui/CanvasGroup.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/engine/render/RenderStage.h"
 #include "tests/support/Colors.h"
@@ -138,6 +139,41 @@ TEST(SoftwareRenderer, TextureTimesColourSampledNearest) {
     s.Frame();
     EXPECT_TRUE(Close(s.Pixel(39, 39), Bytes({1, 0.5f, 0, 1})));
     EXPECT_EQ(s.Pixel(0, 39), Bytes(Color::black()));
+}
+
+// Knowing a picture opaque only spares work: tinted, see-through or faded by its group, it draws
+// the same pixels as when it is not known.
+TEST(SoftwareRenderer, AnOpaquePictureDrawsAsAnyOther) {
+    auto stripes = MakeTexture(
+        4, 4, [](int x, int y) { return Color(x / 3.0f, y / 3.0f, (x + y) % 2 ? 1.0f : 0.25f); });
+    const struct {
+        Color colour;
+        float fade;
+    } cases[] = {{Color::white(), 1},
+                 {{1, 0.5f, 0, 1}, 1},
+                 {{1, 1, 1, 0.5f}, 1},
+                 {{2, 1, 0.5f, 1}, 1},
+                 {Color::white(), 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(Bytes(c.colour)) + " faded to " +
+                     std::to_string(c.fade));
+        RenderStage s(40, 40);
+        s.OrthoCamera(1);
+        s.Shape("Under", kBlue, {0, 0, 1}, {4, 4, 1});
+        GameObject& group = s.Make("Group", nullptr, {0, 0, 0});
+        group.AddComponent<ui::CanvasGroup>().alpha = c.fade;
+        Renderer& quad = s.Shape("Picture", c.colour, {0.2f, 0.1f, 0}, {1, 1, 1}, Mesh::Quad(),
+                                 &group.transform());
+        quad.sharedMaterial()->setMainTexture(stripes);
+        std::vector<std::vector<std::uint8_t>> frames;
+        for (bool opaque : {false, true}) {
+            stripes->opaque = opaque;
+            s.Frame();
+            frames.push_back(s.renderer.framebuffer().pixels);
+        }
+        EXPECT_TRUE(frames[0] == frames[1]);
+        EXPECT_NE(s.Pixel(20, 20), Bytes(kBlue));
+    }
 }
 
 TEST(SoftwareRenderer, DecalOverTheBaseTintedByDecalColour) {
