@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when any is missing.
+# Installs the Debian packages the build, the game, the tests and the benchmarks (OSMesa for
+# the renderer's peer) need, when any is missing.
 set -euo pipefail
 
 packages=(
   build-essential clang cmake pkg-config
   libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libstb-dev libpng-dev libsdl2-dev libx11-dev
   nlohmann-json3-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libosmesa6-dev
   xvfb xdotool evilwm
   desktop-file-utils appstream libxml2-utils groff-base
 )
