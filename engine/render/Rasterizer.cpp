@@ -7,6 +7,11 @@
 
 #include "engine/render/Lanes.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define DRESSUP_AVX2_FILL 1
+#endif
+
 namespace engine {
 
 namespace {
@@ -89,8 +94,17 @@ struct TextureView {
     }
 };
 
+#if DRESSUP_AVX2_FILL
+// The words at four texel numbers in one instruction.
+__attribute__((target("avx2"))) inline I4 GatherWords(const std::uint8_t* pixels, I4 at) {
+    return std::bit_cast<I4>(
+        _mm_i32gather_epi32(reinterpret_cast<const int*>(pixels), std::bit_cast<__m128i>(at), 4));
+}
+#endif
+
 // The four texels nearest to u, v as RGBA words; lanes outside the mask read the first texel.
-inline I4 Texels(const TextureView& t, F4 u, F4 v, I4 mask) {
+template <bool kGather>
+[[gnu::always_inline]] inline I4 Texels(const TextureView& t, F4 u, F4 v, I4 mask) {
     const F4 su = u * t.w, sv = v * t.h;
     const I4 inside = (su >= 0.0f) & (su < t.w) & (sv >= 0.0f) & (sv < t.h);
     // Words gathered one by one (a lane has no address of its own), then loaded as lanes.
@@ -98,6 +112,10 @@ inline I4 Texels(const TextureView& t, F4 u, F4 v, I4 mask) {
     if (t.indexFits && lanes::All(inside | ~mask)) {
         // Texel numbers in the lanes: the usual case, every lane within the texture.
         const I4 at = (lanes::ToInt(sv) & mask) * t.width + (lanes::ToInt(su) & mask);
+#if DRESSUP_AVX2_FILL
+        if constexpr (kGather)
+            return GatherWords(t.pixels, at);
+#endif
         for (int i = 0; i < 4; ++i)
             std::memcpy(&out[i], t.pixels + static_cast<size_t>(at[i]) * 4, 4);
         return lanes::LoadI(out);
@@ -342,13 +360,15 @@ void Rasterizer::ClearDepth(const PixelBox& box) {
 namespace {
 
 // One kind of draw's pixels, the branches settled at compile time.
-template <bool kSolidFill, bool kMainTexture, bool kDecalTexture, bool kLight>
+template <bool kSolidFill, bool kMainTexture, bool kDecalTexture, bool kLight, bool kGatherTexels>
 struct PixelShader {
     static constexpr bool kSolid = kSolidFill;
     static constexpr bool kMain = kMainTexture;
     static constexpr bool kDecal = kDecalTexture;
     static constexpr bool kTextured = kMain || kDecal;
     static constexpr bool kLit = kLight;
+    // Texels fetched with the AVX2 gather.
+    static constexpr bool kGather = kGatherTexels;
 };
 
 // A triangle's pixels four at a time, with everything the loop reads copied in: the loop's
@@ -410,7 +430,8 @@ struct Quads {
     F4 At(int i, F4 fk) const { return row[i] + fk * step[i]; }
 
     // Four pixels from column fk of the box: lanes outside valid are left alone.
-    void Shade(std::uint8_t* color, float* depth, std::uint32_t* objects, F4 fk, I4 valid) const {
+    [[gnu::always_inline]] void Shade(std::uint8_t* color, float* depth, std::uint32_t* objects,
+                                      F4 fk, I4 valid) const {
         const F4 pz = At(0, fk);
         const F4 d = lanes::LoadF(depth);
         const I4 pass = valid & (pz >= 0.0f) & (pz <= 1.0f) & (pz <= d);
@@ -428,7 +449,7 @@ struct Quads {
             if constexpr (Pixel::kTextured) {
                 const F4 u = At(2, fk) * w, v = At(3, fk) * w;
                 if constexpr (Pixel::kMain) {
-                    const I4 s = Texels(main, u, v, pass);
+                    const I4 s = Texels<Pixel::kGather>(main, u, v, pass);
                     if constexpr (!Pixel::kDecal && !Pixel::kLit) {
                         // The texel as it is: nothing to multiply, fade or blend.
                         if (copiesTexels)
@@ -446,7 +467,7 @@ struct Quads {
                     }
                 }
                 if constexpr (Pixel::kDecal) {
-                    const I4 s = Texels(decal, u, v, pass);
+                    const I4 s = Texels<Pixel::kGather>(decal, u, v, pass);
                     const I4 da = Times(s >> 24 & 255, tintScale[3]), keep = 255 - da;
                     r = Div255(Product(r, keep, Times(s & 255, tintScale[0]), da));
                     g = Div255(Product(g, keep, Times(s >> 8 & 255, tintScale[1]), da));
@@ -481,8 +502,14 @@ struct Quads {
         Write(color, depth, objects, out, pz, d, write);
     }
     // The lanes of write take the colour, depth and object.
-    void Write(std::uint8_t* color, float* depth, std::uint32_t* objects, I4 out, F4 pz, F4 d,
-               I4 write) const {
+    [[gnu::always_inline]] void Write(std::uint8_t* color, float* depth, std::uint32_t* objects,
+                                      I4 out, F4 pz, F4 d, I4 write) const {
+        if (lanes::All(write)) {
+            lanes::Store(color, out);
+            lanes::Store(depth, pz);
+            lanes::Store(objects, object);
+            return;
+        }
         lanes::Store(color, lanes::Select(write, out, lanes::LoadI(color)));
         lanes::Store(depth, lanes::Select(write, pz, d));
         lanes::Store(objects, lanes::Select(write, object, lanes::LoadI(objects)));
@@ -513,13 +540,21 @@ struct EdgeWalk {
     }
 };
 
-}  // namespace
+// The buffers and rows a band's fills write.
+struct Band {
+    std::uint8_t* pixels;
+    float* depth;
+    std::uint32_t* objects;
+    int width, y0, y1;
+};
 
+// Fills the triangle's pixels in the band; returns how many it covers, depth aside.
 template <class Pixel>
-void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
-    const int yFirst = std::max(t.minY, y0_), yLast = std::min(t.maxY, y1_ - 1);
+[[gnu::always_inline]] inline std::uint64_t FillRows(const Band& band, const ScreenTriangle& t,
+                                                     const Paint& paint) {
+    const int yFirst = std::max(t.minY, band.y0), yLast = std::min(t.maxY, band.y1 - 1);
     if (yFirst > yLast)
-        return;
+        return 0;
     const std::int64_t px0 = static_cast<std::int64_t>(t.minX) * kOne + kHalf;
     const std::int64_t span = t.maxX - t.minX;
     std::int64_t row[3], step[3];
@@ -535,13 +570,13 @@ void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
         {row[2], step[2] != 0 ? step[2] : 1, t.bias[2], t.B[2] * kOne},
     };
     Quads<Pixel> quads(t, paint);
-    std::uint8_t* pixels = targets_.color.pixels.data();
-    float* depth = targets_.depth.data();
-    std::uint32_t* objects = targets_.objects.data();
+    std::uint8_t* pixels = band.pixels;
+    float* depth = band.depth;
+    std::uint32_t* objects = band.objects;
     const I4 iota = {0, 1, 2, 3};
     // Four pixels from the box's left may run past the row's last pixel only near the frame's
     // right edge; there they are shaded in a copy.
-    const std::int64_t directEnd = width_ - t.minX - 3;
+    const std::int64_t directEnd = band.width - t.minX - 3;
     std::uint64_t count = 0;
     for (int y = yFirst; y <= yLast; ++y) {
         std::int64_t first = 0, last = span;
@@ -558,7 +593,7 @@ void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
         if (first <= last) {
             count += static_cast<std::uint64_t>(last - first + 1);
             quads.Row(static_cast<float>(row[1]), static_cast<float>(row[2]));
-            const size_t base = static_cast<size_t>(y) * static_cast<size_t>(width_) + t.minX;
+            const size_t base = static_cast<size_t>(y) * static_cast<size_t>(band.width) + t.minX;
             // Columns as floats, exact: a box is far narrower than 2^24.
             F4 fk = lanes::ToFloat(iota + static_cast<std::int32_t>(first));
             for (std::int64_t k = first; k <= last; k += 4, fk += 4.0f) {
@@ -588,35 +623,68 @@ void Rasterizer::FillRows(const ScreenTriangle& t, const Paint& paint) {
             walks[i].NextRow();
         }
     }
-    if (paint.counted)
-        drawn_[paint.object] += count;
+    return count;
 }
 
-void Rasterizer::Fill(const ScreenTriangle& t, const Paint& paint) {
+// The paint's pixel loop, with texels gathered or fetched one by one.
+template <bool kGather>
+std::uint64_t FillPaint(const Band& band, const ScreenTriangle& t, const Paint& paint) {
     using Kind = Paint::Kind;
     auto fill = [&]<bool kMain, bool kDecal>() {
         if (paint.lit)
-            FillRows<PixelShader<false, kMain, kDecal, true>>(t, paint);
-        else
-            FillRows<PixelShader<false, kMain, kDecal, false>>(t, paint);
+            return FillRows<PixelShader<false, kMain, kDecal, true, kGather>>(band, t, paint);
+        return FillRows<PixelShader<false, kMain, kDecal, false, kGather>>(band, t, paint);
     };
     switch (paint.kind) {
         case Kind::Solid:
-            FillRows<PixelShader<true, false, false, false>>(t, paint);
-            break;
+            return FillRows<PixelShader<true, false, false, false, kGather>>(band, t, paint);
         case Kind::Plain:
-            fill.template operator()<false, false>();
-            break;
+            return fill.template operator()<false, false>();
         case Kind::Main:
-            fill.template operator()<true, false>();
-            break;
+            return fill.template operator()<true, false>();
         case Kind::Decal:
-            fill.template operator()<false, true>();
-            break;
+            return fill.template operator()<false, true>();
         case Kind::MainDecal:
-            fill.template operator()<true, true>();
-            break;
+            return fill.template operator()<true, true>();
     }
+    return 0;
+}
+
+#if DRESSUP_AVX2_FILL
+// The same loops built for AVX2: the same float operations (no fused multiply-adds), so the
+// same pixels, with wider integer work and gathered texels.
+__attribute__((target("avx2"), flatten)) std::uint64_t FillPaintAvx2(const Band& band,
+                                                                     const ScreenTriangle& t,
+                                                                     const Paint& paint) {
+    return FillPaint<true>(band, t, paint);
+}
+
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
+}  // namespace
+
+void Rasterizer::Fill(const ScreenTriangle& t, const Paint& paint) {
+    const Band band{targets_.color.pixels.data(),
+                    targets_.depth.data(),
+                    targets_.objects.data(),
+                    width_,
+                    y0_,
+                    y1_};
+#if DRESSUP_AVX2_FILL
+    const std::uint64_t count =
+        HasAvx2() ? FillPaintAvx2(band, t, paint) : FillPaint<false>(band, t, paint);
+#else
+    const std::uint64_t count = FillPaint<false>(band, t, paint);
+#endif
+    if (paint.counted)
+        drawn_[paint.object] += count;
 }
 
 }  // namespace engine

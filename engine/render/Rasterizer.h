@@ -119,9 +119,6 @@ class Rasterizer {
     void Fill(const ScreenTriangle& t, const Paint& paint);
 
   private:
-    template <class Pixel>
-    void FillRows(const ScreenTriangle& t, const Paint& paint);
-
     RenderTargets& targets_;
     int width_, y0_, y1_;
     std::vector<std::uint64_t>& drawn_;
