@@ -429,6 +429,63 @@ struct Quads {
     }
     F4 At(int i, F4 fk) const { return row[i] + fk * step[i]; }
 
+#if DRESSUP_AVX2_FILL
+    __attribute__((target("avx2"))) __m256 AtEight(int i, __m256 fk) const {
+        return _mm256_add_ps(_mm256_set1_ps(row[i][0]),
+                             _mm256_mul_ps(fk, _mm256_set1_ps(step[i][0])));
+    }
+    // Eight pixels of a texture copied as it is, from column k of the box, all eight in the
+    // triangle, with the very operations of Shade. False, with nothing written, when a texel
+    // needs wrapping.
+    __attribute__((target("avx2"))) bool CopyEight(std::uint8_t* color, float* depth,
+                                                   std::uint32_t* objects, std::int32_t k) const {
+        const __m256 fk = _mm256_cvtepi32_ps(
+            _mm256_add_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+        const __m256 pz = AtEight(0, fk);
+        const __m256 d = _mm256_loadu_ps(depth);
+        const __m256 pass =
+            _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(pz, _mm256_setzero_ps(), _CMP_GE_OQ),
+                                        _mm256_cmp_ps(pz, _mm256_set1_ps(1.0f), _CMP_LE_OQ)),
+                          _mm256_cmp_ps(pz, d, _CMP_LE_OQ));
+        const int passing = _mm256_movemask_ps(pass);
+        if (passing == 0)
+            return true;
+        const __m256 w = affine ? _mm256_set1_ps(affineW[0])
+                                : _mm256_div_ps(_mm256_set1_ps(1.0f), AtEight(1, fk));
+        const __m256 su = _mm256_mul_ps(_mm256_mul_ps(AtEight(2, fk), w), _mm256_set1_ps(main.w));
+        const __m256 sv = _mm256_mul_ps(_mm256_mul_ps(AtEight(3, fk), w), _mm256_set1_ps(main.h));
+        const __m256 inside =
+            _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(su, _mm256_setzero_ps(), _CMP_GE_OQ),
+                                        _mm256_cmp_ps(su, _mm256_set1_ps(main.w), _CMP_LT_OQ)),
+                          _mm256_and_ps(_mm256_cmp_ps(sv, _mm256_setzero_ps(), _CMP_GE_OQ),
+                                        _mm256_cmp_ps(sv, _mm256_set1_ps(main.h), _CMP_LT_OQ)));
+        if (!main.indexFits || ((_mm256_movemask_ps(inside) | ~passing) & 255) != 255)
+            return false;
+        const __m256i mask = _mm256_castps_si256(pass);
+        const __m256i texel =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_cvttps_epi32(sv), mask),
+                                                _mm256_set1_epi32(main.width)),
+                             _mm256_and_si256(_mm256_cvttps_epi32(su), mask));
+        const __m256i out =
+            _mm256_i32gather_epi32(reinterpret_cast<const int*>(main.pixels), texel, 4);
+        const __m256i shown = _mm256_set1_epi32(object[0]);
+        auto* colorWords = reinterpret_cast<__m256i*>(color);
+        auto* objectWords = reinterpret_cast<__m256i*>(objects);
+        if (passing == 255) {
+            _mm256_storeu_si256(colorWords, out);
+            _mm256_storeu_ps(depth, pz);
+            _mm256_storeu_si256(objectWords, shown);
+            return true;
+        }
+        _mm256_storeu_si256(colorWords,
+                            _mm256_blendv_epi8(_mm256_loadu_si256(colorWords), out, mask));
+        _mm256_storeu_ps(depth, _mm256_blendv_ps(d, pz, pass));
+        _mm256_storeu_si256(objectWords,
+                            _mm256_blendv_epi8(_mm256_loadu_si256(objectWords), shown, mask));
+        return true;
+    }
+#endif
+
     // Four pixels from column fk of the box: lanes outside valid are left alone.
     [[gnu::always_inline]] void Shade(std::uint8_t* color, float* depth, std::uint32_t* objects,
                                       F4 fk, I4 valid) const {
@@ -601,6 +658,22 @@ template <class Pixel>
                                                : iota + static_cast<std::int32_t>(k) <=
                                                      static_cast<std::int32_t>(last);
                 const size_t at = base + static_cast<size_t>(k);
+#if DRESSUP_AVX2_FILL
+                if constexpr (Pixel::kGather && Pixel::kMain && !Pixel::kDecal && !Pixel::kLit) {
+                    // Eight at a time where the texture is copied and all eight are inside.
+                    if (quads.copiesTexels && k + 7 <= last) {
+                        if (!quads.CopyEight(pixels + at * 4, depth + at, objects + at,
+                                             static_cast<std::int32_t>(k))) {
+                            quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
+                            quads.Shade(pixels + (at + 4) * 4, depth + at + 4, objects + at + 4,
+                                        fk + 4.0f, valid);
+                        }
+                        k += 4;
+                        fk += 4.0f;
+                        continue;
+                    }
+                }
+#endif
                 if (k < directEnd) {
                     quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
                     continue;
