@@ -434,11 +434,27 @@ struct Quads {
         return _mm256_add_ps(_mm256_set1_ps(row[i][0]),
                              _mm256_mul_ps(fk, _mm256_set1_ps(step[i][0])));
     }
-    // Eight pixels of a texture copied as it is, from column k of the box, all eight in the
-    // triangle, with the very operations of Shade. False, with nothing written, when a texel
-    // needs wrapping.
-    __attribute__((target("avx2"))) bool CopyEight(std::uint8_t* color, float* depth,
-                                                   std::uint32_t* objects, std::int32_t k) const {
+    // Times and Scale eight at a time.
+    __attribute__((target("avx2"))) static __m256i TimesEight(__m256i bytes, __m256 scale) {
+        const __m256 x = _mm256_mul_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(bytes), scale), _mm256_set1_ps(128.0f)),
+            _mm256_set1_ps(1.0f / 256));
+        return _mm256_min_epi32(_mm256_cvttps_epi32(x), _mm256_set1_epi32(255));
+    }
+    __attribute__((target("avx2"))) static __m256 ScaleEight(__m256 v) {
+        const __m256 four = _mm256_set1_ps(4.0f);
+        const __m256 low = _mm256_blendv_ps(v, four, _mm256_cmp_ps(four, v, _CMP_LT_OQ));
+        const __m256i scale = _mm256_cvttps_epi32(
+            _mm256_add_ps(_mm256_mul_ps(low, _mm256_set1_ps(256.0f)), _mm256_set1_ps(0.5f)));
+        return _mm256_cvtepi32_ps(_mm256_and_si256(
+            scale, _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ))));
+    }
+    // Eight pixels of an opaque paint's main texture, from column k of the box, all eight in
+    // the triangle, with the very operations of Shade. False, with nothing written, when a
+    // texel needs wrapping.
+    __attribute__((target("avx2"))) bool ShadeOpaqueEight(std::uint8_t* color, float* depth,
+                                                          std::uint32_t* objects,
+                                                          std::int32_t k) const {
         const __m256 fk = _mm256_cvtepi32_ps(
             _mm256_add_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
         const __m256 pz = AtEight(0, fk);
@@ -466,8 +482,22 @@ struct Quads {
             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_cvttps_epi32(sv), mask),
                                                 _mm256_set1_epi32(main.width)),
                              _mm256_and_si256(_mm256_cvttps_epi32(su), mask));
-        const __m256i out =
-            _mm256_i32gather_epi32(reinterpret_cast<const int*>(main.pixels), texel, 4);
+        __m256i out = _mm256_i32gather_epi32(reinterpret_cast<const int*>(main.pixels), texel, 4);
+        if (Pixel::kLit || !plainTexture) {
+            const __m256i byte = _mm256_set1_epi32(255);
+            __m256i c[4] = {
+                _mm256_and_si256(out, byte), _mm256_and_si256(_mm256_srli_epi32(out, 8), byte),
+                _mm256_and_si256(_mm256_srli_epi32(out, 16), byte), _mm256_srli_epi32(out, 24)};
+            if (!plainTexture)
+                for (int i = 0; i < 4; ++i)
+                    c[i] = TimesEight(c[i], _mm256_set1_ps(colorScale[i][0]));
+            if constexpr (Pixel::kLit)
+                for (int i = 0; i < 3; ++i)
+                    c[i] = TimesEight(c[i], ScaleEight(_mm256_mul_ps(AtEight(4 + i, fk), w)));
+            out = _mm256_or_si256(
+                _mm256_or_si256(c[0], _mm256_slli_epi32(c[1], 8)),
+                _mm256_or_si256(_mm256_slli_epi32(c[2], 16), _mm256_slli_epi32(c[3], 24)));
+        }
         const __m256i shown = _mm256_set1_epi32(object[0]);
         auto* colorWords = reinterpret_cast<__m256i*>(color);
         auto* objectWords = reinterpret_cast<__m256i*>(objects);
@@ -659,11 +689,11 @@ template <class Pixel>
                                                      static_cast<std::int32_t>(last);
                 const size_t at = base + static_cast<size_t>(k);
 #if DRESSUP_AVX2_FILL
-                if constexpr (Pixel::kGather && Pixel::kMain && !Pixel::kDecal && !Pixel::kLit) {
-                    // Eight at a time where the texture is copied and all eight are inside.
-                    if (quads.copiesTexels && k + 7 <= last) {
-                        if (!quads.CopyEight(pixels + at * 4, depth + at, objects + at,
-                                             static_cast<std::int32_t>(k))) {
+                if constexpr (Pixel::kGather && Pixel::kMain && !Pixel::kDecal) {
+                    // Eight at a time where nothing blends and all eight are inside.
+                    if (quads.opaque && k + 7 <= last) {
+                        if (!quads.ShadeOpaqueEight(pixels + at * 4, depth + at, objects + at,
+                                                    static_cast<std::int32_t>(k))) {
                             quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
                             quads.Shade(pixels + (at + 4) * 4, depth + at + 4, objects + at + 4,
                                         fk + 4.0f, valid);
