@@ -449,12 +449,15 @@ struct Quads {
         return _mm256_cvtepi32_ps(_mm256_and_si256(
             scale, _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ))));
     }
-    // Eight pixels of an opaque paint's main texture, from column k of the box, all eight in
-    // the triangle, with the very operations of Shade. False, with nothing written, when a
-    // texel needs wrapping.
-    __attribute__((target("avx2"))) bool ShadeOpaqueEight(std::uint8_t* color, float* depth,
-                                                          std::uint32_t* objects,
-                                                          std::int32_t k) const {
+    __attribute__((target("avx2"))) static __m256i Div255Eight(__m256i x) {
+        x = _mm256_add_epi32(x, _mm256_set1_epi32(128));
+        return _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
+    }
+    // Eight pixels of a paint's main texture, from column k of the box, all eight in the
+    // triangle, with the very operations of Shade. False, with nothing written, when a texel
+    // needs wrapping.
+    __attribute__((target("avx2"))) bool ShadeEight(std::uint8_t* color, float* depth,
+                                                    std::uint32_t* objects, std::int32_t k) const {
         const __m256 fk = _mm256_cvtepi32_ps(
             _mm256_add_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
         const __m256 pz = AtEight(0, fk);
@@ -483,7 +486,8 @@ struct Quads {
                                                 _mm256_set1_epi32(main.width)),
                              _mm256_and_si256(_mm256_cvttps_epi32(su), mask));
         __m256i out = _mm256_i32gather_epi32(reinterpret_cast<const int*>(main.pixels), texel, 4);
-        if (Pixel::kLit || !plainTexture) {
+        __m256i write = mask;
+        if (Pixel::kLit || !copiesTexels) {
             const __m256i byte = _mm256_set1_epi32(255);
             __m256i c[4] = {
                 _mm256_and_si256(out, byte), _mm256_and_si256(_mm256_srli_epi32(out, 8), byte),
@@ -494,6 +498,29 @@ struct Quads {
             if constexpr (Pixel::kLit)
                 for (int i = 0; i < 3; ++i)
                     c[i] = TimesEight(c[i], ScaleEight(_mm256_mul_ps(AtEight(4 + i, fk), w)));
+            if (fade != 256)
+                c[3] = TimesEight(c[3], _mm256_set1_ps(fadeScale[0]));
+            if (!opaque) {
+                write =
+                    _mm256_andnot_si256(_mm256_cmpeq_epi32(c[3], _mm256_setzero_si256()), write);
+                if (_mm256_movemask_ps(_mm256_castsi256_ps(write)) == 0)
+                    return true;
+                const __m256i blend = _mm256_andnot_si256(_mm256_cmpeq_epi32(c[3], byte), write);
+                if (_mm256_movemask_ps(_mm256_castsi256_ps(blend)) != 0) {
+                    const __m256i keep = _mm256_sub_epi32(byte, c[3]);
+                    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<__m256i*>(color));
+                    const __m256i alphas = _mm256_or_si256(c[3], _mm256_slli_epi32(keep, 16));
+                    for (int i = 0; i < 3; ++i) {
+                        const __m256i under = _mm256_and_si256(_mm256_srli_epi32(dst, 8 * i), byte);
+                        const __m256i mixed = Div255Eight(_mm256_madd_epi16(
+                            _mm256_or_si256(c[i], _mm256_slli_epi32(under, 16)), alphas));
+                        c[i] = _mm256_blendv_epi8(c[i], mixed, blend);
+                    }
+                    const __m256i alpha = _mm256_add_epi32(
+                        c[3], Div255Eight(_mm256_madd_epi16(_mm256_srli_epi32(dst, 24), keep)));
+                    c[3] = _mm256_blendv_epi8(c[3], alpha, blend);
+                }
+            }
             out = _mm256_or_si256(
                 _mm256_or_si256(c[0], _mm256_slli_epi32(c[1], 8)),
                 _mm256_or_si256(_mm256_slli_epi32(c[2], 16), _mm256_slli_epi32(c[3], 24)));
@@ -501,17 +528,17 @@ struct Quads {
         const __m256i shown = _mm256_set1_epi32(object[0]);
         auto* colorWords = reinterpret_cast<__m256i*>(color);
         auto* objectWords = reinterpret_cast<__m256i*>(objects);
-        if (passing == 255) {
+        if (_mm256_movemask_ps(_mm256_castsi256_ps(write)) == 255) {
             _mm256_storeu_si256(colorWords, out);
             _mm256_storeu_ps(depth, pz);
             _mm256_storeu_si256(objectWords, shown);
             return true;
         }
         _mm256_storeu_si256(colorWords,
-                            _mm256_blendv_epi8(_mm256_loadu_si256(colorWords), out, mask));
-        _mm256_storeu_ps(depth, _mm256_blendv_ps(d, pz, pass));
+                            _mm256_blendv_epi8(_mm256_loadu_si256(colorWords), out, write));
+        _mm256_storeu_ps(depth, _mm256_blendv_ps(d, pz, _mm256_castsi256_ps(write)));
         _mm256_storeu_si256(objectWords,
-                            _mm256_blendv_epi8(_mm256_loadu_si256(objectWords), shown, mask));
+                            _mm256_blendv_epi8(_mm256_loadu_si256(objectWords), shown, write));
         return true;
     }
 #endif
@@ -690,10 +717,10 @@ template <class Pixel>
                 const size_t at = base + static_cast<size_t>(k);
 #if DRESSUP_AVX2_FILL
                 if constexpr (Pixel::kGather && Pixel::kMain && !Pixel::kDecal) {
-                    // Eight at a time where nothing blends and all eight are inside.
-                    if (quads.opaque && k + 7 <= last) {
-                        if (!quads.ShadeOpaqueEight(pixels + at * 4, depth + at, objects + at,
-                                                    static_cast<std::int32_t>(k))) {
+                    // Eight at a time where all eight are inside.
+                    if (k + 7 <= last) {
+                        if (!quads.ShadeEight(pixels + at * 4, depth + at, objects + at,
+                                              static_cast<std::int32_t>(k))) {
                             quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
                             quads.Shade(pixels + (at + 4) * 4, depth + at + 4, objects + at + 4,
                                         fk + 4.0f, valid);
