@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -789,16 +790,26 @@ __attribute__((target("avx2"), flatten)) std::uint64_t FillPaintAvx2(const Band&
     return FillPaint<true>(band, t, paint);
 }
 
+std::atomic<bool> g_wideFills{true};
+
 bool HasAvx2() {
     static const bool has = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
     }();
-    return has;
+    return has && g_wideFills.load(std::memory_order_relaxed);
 }
 #endif
 
 }  // namespace
+
+void Rasterizer::UseWideFills(bool on) {
+#if DRESSUP_AVX2_FILL
+    g_wideFills.store(on, std::memory_order_relaxed);
+#else
+    (void)on;
+#endif
+}
 
 void Rasterizer::Fill(const ScreenTriangle& t, const Paint& paint) {
     const Band band{targets_.color.pixels.data(),

@@ -118,6 +118,10 @@ class Rasterizer {
     void ClearDepth(const PixelBox& box);
     void Fill(const ScreenTriangle& t, const Paint& paint);
 
+    // Fills take the processor's wider instructions where it has them (on by default); off,
+    // the plain loops every x86-64 has, which make the same pixels, so tests can hold both.
+    static void UseWideFills(bool on);
+
   private:
     RenderTargets& targets_;
     int width_, y0_, y1_;

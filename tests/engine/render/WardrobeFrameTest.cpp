@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/render/Rasterizer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Visibility.h"
 #include "engine/resources/ImageCodec.h"
@@ -58,16 +59,21 @@ TEST_F(WardrobeFrame, SamePixelsWithAnyThreadsAsStored) {
     Tap("haljina13_fin_sk", 30);
     engine::SoftwareRenderer renderer(driver->engine());
     std::string first;
-    for (int threads : {1, 2, 7, 15}) {
-        SCOPED_TRACE(threads);
-        renderer.threads = threads;
-        renderer.Render();
-        const std::string print = Fingerprint(renderer);
-        if (first.empty())
-            first = print;
-        else
-            EXPECT_EQ(print, first);
+    // The wide fill loops, where the processor has them, and the plain ones.
+    for (bool wide : {true, false}) {
+        engine::Rasterizer::UseWideFills(wide);
+        for (int threads : {1, 2, 7, 15}) {
+            SCOPED_TRACE(std::to_string(threads) + (wide ? " threads, wide fills" : " threads"));
+            renderer.threads = threads;
+            renderer.Render();
+            const std::string print = Fingerprint(renderer);
+            if (first.empty())
+                first = print;
+            else
+                EXPECT_EQ(print, first);
+        }
     }
+    engine::Rasterizer::UseWideFills(true);
     if (std::getenv("DRESSUP_WRITE_REFERENCES")) {
         std::ofstream(kReference) << first;
         const std::vector<std::uint8_t> png = engine::EncodePng(renderer.framebuffer());
