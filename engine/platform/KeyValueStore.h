@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -36,6 +37,16 @@ class KeyValueStore {
     // Every key in key order.
     virtual std::vector<Entry> All() const = 0;
 };
+
+// The value under the key, of whichever type it holds; null when there is none. Reads every
+// key: for a start-up look, not for every frame.
+inline std::optional<KeyValueStore::Value> StoredValue(const KeyValueStore& store,
+                                                       const std::string& key) {
+    for (KeyValueStore::Entry& entry : store.All())
+        if (entry.key == key)
+            return std::move(entry.value);
+    return std::nullopt;
+}
 
 // Writes a value of any of the store's types under the key.
 inline void SetValue(KeyValueStore& store, const std::string& key,

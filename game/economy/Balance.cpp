@@ -19,14 +19,6 @@ namespace {
 // Where a stored balance that is no number (NaN, infinity) is kept for a look by hand.
 constexpr const char* kUnreadableMoneyKey = "moneyUnreadable";
 
-std::optional<engine::KeyValueStore::Value> Stored(const engine::KeyValueStore& store,
-                                                   const std::string& key) {
-    for (auto& entry : store.All())
-        if (entry.key == key)
-            return std::move(entry.value);
-    return std::nullopt;
-}
-
 std::string Describe(const engine::KeyValueStore::Value& value) {
     if (const int* i = std::get_if<int>(&value))
         return "the int " + std::to_string(*i);
@@ -59,7 +51,7 @@ void Wallet::LoadStoredMoney() {
         ShowMoney();
         return;
     }
-    const std::optional<engine::KeyValueStore::Value> stored = Stored(store, "money");
+    const std::optional<engine::KeyValueStore::Value> stored = engine::StoredValue(store, "money");
     if (!stored)
         return;
     const float* coins = std::get_if<float>(&*stored);

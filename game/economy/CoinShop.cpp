@@ -72,7 +72,8 @@ engine::Routine Wallet::smallDelayMoneyAnim(std::string obj) {
         creditsOnTheWay.insert(*coins);
     co_await engine::WaitSeconds{0.75f};
     if (obj == kRemoveAdsReport) {
-        KeepMark(engine::PlayerPrefs::store(), {"skloniRemoveads", 1});
+        KeepCredit(engine::PlayerPrefs::store(), std::nullopt, {{"skloniRemoveads", 1}},
+                   "the ad removal");
         skloniRemoveads = true;
         for (const char* button : {"RemoveAds", "Restore"})
             buyCoinsScreen->transform().Find(button)->gameObject().SetActive(false);

@@ -28,13 +28,6 @@ long long RewardCoins(const std::string& units) {
 
 namespace {
 
-// The key holds no text: reading it as one gives this.
-constexpr const char* kNoText = "\x01";
-
-bool HoldsText(const engine::KeyValueStore& store) {
-    return store.GetString(kPendingCoinsKey, kNoText) != kNoText;
-}
-
 // Calls piece(text, end) for each piece before a "#", end just past its "#", oldest first,
 // until it returns true.
 template <class Piece>
@@ -61,42 +54,40 @@ std::vector<long long> PendingCoins(const engine::KeyValueStore& store) {
 }
 
 std::string SetAsideUnreadableCredits(engine::KeyValueStore& store) {
-    if (!store.HasKey(kPendingCoinsKey))
+    const std::optional<engine::KeyValueStore::Value> kept =
+        engine::StoredValue(store, kPendingCoinsKey);
+    if (!kept)
         return {};
-    if (!HoldsText(store)) {
-        // Kept whole, as it was, unless an earlier one already holds the place.
-        for (auto& entry : store.All())
-            if (entry.key == kPendingCoinsKey) {
-                if (store.HasKey(kUnreadablePendingKey))
-                    return {};
-                store.Transaction([&] {
-                    engine::SetValue(store, kUnreadablePendingKey, entry.value);
-                    store.DeleteKey(kPendingCoinsKey);
-                });
-                return std::string("the kept credits were no text; moved to \"") +
-                       kUnreadablePendingKey + "\"";
-            }
-        return {};
+    // An earlier one that holds the place as no text is left as it is, and so is this.
+    const std::optional<engine::KeyValueStore::Value> aside =
+        engine::StoredValue(store, kUnreadablePendingKey);
+    const std::string* asideText = aside ? std::get_if<std::string>(&*aside) : nullptr;
+    const std::string* list = std::get_if<std::string>(&*kept);
+    if (!list) {
+        // Kept whole, as it was.
+        if (aside)
+            return {};
+        store.Transaction([&] {
+            engine::SetValue(store, kUnreadablePendingKey, *kept);
+            store.DeleteKey(kPendingCoinsKey);
+        });
+        return std::string("the kept credits were no text; moved to \"") + kUnreadablePendingKey +
+               "\"";
     }
-    const std::string list = store.GetString(kPendingCoinsKey, "");
     std::string readable, unreadable;
     size_t end = 0;
-    ForEachPiece(list, [&](std::string_view text, size_t next) {
+    ForEachPiece(*list, [&](std::string_view text, size_t next) {
         (ReadWholeNumber(text) ? readable : unreadable).append(text).push_back('#');
         end = next;
         return false;
     });
     // Text after the last "#" is no whole piece either.
-    if (end < list.size())
-        unreadable.append(list, end).push_back('#');
-    if (unreadable.empty())
-        return {};
-    const std::string aside = store.GetString(kUnreadablePendingKey, kNoText);
-    if (store.HasKey(kUnreadablePendingKey) && aside == kNoText)
+    if (end < list->size())
+        unreadable.append(*list, end).push_back('#');
+    if (unreadable.empty() || (aside && !asideText))
         return {};
     store.Transaction([&] {
-        store.SetString(kUnreadablePendingKey,
-                        (store.HasKey(kUnreadablePendingKey) ? aside : "") + unreadable);
+        store.SetString(kUnreadablePendingKey, (asideText ? *asideText : "") + unreadable);
         if (readable.empty())
             store.DeleteKey(kPendingCoinsKey);
         else
@@ -121,11 +112,11 @@ void StorePendingCoins(engine::KeyValueStore& store, const std::vector<long long
 void AddPendingCoins(engine::KeyValueStore& store, long long coins) {
     // Appended without reading the list back, so a burst of credits costs a copy each.
     std::string list = store.GetString(kPendingCoinsKey, "");
-    if (!list.empty() && list.back() != '#') {
-        SetAsideUnreadableCredits(store);
+    // A list that does not end in "#", or a key that holds no text (it reads as empty).
+    if (list.empty() ? store.HasKey(kPendingCoinsKey) : list.back() != '#') {
+        if (std::string moved = SetAsideUnreadableCredits(store); !moved.empty())
+            engine::Debug::Log(moved);
         list = store.GetString(kPendingCoinsKey, "");
-    } else if (list.empty() && store.HasKey(kPendingCoinsKey) && !HoldsText(store)) {
-        SetAsideUnreadableCredits(store);
     }
     list.append(std::to_string(coins)).push_back('#');
     store.SetString(kPendingCoinsKey, list);
@@ -154,21 +145,11 @@ void RemovePendingCoins(engine::KeyValueStore& store, long long coins) {
 }
 
 void KeepReportedCredit(engine::KeyValueStore& store, const std::string& text) {
-    if (text == kRemoveAdsReport) {
-        KeepMark(store, {"skloniRemoveads", 1});
-        return;
-    }
-    const std::optional<long long> coins = CreditCoins(text);
-    if (!coins)
-        return;
-    try {
-        CommitCoins(store, [&] { AddPendingCoins(store, *coins); });
-    } catch (const std::exception& e) {
-        // Counted all the same: the wardrobe pays it and the store catches up later.
-        Unsaved().unkept.push_back(*coins);
-        engine::Debug::Log("the credit \"" + text + "\" could not be kept in the store; it " +
-                           "counts and is kept with the next write that holds: " + e.what());
-    }
+    const std::string what = "the credit \"" + text + "\"";
+    if (text == kRemoveAdsReport)
+        KeepCredit(store, std::nullopt, {{"skloniRemoveads", 1}}, what);
+    else if (std::optional<long long> coins = CreditCoins(text))
+        KeepCredit(store, *coins, {}, what);
 }
 
 }  // namespace game

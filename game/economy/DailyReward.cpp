@@ -93,22 +93,9 @@ void Wallet::RecordDailyReward(long long today) {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     // The record names today, so the day's coins are owed from this commit on: they are kept
     // with it, and "DayOK", or else the next start, pays them.
-    const std::string record = DailyRecordText(dayInRow, today);
-    try {
-        CommitCoins(store, [&] {
-            store.SetFloat("money", money);
-            AddPendingCoins(store, svotaZaDodavanje);
-            store.SetString(kDailyKey, record);
-        });
-    } catch (const std::exception& e) {
-        // The day's coins count all the same; the record reaches the store with them.
-        UnsavedCoins& unsaved = Unsaved();
-        unsaved.balance = money;
-        unsaved.unkept.push_back(svotaZaDodavanje);
-        unsaved.marks.push_back({kDailyKey, record});
-        engine::Debug::Log(std::string("the daily reward could not be kept in the store: ") +
-                           e.what());
-    }
+    KeepCredit(store, svotaZaDodavanje,
+               {{"money", money}, {kDailyKey, DailyRecordText(dayInRow, today)}},
+               "the daily reward");
 }
 
 engine::Routine Wallet::checkDailyRewards() {

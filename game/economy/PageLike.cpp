@@ -17,18 +17,7 @@ void Wallet::Liked() {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
     // Each message pays: the manager sends it once per page. The reward is kept in the commit
     // that marks the like done, so neither comes without the other.
-    try {
-        CommitCoins(store, [&] {
-            store.SetInt("Liked", 1);
-            AddPendingCoins(store, kLikeReward);
-        });
-    } catch (const std::exception& e) {
-        // Paid all the same; the like and its coins reach the store with its next write.
-        Unsaved().marks.push_back({"Liked", 1});
-        Unsaved().unkept.push_back(kLikeReward);
-        engine::Debug::Log(std::string("the like's reward could not be kept in the store: ") +
-                           e.what());
-    }
+    KeepCredit(store, kLikeReward, {{"Liked", 1}}, "the like's reward");
     host_->StartCoroutine(smallDelayMoneyAnim(std::to_string(kLikeReward)), "smallDelayMoneyAnim");
     RetireLikeOffer();
 }

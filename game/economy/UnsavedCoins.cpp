@@ -53,19 +53,29 @@ void CommitCoins(engine::KeyValueStore& store, const std::function<void()>& writ
     store.Save();
 }
 
-void KeepMark(engine::KeyValueStore& store, const engine::KeyValueStore::Entry& mark) {
+void KeepCredit(engine::KeyValueStore& store, std::optional<long long> coins,
+                const std::vector<engine::KeyValueStore::Entry>& marks, const std::string& what) {
     try {
-        CommitCoins(store, [&] { engine::SetValue(store, mark.key, mark.value); });
+        CommitCoins(store, [&] {
+            for (const engine::KeyValueStore::Entry& mark : marks)
+                engine::SetValue(store, mark.key, mark.value);
+            if (coins)
+                AddPendingCoins(store, *coins);
+        });
     } catch (const std::exception& e) {
-        std::vector<engine::KeyValueStore::Entry>& marks = Unsaved().marks;
-        auto same = std::find_if(marks.begin(), marks.end(),
-                                 [&](const auto& m) { return m.key == mark.key; });
-        if (same == marks.end())
-            marks.push_back(mark);
-        else
-            same->value = mark.value;
-        engine::Debug::Log("\"" + mark.key + "\" could not be saved; it is saved with the " +
-                           "next write that holds: " + e.what());
+        UnsavedCoins& unsaved = Unsaved();
+        if (coins)
+            unsaved.unkept.push_back(*coins);
+        for (const engine::KeyValueStore::Entry& mark : marks) {
+            auto same = std::find_if(unsaved.marks.begin(), unsaved.marks.end(),
+                                     [&](const auto& m) { return m.key == mark.key; });
+            if (same == unsaved.marks.end())
+                unsaved.marks.push_back(mark);
+            else
+                same->value = mark.value;
+        }
+        engine::Debug::Log(what + " could not be kept in the store; it counts and is kept " +
+                           "with the next write that holds: " + e.what());
     }
 }
 

@@ -44,9 +44,11 @@ const engine::KeyValueStore::Value* UnsavedMark(const std::string& key);
 // is up to date. Rethrows the store's error, the store left as it was.
 void CommitCoins(engine::KeyValueStore& store, const std::function<void()>& writes);
 
-// Writes a key that goes with coins (an owned purchase); one the store refuses is kept in
-// memory and written with the next write that holds.
-void KeepMark(engine::KeyValueStore& store, const engine::KeyValueStore::Entry& mark);
+// Keeps reported coins among the store's kept credits (none: only the marks), in one commit
+// with the keys that go with them. When the store refuses, they count all the same and are
+// written with the next write that holds; `what` names them in the log.
+void KeepCredit(engine::KeyValueStore& store, std::optional<long long> coins,
+                const std::vector<engine::KeyValueStore::Entry>& marks, const std::string& what);
 
 // Tries to bring the store up to date on its own; false, with the reason logged, when the
 // store still refuses.

@@ -69,14 +69,8 @@ void Loading::OnDestroy() {
 
 void Loading::GiveReward(const std::string& amount) {
     engine::KeyValueStore& store = engine::PlayerPrefs::store();
-    const long long coins = RewardCoins(amount);
-    try {
-        CommitCoins(store, [&] { AddPendingCoins(store, coins); });
-    } catch (const std::exception& e) {
-        // The wardrobe pays it all the same; the store catches up with its next write.
-        Unsaved().unkept.push_back(coins);
-        engine::Debug::Log(std::string("the reward could not be kept in the store: ") + e.what());
-    }
+    // The wardrobe pays it when it starts, from memory if the store refuses it.
+    KeepCredit(store, RewardCoins(amount), {}, "the reward of " + amount + " units");
 }
 
 }  // namespace game
