@@ -68,6 +68,11 @@ class SoftwareRenderer {
     Visibility Probe() const;
     // The last frame as recorded before filling, for drawing it elsewhere to compare.
     const RecordedFrame& recorded() const { return frame_; }
+    // Where the last frame may differ from the one before it (rows from the bottom); every
+    // other pixel is as it was. The whole frame after its size changed or after RedrawAll.
+    const std::vector<PixelBox>& changed() const { return changed_; }
+    // The next frame fills every pixel anew, as if all had changed.
+    void RedrawAll();
     // Threads filling the frame; 0 takes one a core.
     int threads = 0;
 
@@ -185,6 +190,7 @@ class SoftwareRenderer {
     // level's start (the root's first).
     std::vector<float> groupAlphas_;
     std::vector<std::size_t> groupLevels_;
+    std::vector<PixelBox> changed_;
     // Vertices of the frame so far: its list keeps the last frame's length until recorded.
     std::size_t vertexCount_ = 0;
 };
