@@ -1,7 +1,8 @@
 // Saving pictures of a full 1080 x 1920 screen of the real wardrobe, the frame already drawn:
 // the photo's encode step (PNG of the screen above the menu, numbered file, gallery request)
 // and the runner's screenshot (read-back, PNG, file). Goal: each within one 33 ms frame. And a
-// screenshot as the runner takes it, drawing the screen first. Goal: 20 ms, 0.6 of a frame.
+// screenshot as the runner takes it after a frame of play, drawing the screen first. Goal: 20 ms,
+// 0.6 of a frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -70,8 +71,11 @@ void BM_RunnerScreenshot1080(benchmark::State& state) {
     run.driver().capture = dressup::RunnerCapture();
     const std::string file = run.file("screen.png");
     PartTimer timer(state);
-    for (auto _ : state)
+    for (auto _ : state) {
+        // The doll moves on, so the screenshot draws what changed.
+        run.driver().frames(1);
         timer.Time([&] { run.driver().screenshot(file); });
+    }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
 BENCHMARK(BM_RunnerScreenshot1080)->UseManualTime()->Unit(benchmark::kMillisecond);

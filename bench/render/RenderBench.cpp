@@ -133,6 +133,8 @@ void BM_RenderWardrobeFrame(benchmark::State& state) {
     WardrobeStandIn scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     scene.renderer().threads = static_cast<int>(state.range(2));
     for (auto _ : state) {
+        // The same frame again would keep every tile.
+        scene.renderer().RedrawAll();
         scene.renderer().Render();
         benchmark::DoNotOptimize(scene.renderer().framebuffer().pixels.data());
     }

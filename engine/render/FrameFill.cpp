@@ -1,6 +1,8 @@
 #include "engine/render/FrameFill.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 
 namespace engine {
@@ -13,6 +15,63 @@ constexpr int kBandRows = 16;
 // Triangles (or other steps) a run of set-up takes.
 constexpr std::size_t kRunItems = 256;
 constexpr std::uint32_t kClearItem = 0x80000000u;
+// Tiles are 2^kTileShift columns wide.
+constexpr int kTileShift = 6;
+
+// Digests of what a fill reads: a round of xxHash64 a word.
+constexpr std::uint64_t kSeed = 0x27D4EB2F165667C5ULL;
+constexpr std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
+    h += word * 0xC2B2AE3D27D4EB4FULL;
+    h = (h << 31) | (h >> 33);
+    return h * 0x9E3779B185EBCA87ULL;
+}
+std::uint64_t Pair(std::uint32_t low, std::uint32_t high) {
+    return low | std::uint64_t{high} << 32;
+}
+std::uint64_t Pair(float low, float high) {
+    return Pair(std::bit_cast<std::uint32_t>(low), std::bit_cast<std::uint32_t>(high));
+}
+std::uint64_t Pair(int low, int high) {
+    return Pair(static_cast<std::uint32_t>(low), static_cast<std::uint32_t>(high));
+}
+
+std::uint64_t Inputs(const Paint& p) {
+    std::uint64_t h =
+        Mix(kSeed, static_cast<std::uint64_t>(p.kind) | std::uint64_t{p.lit} << 8 |
+                       std::uint64_t{p.plainTexture} << 9 | std::uint64_t{p.counted} << 10 |
+                       std::uint64_t{p.opaque} << 11 | std::uint64_t{p.object} << 32);
+    // A texture's revision stands for its size and pixels.
+    h = Mix(h, p.mainTexture ? p.mainTexture->revision : 0);
+    h = Mix(h, p.decal ? p.decal->revision : 0);
+    for (int i = 0; i < 4; ++i)
+        h = Mix(h, Pair(p.colorScale[i], p.tintScale[i]));
+    std::uint32_t bytes;
+    std::memcpy(&bytes, p.colorBytes, 4);
+    return Mix(h, Pair(static_cast<std::uint32_t>(p.opacityScale), bytes));
+}
+
+// A triangle's set-up depends on its corners, windings, viewport and paint alone; four lanes
+// of rounds keep the multiplies side by side.
+std::uint64_t Inputs(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, Faces faces,
+                     const PixelBox& viewport, std::uint64_t paint) {
+    float corners[28] = {};
+    int n = 0;
+    for (const ClipVertex* v : {&a, &b, &c})
+        for (float f : {v->x, v->y, v->z, v->w, v->u, v->v, v->r, v->g, v->b})
+            corners[n++] = f;
+    std::uint64_t words[20] = {};
+    for (int k = 0; k < 14; ++k)
+        words[k] = Pair(corners[2 * k], corners[2 * k + 1]);
+    words[14] = Pair(viewport.x0, viewport.y0);
+    words[15] = Pair(viewport.x1, viewport.y1);
+    words[16] = static_cast<std::uint64_t>(faces);
+    words[17] = paint;
+    std::uint64_t lanes[4] = {kSeed, kSeed + 1, kSeed + 2, kSeed + 3};
+    for (int k = 0; k < 20; k += 4)
+        for (int l = 0; l < 4; ++l)
+            lanes[l] = Mix(lanes[l], words[k + l]);
+    return Mix(Mix(Mix(Mix(kSeed, lanes[0]), lanes[1]), lanes[2]), lanes[3]);
+}
 
 PixelBox Viewport(const FrameStep& s, int width, int height) {
     PixelBox box;
@@ -42,6 +101,7 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
     const int bands = (height + kBandRows - 1) / kBandRows;
     // Paints in the order of the shading steps, after one for triangles before any.
     paints_.assign(1, MakePaint(Shading{}, 0, true));
+    paintInputs_.assign(1, Inputs(paints_[0]));
     std::uint32_t objects = 0;
     std::size_t runCount = 0, items = 0;
     PixelBox viewport{0, 0, width, height};
@@ -67,6 +127,7 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
             viewport = Viewport(s, width, height);
         } else if (s.kind == Kind::Shade) {
             paints_.push_back(MakePaint(frame.shadings[s.a], s.b, s.c != 0));
+            paintInputs_.push_back(Inputs(paints_.back()));
             objects = std::max(objects, s.b);
         }
     }
@@ -84,9 +145,20 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
     for (std::size_t r = 0; r < runCount; ++r)
         setUp_[r].store(false, std::memory_order_relaxed);
     prepared_.store(0, std::memory_order_relaxed);
-    threadDrawn_.resize(static_cast<std::size_t>(threads));
-    for (auto& counts : threadDrawn_)
-        counts.assign(objects + 1, 0);
+    tileColumns_ = (width + (1 << kTileShift) - 1) >> kTileShift;
+    if (tilesWidth_ != width || tilesHeight_ != height) {
+        tiles_.assign(static_cast<std::size_t>(bands) * static_cast<std::size_t>(tileColumns_),
+                      Tile{});
+        bandCounts_.resize(static_cast<std::size_t>(bands));
+        tilesWidth_ = width;
+        tilesHeight_ = height;
+    }
+    refilled_.assign(tiles_.size(), 0);
+    scratch_.resize(static_cast<std::size_t>(threads));
+    for (Scratch& scratch : scratch_) {
+        scratch.drawn.assign(objects + 1, 0);
+        scratch.inputs.resize(static_cast<std::size_t>(tileColumns_));
+    }
     const int runJobs = static_cast<int>(runCount);
     pool.Run(threads, preparations + runJobs + bands, [&](int job, int thread) {
         if (job < preparations) {
@@ -104,19 +176,50 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
             setUp_[r].notify_all();
         } else {
             FillBand(targets, job - preparations - runJobs,
-                     threadDrawn_[static_cast<std::size_t>(thread)]);
+                     scratch_[static_cast<std::size_t>(thread)]);
         }
     });
     drawn.assign(objects + 1, 0);
-    for (const auto& counts : threadDrawn_)
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            drawn[i] += counts[i];
+    for (const Scratch& scratch : scratch_)
+        for (std::size_t i = 0; i < scratch.drawn.size(); ++i)
+            drawn[i] += scratch.drawn[i];
+    FindChanged(width, height);
+}
+
+void FrameFill::Forget() {
+    tilesWidth_ = tilesHeight_ = 0;
+}
+
+void FrameFill::FindChanged(int width, int height) {
+    changed_.clear();
+    const auto columns = static_cast<std::size_t>(tileColumns_);
+    for (std::size_t b = 0; columns > 0 && b * columns < refilled_.size(); ++b) {
+        const auto first = refilled_.begin() + static_cast<std::ptrdiff_t>(b * columns);
+        const auto end = first + static_cast<std::ptrdiff_t>(columns);
+        const auto from = std::find(first, end, 1);
+        if (from == end)
+            continue;
+        const auto to =
+            std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(from), 1);
+        const PixelBox box{static_cast<int>(from - first) << kTileShift,
+                           static_cast<int>(b) * kBandRows,
+                           std::min(static_cast<int>(to.base() - first) << kTileShift, width),
+                           std::min(static_cast<int>(b + 1) * kBandRows, height)};
+        // Bands changed over the same columns make one box.
+        if (!changed_.empty() && changed_.back().x0 == box.x0 && changed_.back().x1 == box.x1 &&
+            changed_.back().y1 == box.y0)
+            changed_.back().y1 = box.y1;
+        else
+            changed_.push_back(box);
+    }
 }
 
 void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
     using Kind = FrameStep::Kind;
     run.triangles.clear();
     run.clears.clear();
+    run.keys.clear();
+    run.clearInputs.clear();
     run.items.clear();
     PixelBox viewport = run.viewport;
     std::uint32_t paint = run.paint;
@@ -134,6 +237,9 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
                     c.rgba[k] = static_cast<std::uint8_t>(s.a >> (8 * k));
                 run.items.push_back(static_cast<std::uint32_t>(run.clears.size()) | kClearItem);
                 run.clears.push_back(c);
+                run.clearInputs.push_back(Mix(Mix(Mix(kSeed, Pair(std::uint32_t{c.color}, s.a)),
+                                                  Pair(viewport.x0, viewport.x1)),
+                                              Pair(viewport.y0, viewport.y1)));
                 break;
             }
             case Kind::Shade:
@@ -147,10 +253,20 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
                 for (std::size_t t = offset; t < end; ++t) {
                     const FrameStep::Triangle& corners = s.triangles[t];
                     std::size_t before = run.triangles.size();
-                    SetUpTriangle(v[corners[0]], v[corners[1]], v[corners[2]], s.faces, viewport,
-                                  paint, run.triangles);
-                    for (; before < run.triangles.size(); ++before)
+                    const ClipVertex &a = v[corners[0]], &b = v[corners[1]], &c = v[corners[2]];
+                    SetUpTriangle(a, b, c, s.faces, viewport, paint, run.triangles);
+                    if (before == run.triangles.size())
+                        continue;
+                    // The pieces a clipped triangle makes are told apart by their order.
+                    const std::uint64_t inputs =
+                        Inputs(a, b, c, s.faces, viewport, paintInputs_[paint]);
+                    for (std::uint64_t piece = 0; before < run.triangles.size(); ++before) {
+                        const ScreenTriangle& t = run.triangles[before];
                         run.items.push_back(static_cast<std::uint32_t>(before));
+                        run.keys.push_back({Mix(inputs, piece++),
+                                            static_cast<std::uint16_t>(t.minX >> kTileShift),
+                                            static_cast<std::uint16_t>(t.maxX >> kTileShift)});
+                    }
                 }
                 break;
             }
@@ -193,33 +309,113 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
     }
 }
 
-void FrameFill::FillBand(RenderTargets& targets, int band,
-                         std::vector<std::uint64_t>& drawn) const {
+void FrameFill::FillBand(RenderTargets& targets, int band, Scratch& scratch) {
     const int y0 = band * kBandRows, y1 = std::min(y0 + kBandRows, targets.color.height);
-    Rasterizer raster(targets, y0, y1, drawn);
     const auto b = static_cast<std::size_t>(band);
+    const auto columns = static_cast<std::size_t>(tileColumns_);
+    // Each tile's inputs in drawing order.
+    std::uint64_t* inputs = scratch.inputs.data();
+    std::fill_n(inputs, columns, kSeed);
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        setUp_[r].wait(false, std::memory_order_acquire);
+        const Run& run = runs_[r];
+        for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
+            const std::uint32_t item = run.order[i];
+            if (item & kClearItem) {
+                const PixelBox& box = run.clears[item & ~kClearItem].box;
+                const std::uint64_t digest = run.clearInputs[item & ~kClearItem];
+                for (int c = box.x0 >> kTileShift;
+                     box.x0 < box.x1 && c <= (box.x1 - 1) >> kTileShift; ++c)
+                    inputs[c] = Mix(inputs[c], digest);
+            } else {
+                const Key& key = run.keys[item];
+                for (int c = key.firstTile; c <= key.lastTile; ++c)
+                    inputs[c] = Mix(inputs[c], key.inputs);
+            }
+        }
+    }
+    Tile* tiles = tiles_.data() + b * columns;
+    scratch.fills.clear();
+    scratch.kept.clear();
+    for (std::size_t c = 0; c < columns; ++c) {
+        Tile& tile = tiles[c];
+        const bool keep = tile.filled && tile.inputs == inputs[c];
+        if (!keep) {
+            tile.inputs = inputs[c];
+            tile.filled = true;
+            refilled_[b * columns + c] = 1;
+        }
+        const int x0 = static_cast<int>(c) << kTileShift;
+        const int x1 = std::min(x0 + (1 << kTileShift), targets.color.width);
+        std::vector<PixelBox>& boxes = keep ? scratch.kept : scratch.fills;
+        if (!boxes.empty() && boxes.back().x1 == x0)
+            boxes.back().x1 = x1;
+        else
+            boxes.push_back({x0, y0, x1, y1});
+    }
+    if (!scratch.fills.empty()) {
+        Refill(targets, band, scratch);
+        return;
+    }
+    for (const auto& [object, pixels] : bandCounts_[b])
+        scratch.drawn[object] += pixels;
+}
+
+void FrameFill::Refill(RenderTargets& targets, int band, Scratch& scratch) {
+    const int y0 = band * kBandRows, y1 = std::min(y0 + kBandRows, targets.color.height);
+    const auto b = static_cast<std::size_t>(band);
+    Rasterizer raster(targets, y0, y1, scratch.drawn);
+    auto& counted = bandCounts_[b];
+    counted.clear();
+    const std::vector<PixelBox>& fills = scratch.fills;
     // Clears wait for the next triangle: one that a later clear of the same buffer covers (in
     // this band) before any triangle is never done.
     Clear pending[8];
     int waiting = 0;
     auto flush = [&] {
         for (int k = 0; k < waiting; ++k) {
-            if (pending[k].color)
-                raster.ClearColor(pending[k].box, pending[k].rgba);
-            else
-                raster.ClearDepth(pending[k].box);
+            for (const PixelBox& fill : fills) {
+                raster.Columns(fill.x0, fill.x1);
+                if (pending[k].color)
+                    raster.ClearColor(pending[k].box, pending[k].rgba);
+                else
+                    raster.ClearDepth(pending[k].box);
+            }
         }
         waiting = 0;
     };
-    for (std::size_t r = 0; r < runs_.size(); ++r) {
-        setUp_[r].wait(false, std::memory_order_acquire);
-        const Run& run = runs_[r];
+    for (const Run& run : runs_) {
         for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
             const std::uint32_t item = run.order[i];
             if (!(item & kClearItem)) {
                 flush();
                 const ScreenTriangle& t = run.triangles[item];
-                raster.Fill(t, paints_[t.paint]);
+                const Paint& paint = paints_[t.paint];
+                std::uint64_t pixels = 0;
+                for (const PixelBox& fill : fills) {
+                    if (fill.x1 <= t.minX || fill.x0 > t.maxX)
+                        continue;
+                    raster.Columns(fill.x0, fill.x1);
+                    pixels += raster.Fill(t, paint);
+                }
+                if (!paint.counted)
+                    continue;
+                // What it covers in the tiles kept counts as well.
+                std::uint64_t kept = 0;
+                for (const PixelBox& box : scratch.kept) {
+                    if (box.x1 <= t.minX || box.x0 > t.maxX)
+                        continue;
+                    raster.Columns(box.x0, box.x1);
+                    kept += raster.Cover(t);
+                }
+                scratch.drawn[paint.object] += kept;
+                pixels += kept;
+                if (pixels == 0)
+                    continue;
+                if (!counted.empty() && counted.back().first == paint.object)
+                    counted.back().second += pixels;
+                else
+                    counted.emplace_back(paint.object, pixels);
                 continue;
             }
             const Clear& c = run.clears[item & ~kClearItem];

@@ -335,9 +335,22 @@ void SetUpTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c
 }
 
 Rasterizer::Rasterizer(RenderTargets& targets, int y0, int y1, std::vector<std::uint64_t>& drawn)
-    : targets_(targets), width_(targets.color.width), y0_(y0), y1_(y1), drawn_(drawn) {}
+    : targets_(targets),
+      width_(targets.color.width),
+      y0_(y0),
+      y1_(y1),
+      x1_(targets.color.width),
+      drawn_(drawn) {}
 
-void Rasterizer::ClearColor(const PixelBox& box, const std::uint8_t (&rgba)[4]) {
+void Rasterizer::Columns(int x0, int x1) {
+    x0_ = std::clamp(x0, 0, width_);
+    x1_ = std::clamp(x1, x0_, width_);
+}
+
+void Rasterizer::ClearColor(const PixelBox& whole, const std::uint8_t (&rgba)[4]) {
+    const PixelBox box{std::max(whole.x0, x0_), whole.y0, std::min(whole.x1, x1_), whole.y1};
+    if (box.x0 >= box.x1)
+        return;
     const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(box.x0);
     const auto n = static_cast<size_t>(box.x1 - box.x0);
     std::uint32_t word;
@@ -351,7 +364,10 @@ void Rasterizer::ClearColor(const PixelBox& box, const std::uint8_t (&rgba)[4]) 
     }
 }
 
-void Rasterizer::ClearDepth(const PixelBox& box) {
+void Rasterizer::ClearDepth(const PixelBox& whole) {
+    const PixelBox box{std::max(whole.x0, x0_), whole.y0, std::min(whole.x1, x1_), whole.y1};
+    if (box.x0 >= box.x1)
+        return;
     const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(box.x0);
     const auto n = static_cast<size_t>(box.x1 - box.x0);
     for (int y = std::max(box.y0, y0_); y < std::min(box.y1, y1_); ++y)
@@ -655,16 +671,17 @@ struct EdgeWalk {
     }
 };
 
-// The buffers and rows a band's fills write.
+// The buffers, rows and columns a band's fills write.
 struct Band {
     std::uint8_t* pixels;
     float* depth;
     std::uint32_t* objects;
-    int width, y0, y1;
+    int width, y0, y1, x0, x1;
 };
 
-// Fills the triangle's pixels in the band; returns how many it covers, depth aside.
-template <class Pixel>
+// Fills the triangle's pixels in the band (only counts them without kShade); returns how many it
+// covers, depth aside.
+template <class Pixel, bool kShade = true>
 [[gnu::always_inline]] inline std::uint64_t FillRows(const Band& band, const ScreenTriangle& t,
                                                      const Paint& paint) {
     const int yFirst = std::max(t.minY, band.y0), yLast = std::min(t.maxY, band.y1 - 1);
@@ -693,8 +710,11 @@ template <class Pixel>
     // right edge; there they are shaded in a copy.
     const std::int64_t directEnd = band.width - t.minX - 3;
     std::uint64_t count = 0;
+    // The band's columns, as columns of the box.
+    const std::int64_t firstColumn = std::max<std::int64_t>(0, band.x0 - t.minX);
+    const std::int64_t lastColumn = std::min<std::int64_t>(span, band.x1 - 1 - t.minX);
     for (int y = yFirst; y <= yLast; ++y) {
-        std::int64_t first = 0, last = span;
+        std::int64_t first = firstColumn, last = lastColumn;
         for (int i = 0; i < 3; ++i) {
             if (step[i] == 0) {
                 if (row[i] < t.bias[i])
@@ -707,46 +727,49 @@ template <class Pixel>
         }
         if (first <= last) {
             count += static_cast<std::uint64_t>(last - first + 1);
-            quads.Row(static_cast<float>(row[1]), static_cast<float>(row[2]));
-            const size_t base = static_cast<size_t>(y) * static_cast<size_t>(band.width) + t.minX;
-            // Columns as floats, exact: a box is far narrower than 2^24.
-            F4 fk = lanes::ToFloat(iota + static_cast<std::int32_t>(first));
-            for (std::int64_t k = first; k <= last; k += 4, fk += 4.0f) {
-                const I4 valid = k + 3 <= last ? I4{} - 1
-                                               : iota + static_cast<std::int32_t>(k) <=
-                                                     static_cast<std::int32_t>(last);
-                const size_t at = base + static_cast<size_t>(k);
+            if constexpr (kShade) {
+                quads.Row(static_cast<float>(row[1]), static_cast<float>(row[2]));
+                const size_t base =
+                    static_cast<size_t>(y) * static_cast<size_t>(band.width) + t.minX;
+                // Columns as floats, exact: a box is far narrower than 2^24.
+                F4 fk = lanes::ToFloat(iota + static_cast<std::int32_t>(first));
+                for (std::int64_t k = first; k <= last; k += 4, fk += 4.0f) {
+                    const I4 valid = k + 3 <= last ? I4{} - 1
+                                                   : iota + static_cast<std::int32_t>(k) <=
+                                                         static_cast<std::int32_t>(last);
+                    const size_t at = base + static_cast<size_t>(k);
 #if DRESSUP_AVX2_FILL
-                if constexpr (Pixel::kGather && Pixel::kMain && !Pixel::kDecal) {
-                    // Eight at a time where all eight are inside.
-                    if (k + 7 <= last) {
-                        if (!quads.ShadeEight(pixels + at * 4, depth + at, objects + at,
-                                              static_cast<std::int32_t>(k))) {
-                            quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
-                            quads.Shade(pixels + (at + 4) * 4, depth + at + 4, objects + at + 4,
-                                        fk + 4.0f, valid);
+                    if constexpr (Pixel::kGather && Pixel::kMain && !Pixel::kDecal) {
+                        // Eight at a time where all eight are inside.
+                        if (k + 7 <= last) {
+                            if (!quads.ShadeEight(pixels + at * 4, depth + at, objects + at,
+                                                  static_cast<std::int32_t>(k))) {
+                                quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
+                                quads.Shade(pixels + (at + 4) * 4, depth + at + 4, objects + at + 4,
+                                            fk + 4.0f, valid);
+                            }
+                            k += 4;
+                            fk += 4.0f;
+                            continue;
                         }
-                        k += 4;
-                        fk += 4.0f;
+                    }
+#endif
+                    if (k < directEnd) {
+                        quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
                         continue;
                     }
+                    const auto n = static_cast<size_t>(std::min<std::int64_t>(4, last - k + 1));
+                    std::uint8_t color[16] = {};
+                    float z[4] = {};
+                    std::uint32_t shown[4] = {};
+                    std::memcpy(color, pixels + at * 4, n * 4);
+                    std::memcpy(z, depth + at, n * sizeof(float));
+                    std::memcpy(shown, objects + at, n * sizeof(std::uint32_t));
+                    quads.Shade(color, z, shown, fk, valid);
+                    std::memcpy(pixels + at * 4, color, n * 4);
+                    std::memcpy(depth + at, z, n * sizeof(float));
+                    std::memcpy(objects + at, shown, n * sizeof(std::uint32_t));
                 }
-#endif
-                if (k < directEnd) {
-                    quads.Shade(pixels + at * 4, depth + at, objects + at, fk, valid);
-                    continue;
-                }
-                const auto n = static_cast<size_t>(std::min<std::int64_t>(4, last - k + 1));
-                std::uint8_t color[16] = {};
-                float z[4] = {};
-                std::uint32_t shown[4] = {};
-                std::memcpy(color, pixels + at * 4, n * 4);
-                std::memcpy(z, depth + at, n * sizeof(float));
-                std::memcpy(shown, objects + at, n * sizeof(std::uint32_t));
-                quads.Shade(color, z, shown, fk, valid);
-                std::memcpy(pixels + at * 4, color, n * 4);
-                std::memcpy(depth + at, z, n * sizeof(float));
-                std::memcpy(objects + at, shown, n * sizeof(std::uint32_t));
             }
         }
         for (int i = 0; i < 3; ++i) {
@@ -811,13 +834,15 @@ void Rasterizer::UseWideFills(bool on) {
 #endif
 }
 
-void Rasterizer::Fill(const ScreenTriangle& t, const Paint& paint) {
+std::uint64_t Rasterizer::Fill(const ScreenTriangle& t, const Paint& paint) {
     const Band band{targets_.color.pixels.data(),
                     targets_.depth.data(),
                     targets_.objects.data(),
                     width_,
                     y0_,
-                    y1_};
+                    y1_,
+                    x0_,
+                    x1_};
 #if DRESSUP_AVX2_FILL
     const std::uint64_t count =
         HasAvx2() ? FillPaintAvx2(band, t, paint) : FillPaint<false>(band, t, paint);
@@ -826,6 +851,12 @@ void Rasterizer::Fill(const ScreenTriangle& t, const Paint& paint) {
 #endif
     if (paint.counted)
         drawn_[paint.object] += count;
+    return count;
+}
+
+std::uint64_t Rasterizer::Cover(const ScreenTriangle& t) const {
+    const Band band{nullptr, nullptr, nullptr, width_, y0_, y1_, x0_, x1_};
+    return FillRows<PixelShader<true, false, false, false, false>, false>(band, t, Paint{});
 }
 
 }  // namespace engine

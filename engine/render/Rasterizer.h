@@ -116,7 +116,13 @@ class Rasterizer {
     void ClearColor(const PixelBox& box, const std::uint8_t (&rgba)[4]);
     // Sets the box's rows in this band to the far depth.
     void ClearDepth(const PixelBox& box);
-    void Fill(const ScreenTriangle& t, const Paint& paint);
+    // Returns the pixels it covers in the band's columns, depth aside (counted or not).
+    std::uint64_t Fill(const ScreenTriangle& t, const Paint& paint);
+    // The pixels Fill would cover, drawing and counting nothing.
+    std::uint64_t Cover(const ScreenTriangle& t) const;
+    // From now on only columns x0 to x1 - 1 are cleared, filled and covered (all of them at
+    // first); every pixel there comes out as it would with all columns.
+    void Columns(int x0, int x1);
 
     // Fills take the processor's wider instructions where it has them (on by default); off,
     // the plain loops every x86-64 has, which make the same pixels, so tests can hold both.
@@ -125,6 +131,7 @@ class Rasterizer {
   private:
     RenderTargets& targets_;
     int width_, y0_, y1_;
+    int x0_ = 0, x1_;
     std::vector<std::uint64_t>& drawn_;
 };
 

@@ -119,14 +119,15 @@ void SoftwareRenderer::Render() {
 
     fill_.Fill(frame_, targets_, pool_, count, drawn_, static_cast<int>(meshVertices_.size()),
                [this](int job) { MakeVertices(meshVertices_[static_cast<size_t>(job)]); });
-    changed_.assign(1, PixelBox{0, 0, targets_.color.width, targets_.color.height});
     for (const MeshVertices& job : meshVertices_)
         objects_[job.object - 1].bounds.Add(job.bounds);
     for (size_t i = 1; i < drawn_.size() && i <= objects_.size(); ++i)
         objects_[i - 1].drawn += drawn_[i];
 }
 
-void SoftwareRenderer::RedrawAll() {}
+void SoftwareRenderer::RedrawAll() {
+    fill_.Forget();
+}
 
 void SoftwareRenderer::RecordClear(const Color& c) {
     Texture one(1, 1);

@@ -47,7 +47,8 @@ class Text;
 // within its pixel rectangle, and draws only the objects whose layer its culling mask holds.
 // The frame is recorded on the calling thread and filled by threads kept from frame to frame,
 // each band of rows by one of them; integer and plain float arithmetic make the same pixels on
-// every machine and with any number of threads.
+// every machine and with any number of threads. What a frame draws as the last one did is not
+// drawn again: only the tiles whose draws changed are filled, the same pixels as drawn whole.
 class SoftwareRenderer {
   public:
     explicit SoftwareRenderer(Engine& engine);
@@ -70,7 +71,7 @@ class SoftwareRenderer {
     const RecordedFrame& recorded() const { return frame_; }
     // Where the last frame may differ from the one before it (rows from the bottom); every
     // other pixel is as it was. The whole frame after its size changed or after RedrawAll.
-    const std::vector<PixelBox>& changed() const { return changed_; }
+    const std::vector<PixelBox>& changed() const { return fill_.changed(); }
     // The next frame fills every pixel anew, as if all had changed.
     void RedrawAll();
     // Threads filling the frame; 0 takes one a core.
@@ -190,7 +191,6 @@ class SoftwareRenderer {
     // level's start (the root's first).
     std::vector<float> groupAlphas_;
     std::vector<std::size_t> groupLevels_;
-    std::vector<PixelBox> changed_;
     // Vertices of the frame so far: its list keeps the last frame's length until recorded.
     std::size_t vertexCount_ = 0;
 };

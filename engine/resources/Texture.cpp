@@ -1,6 +1,7 @@
 #include "engine/resources/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -29,6 +30,12 @@ void Texture::SetPixel(int x, int y, const Color& c) {
     p[2] = ToByte(c.b);
     p[3] = ToByte(c.a);
     opaque = opaque && p[3] == 255;
+    Changed();
+}
+
+std::uint64_t Texture::NewRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 Color Texture::Sample(float u, float v) const {

@@ -22,11 +22,19 @@ class Texture : public Asset {
     // when a picture is decoded; SetPixel clears it when it writes a see-through pixel, and code
     // writing pixels itself must clear it too. False when not known.
     bool opaque = false;
+    // Differs from every other texture's and from this one's before any change of its pixels:
+    // a drawing that read the texture at one revision needs no redrawing while it holds.
+    // SetPixel takes a new one; code writing pixels itself calls Changed.
+    std::uint64_t revision = NewRevision();
 
+    void Changed() { revision = NewRevision(); }
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& c);
     // Sample at uv in 0..1, nearest, wrapping.
     Color Sample(float u, float v) const;
+
+  private:
+    static std::uint64_t NewRevision();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -176,6 +176,31 @@ TEST(SoftwareRenderer, AnOpaquePictureDrawsAsAnyOther) {
     }
 }
 
+// A frame keeps the tiles whose draws read what they read before: a picture changed in place,
+// by SetPixel or by writing its pixels and calling Changed, is drawn anew, and so is a draw
+// whose colour changed.
+TEST(SoftwareRenderer, WhatAFrameReadsChangedIsDrawnAgain) {
+    auto picture = MakeTexture(1, 1, [](int, int) { return Color(1, 0, 0, 1); });
+    RenderStage s(40, 40);
+    s.OrthoCamera(1);
+    s.Shape("Under", kBlue, {0, 0, 1}, {4, 4, 1});
+    Renderer& quad = s.Shape("Picture", Color::white(), {0, 0, 0}, {1, 1, 1}, Mesh::Quad());
+    quad.sharedMaterial()->setMainTexture(picture);
+    s.Frame();
+    ASSERT_EQ(s.Pixel(20, 20), (Rgba{255, 0, 0, 255}));
+    picture->SetPixel(0, 0, Color(0, 1, 0, 1));
+    s.Frame();
+    EXPECT_EQ(s.Pixel(20, 20), (Rgba{0, 255, 0, 255})) << "after SetPixel";
+    picture->pixels = {0, 0, 255, 255};
+    picture->Changed();
+    s.Frame();
+    EXPECT_EQ(s.Pixel(20, 20), (Rgba{0, 0, 255, 255})) << "after Changed";
+    quad.sharedMaterial()->setColor({0.5f, 0.5f, 0.5f, 1});
+    s.Frame();
+    EXPECT_NE(s.Pixel(20, 20), (Rgba{0, 0, 255, 255})) << "after a colour change";
+    EXPECT_EQ(s.renderer.changed().size(), 1u);
+}
+
 TEST(SoftwareRenderer, DecalOverTheBaseTintedByDecalColour) {
     // Left half opaque white, right half clear.
     auto decal = MakeTexture(2, 1, [](int x, int) { return Color(1, 1, 1, x == 0 ? 1.0f : 0); });

@@ -6,12 +6,16 @@
 // as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -65,6 +69,8 @@ TEST_F(WardrobeFrame, SamePixelsWithAnyThreadsAsStored) {
         for (int threads : {1, 2, 7, 15}) {
             SCOPED_TRACE(std::to_string(threads) + (wide ? " threads, wide fills" : " threads"));
             renderer.threads = threads;
+            // The same frame again would keep every tile.
+            renderer.RedrawAll();
             renderer.Render();
             const std::string print = Fingerprint(renderer);
             if (first.empty())
@@ -87,6 +93,61 @@ TEST_F(WardrobeFrame, SamePixelsWithAnyThreadsAsStored) {
     std::stringstream stored;
     stored << in.rdbuf();
     EXPECT_EQ(first, stored.str());
+}
+
+// Whether a pixel of the frame is inside one of the boxes.
+bool Inside(const std::vector<engine::PixelBox>& boxes, int x, int y) {
+    for (const engine::PixelBox& b : boxes)
+        if (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1)
+            return true;
+    return false;
+}
+
+// A renderer kept from frame to frame refills only what changed: over the doll's idle motion,
+// a panel opening, a dress chosen and a list pushed, each of its frames is the frame drawn
+// whole (pixels and probe), every pixel that moved lies in what it says changed, and an idle
+// frame leaves most of the screen alone.
+TEST_F(WardrobeFrame, AKeptFrameRefillsOnlyWhatChanged) {
+    Begin();
+    engine::SoftwareRenderer kept(driver->engine()), whole(driver->engine());
+    kept.Render();
+    std::vector<std::uint8_t> before = kept.framebuffer().pixels;
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"idle", [&] { driver->frames(1); }},
+        {"idle again", [&] { driver->frames(1); }},
+        {"idle a while", [&] { driver->frames(7); }},
+        {"dress panel", [&] { Tap("Button_Dress", 3); }},
+        {"panel settled", [&] { driver->frames(30); }},
+        {"dress chosen", [&] { Tap("haljina13_fin_sk", 2); }},
+        {"list pushed", [&] { driver->drag("haljina13_fin_sk", 0, -40, 4); }},
+        {"list settling", [&] { driver->frames(3); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        kept.Render();
+        whole.RedrawAll();
+        whole.Render();
+        EXPECT_EQ(Fingerprint(kept), Fingerprint(whole));
+        const engine::Texture& frame = kept.framebuffer();
+        long moved = 0, outside = 0, claimed = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const size_t at = (static_cast<size_t>(y) * frame.width + x) * 4;
+                const bool in = Inside(kept.changed(), x, y);
+                claimed += in;
+                if (std::equal(&before[at], &before[at] + 4, &frame.pixels[at]))
+                    continue;
+                ++moved;
+                outside += !in;
+            }
+        EXPECT_EQ(outside, 0) << moved << " pixels moved";
+        if (name.starts_with("idle")) {
+            EXPECT_LT(claimed, frame.width * frame.height / 2) << "an idle frame refilled most";
+        }
+        before = frame.pixels;
+    }
+    EXPECT_FALSE(Errors());
 }
 
 }  // namespace
