@@ -41,7 +41,7 @@ BENCHMARK_CAPTURE(BM_RenderWardrobeOneThread, 1080x1920, 1080, 1920)
     ->UseRealTime();
 
 // The wardrobe as it opens, left alone: the doll's idle motion changes a part of each frame.
-void BM_WardrobeIdleFrame(benchmark::State& state, int width, int height) {
+void BM_RenderWardrobeIdleFrame(benchmark::State& state, int width, int height) {
     bench::GameRun run(width, height);
     run.driver().frames(30);
     engine::SoftwareRenderer renderer(run.engine());
@@ -52,10 +52,10 @@ void BM_WardrobeIdleFrame(benchmark::State& state, int width, int height) {
         benchmark::DoNotOptimize(renderer.framebuffer().pixels.data());
     }
 }
-BENCHMARK_CAPTURE(BM_WardrobeIdleFrame, 540x960, 540, 960)
+BENCHMARK_CAPTURE(BM_RenderWardrobeIdleFrame, 540x960, 540, 960)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_WardrobeIdleFrame, 1080x1920, 1080, 1920)
+BENCHMARK_CAPTURE(BM_RenderWardrobeIdleFrame, 1080x1920, 1080, 1920)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
