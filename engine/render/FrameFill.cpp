@@ -17,9 +17,6 @@ constexpr std::size_t kRunItems = 256;
 constexpr std::uint32_t kClearItem = 0x80000000u;
 // Tiles are 2^kTileShift columns wide.
 constexpr int kTileShift = 6;
-// Tiles filled by a thread when the last frame filled few: about a third of a millisecond's
-// work.
-constexpr int kTilesAThread = 48;
 
 // Digests of what a fill reads: a round of xxHash64 a word.
 constexpr std::uint64_t kSeed = 0x27D4EB2F165667C5ULL;
@@ -140,10 +137,6 @@ void FrameFill::Fill(const RecordedFrame& frame, RenderTargets& targets, WorkerP
         runs_[r].endOffset = last ? 0 : runs_[r + 1].offset;
     }
     threads = std::clamp(threads, 1, std::max(bands, 1));
-    // A frame much like the last fills few tiles: on few threads, whose caches keep what they
-    // read from band to band, that costs less than spread over many.
-    if (tilesWidth_ == width && tilesHeight_ == height)
-        threads = std::min(threads, 1 + lastRefilled_ / kTilesAThread);
     runs_.resize(runCount);
     if (setUpSize_ < runCount) {
         setUp_ = std::make_unique<std::atomic<bool>[]>(runCount);
@@ -199,7 +192,6 @@ void FrameFill::Forget() {
 
 void FrameFill::FindChanged(int width, int height) {
     changed_.clear();
-    lastRefilled_ = static_cast<int>(std::count(refilled_.begin(), refilled_.end(), 1));
     const auto columns = static_cast<std::size_t>(tileColumns_);
     for (std::size_t b = 0; columns > 0 && b * columns < refilled_.size(); ++b) {
         const auto first = refilled_.begin() + static_cast<std::ptrdiff_t>(b * columns);

@@ -94,8 +94,6 @@ class FrameFill {
     int tileColumns_ = 0, tilesWidth_ = 0, tilesHeight_ = 0;
     // Filled in this fill, band by band.
     std::vector<std::uint8_t> refilled_;
-    // How many the last fill filled.
-    int lastRefilled_ = 0;
     std::vector<PixelBox> changed_;
     std::vector<Run> runs_;
     // Preparations done, and which runs are set up (runs_.size() of them).

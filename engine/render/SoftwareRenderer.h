@@ -74,8 +74,7 @@ class SoftwareRenderer {
     const std::vector<PixelBox>& changed() const { return fill_.changed(); }
     // The next frame fills every pixel anew, as if all had changed.
     void RedrawAll();
-    // Threads filling a frame at most (a frame that changed little takes fewer); 0 takes one a
-    // core.
+    // Threads filling the frame; 0 takes one a core.
     int threads = 0;
 
   private:
