@@ -57,6 +57,8 @@ class DesktopWindow {
 
     // The picture last shown.
     const SoftwareRenderer& renderer() const { return renderer_; }
+    // The same, to ask it for a full redraw (RedrawAll).
+    SoftwareRenderer& renderer() { return renderer_; }
     // Where the window shows the engine's screen, and the window's inner size.
     const Letterbox& view() const { return events_.view(); }
     // Frames run so far.
