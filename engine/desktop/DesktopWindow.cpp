@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/desktop/SurfaceCopy.h"
 #include "engine/platform/standin/Recorders.h"
 
 namespace engine {
@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+// Boxes of unshown frames kept apart; past these, one box around them all.
+constexpr size_t kPendingBoxes = 16;
 
 std::runtime_error SdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
@@ -36,20 +38,12 @@ void FitToDesktop(int& width, int& height) {
     }
 }
 
-// The picture's rows from the top, as SDL wants them; the engine's run from the bottom.
-void CopyRowsDown(const Texture& picture, void* to, int pitch) {
-    const auto row = static_cast<size_t>(picture.width) * 4;
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(to) + static_cast<size_t>(y) * pitch,
-                    picture.pixels.data() + static_cast<size_t>(picture.height - 1 - y) * row, row);
-}
-
 void SetIcon(SDL_Window* window, const Texture& icon) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         return;
-    CopyRowsDown(icon, surface->pixels, surface->pitch);
+    CopyToSurface(icon, {0, 0, icon.width, icon.height}, *surface, 0, 0, false);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }
@@ -60,8 +54,10 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)), renderer_(engine), events_(engine) {
     // Touches arrive as fingers; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    // A smooth picture at any window size.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's surface in memory of its own, sent to the display a rectangle at a time
+    // (shared memory on X11). Otherwise SDL tries OpenGL at the first surface, and with a
+    // graphics card it knows puts a texture behind the surface, sent and drawn whole each time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw SdlError("cannot start the video system");
     // Without a display SDL falls back to drawing nowhere; a window nobody sees could never be
@@ -78,26 +74,24 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) {
-        presenter_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!presenter_)
-            presenter_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!presenter_) {
+    if (!window_ || !SDL_GetWindowSurface(window_)) {
         std::runtime_error error = SdlError("cannot open a window");
         if (window_)
             SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
-    SDL_RendererInfo info;
-    turnsOnCard_ =
-        SDL_GetRendererInfo(presenter_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetWindowMinimumSize(window_, 90, 160);
     if (options_.icon)
         SetIcon(window_, *options_.icon);
     FitScreen();
     renderer_.Install();
+    // Every frame the engine draws counts, shown or not: what it changed goes with the next
+    // present.
+    engine_.onRender = [this] {
+        renderer_.Render();
+        Drawn();
+    };
     SDL_StopTextInput();
     shell_ = std::dynamic_pointer_cast<RecordingShell>(engine_.services.shell);
     if (!options_.soundFolder.empty() && shell_) {
@@ -110,10 +104,6 @@ DesktopWindow::~DesktopWindow() {
     if (sound_)
         shell_->setPlayer({});
     sound_.reset();
-    for (SDL_Texture* texture : textures_)
-        if (texture)
-            SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(presenter_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
@@ -132,6 +122,8 @@ bool DesktopWindow::Frame() {
         // Later events of the batch land on the screen at its new size.
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             FitScreen();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)
+            sendAll_ = true;
     }
     if (!open)
         return false;
@@ -168,16 +160,20 @@ void DesktopWindow::Run() {
 }
 
 void DesktopWindow::FitScreen() {
-    int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
+    int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    if (SDL_GetRendererOutputSize(presenter_, &width, &height) != 0 || width <= 0 || height <= 0) {
-        width = windowWidth;
-        height = windowHeight;
-    }
+    // After a resize the last surface is gone and this makes the new one.
+    surface_ = SDL_GetWindowSurface(window_);
+    const int width = surface_ ? surface_->w : windowWidth;
+    const int height = surface_ ? surface_->h : windowHeight;
     shown_ = Letterbox::Fit(kShapeWidth, kShapeHeight, width, height);
     engine_.screenWidth = shown_.width;
     engine_.screenHeight = shown_.height;
     events_.SetView(shown_.width, shown_.height, windowWidth, windowHeight);
+    // Black bars; the frame covers the rest at the next present.
+    if (surface_)
+        SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    copyAll_ = true;
 }
 
 void DesktopWindow::ToggleFullscreen() {
@@ -186,47 +182,70 @@ void DesktopWindow::ToggleFullscreen() {
         engine_.log.Write(std::string("cannot toggle fullscreen: ") + SDL_GetError());
 }
 
-void DesktopWindow::Present() {
+void DesktopWindow::Drawn() {
     const Texture& frame = renderer_.framebuffer();
-    if (frame.width <= 0 || frame.height <= 0)
+    if (frame.width != drawnWidth_ || frame.height != drawnHeight_) {
+        drawnWidth_ = frame.width;
+        drawnHeight_ = frame.height;
+        copyAll_ = true;
+    }
+    if (copyAll_) {
+        pending_.clear();
         return;
-    if (!textures_[0] || textureWidth_ != frame.width || textureHeight_ != frame.height) {
-        for (SDL_Texture*& texture : textures_) {
-            if (texture)
-                SDL_DestroyTexture(texture);
-            // Bytes in memory order R, G, B, A.
-            texture = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_RGBA32,
-                                        SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+    }
+    const std::vector<PixelBox>& changed = renderer_.changed();
+    pending_.insert(pending_.end(), changed.begin(), changed.end());
+    if (pending_.size() > kPendingBoxes) {
+        PixelBox all = pending_.front();
+        for (const PixelBox& box : pending_) {
+            all.x0 = std::min(all.x0, box.x0);
+            all.y0 = std::min(all.y0, box.y0);
+            all.x1 = std::max(all.x1, box.x1);
+            all.y1 = std::max(all.y1, box.y1);
         }
-        if (!textures_[0] || !textures_[1])
-            return;
-        textureWidth_ = frame.width;
-        textureHeight_ = frame.height;
+        pending_.assign(1, all);
     }
-    // Taken in turn, so sending a frame never waits for the last one to be drawn from its texture.
-    sent_ ^= 1;
-    SDL_Texture* texture = textures_[sent_];
-    if (turnsOnCard_) {
-        // Sent as the engine keeps it, rows from the bottom, and drawn upside down.
-        if (SDL_UpdateTexture(texture, nullptr, frame.pixels.data(), frame.width * 4) != 0)
+}
+
+void DesktopWindow::Present() {
+    if (!surface_)
+        FitScreen();
+    const Texture& frame = renderer_.framebuffer();
+    if (!surface_ || frame.width <= 0 || frame.height <= 0)
+        return;
+    // A frame drawn at another size than the view's (before a resize reached it) is cut to it.
+    const SDL_Rect view{shown_.x, shown_.y, shown_.width, shown_.height};
+    std::vector<SDL_Rect> sent;
+    auto copy = [&](const PixelBox& box) {
+        const int x0 = std::max(box.x0, 0), y0 = std::max(box.y0, 0);
+        const int x1 = std::min(box.x1, frame.width), y1 = std::min(box.y1, frame.height);
+        // The surface's rows run from the top.
+        const SDL_Rect onSurface{view.x + x0, view.y + frame.height - y1, x1 - x0, y1 - y0};
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&onSurface, &view, &cut))
             return;
-    } else {
-        // Software drawing turns a picture by copying it once more: the rows are turned as they
-        // are sent instead.
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
-            return;
-        CopyRowsDown(frame, pixels, pitch);
-        SDL_UnlockTexture(texture);
+        const int left = cut.x - view.x, top = cut.y - view.y;
+        CopyToSurface(frame, {left, frame.height - top - cut.h, left + cut.w, frame.height - top},
+                      *surface_, cut.x, cut.y, true);
+        sent.push_back(cut);
+    };
+    if (copyAll_)
+        copy({0, 0, frame.width, frame.height});
+    else
+        for (const PixelBox& box : pending_)
+            copy(box);
+    int failed = 0;
+    if (copyAll_ || sendAll_)
+        failed = SDL_UpdateWindowSurface(window_);
+    else if (!sent.empty())
+        failed = SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+    if (failed) {
+        // The surface was made anew behind our back: everything goes out on the next one.
+        surface_ = nullptr;
+        return;
     }
-    // Cleared each frame, so the bars beside the picture stay black after a resize.
-    SDL_SetRenderDrawColor(presenter_, 0, 0, 0, 255);
-    SDL_RenderClear(presenter_);
-    const SDL_Rect shown{shown_.x, shown_.y, shown_.width, shown_.height};
-    SDL_RenderCopyEx(presenter_, texture, nullptr, &shown, 0, nullptr,
-                     turnsOnCard_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    SDL_RenderPresent(presenter_);
+    pending_.clear();
+    copyAll_ = sendAll_ = false;
 }
 
 int RunWindow(Engine& engine, const WindowOptions& options) {

@@ -2,14 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/desktop/WindowEvents.h"
 #include "engine/desktop/WindowSound.h"
 #include "engine/render/SoftwareRenderer.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -36,8 +36,8 @@ struct WindowOptions {
 // holds, with bars on the sides it leaves free, and the engine's screen as many pixels as that
 // area has, so the picture is drawn sharp at any size. Each frame feeds the window's events to
 // the engine's input, steps the engine by 1/30 s, draws the frame with the software renderer
-// and shows it. F11 toggles fullscreen. Sounds the game plays through its recording shell are
-// heard meanwhile.
+// and copies what changed of it to the window's surface, sending the display only that. F11 toggles
+// fullscreen. Sounds the game plays through its recording shell are heard meanwhile.
 class DesktopWindow {
   public:
     // Seconds of game time a frame, and of wall time between shown frames.
@@ -57,6 +57,8 @@ class DesktopWindow {
 
     // The picture last shown.
     const SoftwareRenderer& renderer() const { return renderer_; }
+    // The same, to ask it for a full redraw (RedrawAll).
+    SoftwareRenderer& renderer() { return renderer_; }
     // Where the window shows the engine's screen, and the window's inner size.
     const Letterbox& view() const { return events_.view(); }
     // Frames run so far.
@@ -70,6 +72,8 @@ class DesktopWindow {
     static constexpr int kShapeWidth = 9, kShapeHeight = 16;
 
   private:
+    // Notes what the frame just drawn changed, for the next present.
+    void Drawn();
     void Present();
     // The engine's screen and the view of it at the window's size now.
     void FitScreen();
@@ -81,16 +85,19 @@ class DesktopWindow {
     SoftwareRenderer renderer_;
     WindowEvents events_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* presenter_ = nullptr;
-    // The frame goes to the two in turn; sent_ is the last one sent.
-    SDL_Texture* textures_[2] = {};
-    int sent_ = 0;
-    int textureWidth_ = 0, textureHeight_ = 0;
-    // Where the screen shows, in the presenter's pixels (more than the window's on HiDPI).
+    // The window's pixels; SDL makes it anew when the window changes size.
+    SDL_Surface* surface_ = nullptr;
+    // Where the screen shows on the surface, in its pixels (more than the window's on HiDPI).
     Letterbox shown_;
-    // The presenter draws a texture upside down at no cost (a graphics card's), so frames are sent
-    // with their rows as the engine keeps them.
-    bool turnsOnCard_ = false;
+    // What the frames drawn since the last present changed, rows from the bottom.
+    std::vector<PixelBox> pending_;
+    // The size of the last frame drawn.
+    int drawnWidth_ = 0, drawnHeight_ = 0;
+    // The next present copies the whole frame and sends the whole surface: the surface is new or
+    // the frame has another size.
+    bool copyAll_ = true;
+    // The display lost what the window showed (it was covered); the surface still holds it.
+    bool sendAll_ = false;
     std::unique_ptr<WindowSound> sound_;
     // The shell whose sounds the window plays.
     std::shared_ptr<RecordingShell> shell_;

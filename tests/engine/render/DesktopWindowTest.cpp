@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -192,38 +193,67 @@ TEST_F(DesktopWindowTest, F11TogglesFullscreen) {
     EXPECT_TRUE(back) << "F11 again did not bring the window back";
 }
 
-// The frame is sent rows from the bottom and turned by the presenter where it turns pictures at no
-// cost (OpenGL), else as it is sent (software): with either the quad shows high on the window, on
-// blue.
-class PresenterTest : public DesktopWindowTest, public testing::WithParamInterface<const char*> {
-  protected:
-    void TearDown() override {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        DesktopWindowTest::TearDown();
-    }
-};
-
-TEST_P(PresenterTest, ShowsThePictureUpright) {
-    // The GL driver keeps what it compiles for good.
-    [[maybe_unused]] LeaksIgnored ignored;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+// The frame, kept rows from the bottom, is turned as it goes to the window: the quad shows high
+// on the window, on blue.
+TEST_F(DesktopWindowTest, ShowsThePictureUpright) {
     DesktopWindow& w = Open();
     const int x = static_cast<int>(target.x), y = 319 - static_cast<int>(target.y);
     std::vector<Rgba> shown;
     EachFrame([&](long long n) {
-        // Twice, so both textures the frames go to in turn have been shown.
-        if (n == 3 || n == 4)
-            for (auto [px, py] : {std::pair{x, y}, {x, 319 - y}})
-                shown.push_back(Shown(w.nativeWindow(), px, py));
-        if (n == 4)
-            stage.eng.services.shell->Quit();
+        if (n != 3)
+            return;
+        for (auto [px, py] : {std::pair{x, y}, {x, 319 - y}})
+            shown.push_back(Shown(w.nativeWindow(), px, py));
+        stage.eng.services.shell->Quit();
     });
     w.Run();
-    EXPECT_EQ(shown, (std::vector<Rgba>{
-                         {255, 0, 0, 255}, {0, 0, 255, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}}));
+    EXPECT_EQ(shown, (std::vector<Rgba>{{255, 0, 0, 255}, {0, 0, 255, 255}}));
 }
-INSTANTIATE_TEST_SUITE_P(Presenters, PresenterTest, testing::Values("opengl", "software"),
-                         [](const auto& info) { return std::string(info.param); });
+
+// The window sends only what a frame changed, yet after each frame the whole window shows that
+// frame: as the quad moves and changes colour, after a frame the engine drew that the window
+// never showed, and after something painted over the window.
+TEST_F(DesktopWindowTest, EachFrameShowsTheWholePictureDrawn) {
+    DesktopWindow& w = Open();
+    Material& paint = *quad->gameObject().GetComponent<Renderer>()->sharedMaterial();
+    auto moveBy = [&](float dx, float dy) {
+        quad->setPosition(quad->position() + Vector3{dx, dy, 0});
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        // Drawn by the engine's step alone, never shown by the window.
+        bool unshown = false;
+    };
+    const std::vector<Change> changes = {
+        {"the first frame", [] {}},
+        {"the quad moved right", [&] { moveBy(1, 0); }},
+        {"the quad moved down and left", [&] { moveBy(-2, -3); }},
+        {"the quad turned green",
+         [&] {
+             paint.setColor({0, 1, 0, 1});
+         }},
+        {"the quad moved in a frame never shown", [&] { moveBy(0, 4); }, true},
+        {"the quad moved after that frame", [&] { moveBy(2, 0); }},
+        {"the window was painted over", [&] { PaintOver(w.nativeWindow()); }},
+        {"nothing changed", [] {}},
+    };
+    for (const Change& c : changes) {
+        c.change();
+        if (c.unshown) {
+            stage.eng.Step(DesktopWindow::kFrameSeconds);
+            continue;
+        }
+        ASSERT_TRUE(w.Frame());
+        const Texture& frame = w.renderer().framebuffer();
+        Texture shown = Shown(w.nativeWindow(), 0, 0, 180, 320);
+        ASSERT_EQ(shown.pixels.size(), frame.pixels.size()) << c.what;
+        int stale = 0;
+        for (size_t i = 0; i < shown.pixels.size(); i += 4)
+            stale += !std::equal(&shown.pixels[i], &shown.pixels[i] + 3, &frame.pixels[i]);
+        EXPECT_EQ(stale, 0) << "pixels not as drawn after " << c.what;
+    }
+}
 
 // A wheel notch lands finger 0, then finger 1, and opens them; a right-button drag lands both
 // at once and moves them together.

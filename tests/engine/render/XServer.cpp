@@ -133,9 +133,6 @@ void XServerTest::SetHints(const char* audioDriver) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // A time-out's SIGTERM must end the test, not turn into a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // No GL driver: under the sanitizers it leaks what it compiles.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Never the machine's speakers.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, audioDriver);
 }
@@ -186,11 +183,26 @@ void XServerTest::Xdotool(const std::string& title, const std::vector<std::strin
     runs_.push_back(std::make_unique<Child>(args));
 }
 
-Rgba XServerTest::Shown(SDL_Window* window, int x, int y) const {
+namespace {
+
+// The X connection and window under an SDL window; false off X11.
+bool X11Window(SDL_Window* window, Display*& display, Window& x11) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return {-1, -1, -1, -1};
+        return false;
+    display = info.info.x11.display;
+    x11 = info.info.x11.window;
+    return true;
+}
+
+}  // namespace
+
+engine::Texture XServerTest::Shown(SDL_Window* window, int x, int y, int width, int height) const {
+    Display* display = nullptr;
+    Window x11 = 0;
+    if (!X11Window(window, display, x11))
+        return {};
     // A failed read is the test's failure, not the end of the process.
     static bool failed;
     failed = false;
@@ -198,23 +210,52 @@ Rgba XServerTest::Shown(SDL_Window* window, int x, int y) const {
         failed = true;
         return 0;
     });
-    XImage* image =
-        XGetImage(info.info.x11.display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
-    XSync(info.info.x11.display, False);
+    XImage* image = XGetImage(display, x11, x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    XSync(display, False);
     XSetErrorHandler(previous);
     if (!image || failed) {
         if (image)
             XDestroyImage(image);
-        return {-1, -1, -1, -1};
+        return {};
     }
-    const unsigned long pixel = XGetPixel(image, 0, 0);
-    auto channel = [&](unsigned long mask) {
-        return static_cast<int>((pixel & mask) >> std::countr_zero(mask));
-    };
-    Rgba shown{channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask),
-               255};
+    engine::Texture shown(width, height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const unsigned long pixel = XGetPixel(image, column, row);
+            auto channel = [&](unsigned long mask) {
+                return static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask));
+            };
+            std::uint8_t* p =
+                &shown.pixels[(static_cast<size_t>(height - 1 - row) * width + column) * 4];
+            p[0] = channel(image->red_mask);
+            p[1] = channel(image->green_mask);
+            p[2] = channel(image->blue_mask);
+            p[3] = 255;
+        }
     XDestroyImage(image);
     return shown;
+}
+
+Rgba XServerTest::Shown(SDL_Window* window, int x, int y) const {
+    engine::Texture shown = Shown(window, x, y, 1, 1);
+    if (shown.pixels.empty())
+        return {-1, -1, -1, -1};
+    return {shown.pixels[0], shown.pixels[1], shown.pixels[2], shown.pixels[3]};
+}
+
+void XServerTest::PaintOver(SDL_Window* window) const {
+    Display* display = nullptr;
+    Window x11 = 0;
+    if (!X11Window(window, display, x11))
+        return;
+    GC gc = XCreateGC(display, x11, 0, nullptr);
+    XSetForeground(display, gc, WhitePixel(display, DefaultScreen(display)));
+    XFillRectangle(display, x11, gc, 0, 0, 0xffff, 0xffff);
+    XFreeGC(display, gc);
+    // As when a window on top goes away: the window is told to draw itself again.
+    XClearArea(display, x11, 0, 0, 0, 0, True);
+    XSync(display, False);
 }
 
 }  // namespace engine_test

@@ -67,8 +67,8 @@ class VirtualDisplay {
 };
 
 // Tests of the desktop window on an X server of their own, driven by xdotool; skipped where
-// either is missing. SDL is set up for it: the X11 driver, the software renderer, no signal
-// handlers, and the "dummy" audio driver unless a test names another (SetHints).
+// either is missing. SDL is set up for it: the X11 driver, no signal handlers, and the "dummy"
+// audio driver unless a test names another (SetHints).
 class XServerTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -81,6 +81,12 @@ class XServerTest : public ::testing::Test {
     void Xdotool(const std::string& title, const std::vector<std::string>& commands);
     // The window's pixel as the X server shows it; the window must lie on the screen (640 x 800).
     Rgba Shown(SDL_Window* window, int x, int y) const;
+    // The same for a rectangle from x, y (rows from the window's top), as a picture with rows
+    // from the bottom as the engine keeps them, opaque; empty when it cannot be read.
+    engine::Texture Shown(SDL_Window* window, int x, int y, int width, int height) const;
+    // Paints the window white as the X server shows it and tells the window to draw itself
+    // again, as when a window that covered it goes away.
+    void PaintOver(SDL_Window* window) const;
     // Starts a window manager (evilwm) on the server, for what only one does: fullscreen. False
     // when there is none to start or it did not come up.
     bool StartWindowManager();
