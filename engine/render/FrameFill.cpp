@@ -25,6 +25,11 @@ constexpr std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
     h = (h << 31) | (h >> 33);
     return h * 0x9E3779B185EBCA87ULL;
 }
+// A tile's inputs in order: the digests are mixed already, so one multiply and add a step
+// keeps their order.
+constexpr std::uint64_t Then(std::uint64_t h, std::uint64_t digest) {
+    return h * 0x9E3779B97F4A7C15ULL + digest;
+}
 std::uint64_t Pair(std::uint32_t low, std::uint32_t high) {
     return low | std::uint64_t{high} << 32;
 }
@@ -50,26 +55,32 @@ std::uint64_t Inputs(const Paint& p) {
     return Mix(h, Pair(static_cast<std::uint32_t>(p.opacityScale), bytes));
 }
 
-// A triangle's set-up depends on its corners, windings, viewport and paint alone; four lanes
-// of rounds keep the multiplies side by side.
+// A triangle's set-up depends on its corners, windings, viewport and paint alone. Each word
+// goes through one multiply in one of four lanes side by side: a lane's step is one to one for a
+// given word, so two inputs differing in one word never meet.
 std::uint64_t Inputs(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, Faces faces,
                      const PixelBox& viewport, std::uint64_t paint) {
-    float corners[28] = {};
-    int n = 0;
-    for (const ClipVertex* v : {&a, &b, &c})
-        for (float f : {v->x, v->y, v->z, v->w, v->u, v->v, v->r, v->g, v->b})
-            corners[n++] = f;
-    std::uint64_t words[20] = {};
-    for (int k = 0; k < 14; ++k)
-        words[k] = Pair(corners[2 * k], corners[2 * k + 1]);
-    words[14] = Pair(viewport.x0, viewport.y0);
-    words[15] = Pair(viewport.x1, viewport.y1);
-    words[16] = static_cast<std::uint64_t>(faces);
-    words[17] = paint;
-    std::uint64_t lanes[4] = {kSeed, kSeed + 1, kSeed + 2, kSeed + 3};
-    for (int k = 0; k < 20; k += 4)
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ULL;
+    const std::uint64_t words[16] = {Pair(a.x, a.y),
+                                     Pair(a.z, a.w),
+                                     Pair(a.u, a.v),
+                                     Pair(a.r, a.g),
+                                     Pair(b.x, b.y),
+                                     Pair(b.z, b.w),
+                                     Pair(b.u, b.v),
+                                     Pair(b.r, b.g),
+                                     Pair(c.x, c.y),
+                                     Pair(c.z, c.w),
+                                     Pair(c.u, c.v),
+                                     Pair(c.r, c.g),
+                                     Pair(a.b, b.b),
+                                     Pair(c.b, static_cast<float>(faces)),
+                                     Pair(viewport.x0, viewport.y0),
+                                     Pair(viewport.x1, viewport.y1)};
+    std::uint64_t lanes[4] = {paint, kSeed + 1, kSeed + 2, kSeed + 3};
+    for (int k = 0; k < 16; k += 4)
         for (int l = 0; l < 4; ++l)
-            lanes[l] = Mix(lanes[l], words[k + l]);
+            lanes[l] = (lanes[l] ^ words[k + l]) * kOdd;
     return Mix(Mix(Mix(Mix(kSeed, lanes[0]), lanes[1]), lanes[2]), lanes[3]);
 }
 
@@ -309,34 +320,47 @@ void FrameFill::SetUp(const RecordedFrame& frame, Run& run, int bands) {
     }
 }
 
+void FrameFill::AddInputs(const Run& run, std::size_t band, std::uint64_t* inputs) const {
+    for (std::uint32_t i = run.bandStart[band]; i < run.bandStart[band + 1]; ++i) {
+        const std::uint32_t item = run.order[i];
+        if (item & kClearItem) {
+            const PixelBox& box = run.clears[item & ~kClearItem].box;
+            const std::uint64_t digest = run.clearInputs[item & ~kClearItem];
+            for (int c = box.x0 >> kTileShift; box.x0 < box.x1 && c <= (box.x1 - 1) >> kTileShift;
+                 ++c)
+                inputs[c] = Then(inputs[c], digest);
+        } else {
+            const Key& key = run.keys[item];
+            for (int c = key.firstTile; c <= key.lastTile; ++c)
+                inputs[c] = Then(inputs[c], key.inputs);
+        }
+    }
+}
+
 void FrameFill::FillBand(RenderTargets& targets, int band, Scratch& scratch) {
     const int y0 = band * kBandRows, y1 = std::min(y0 + kBandRows, targets.color.height);
     const auto b = static_cast<std::size_t>(band);
     const auto columns = static_cast<std::size_t>(tileColumns_);
+    Tile* tiles = tiles_.data() + b * columns;
     // Each tile's inputs in drawing order.
     std::uint64_t* inputs = scratch.inputs.data();
     std::fill_n(inputs, columns, kSeed);
-    for (std::size_t r = 0; r < runs_.size(); ++r) {
-        setUp_[r].wait(false, std::memory_order_acquire);
-        const Run& run = runs_[r];
-        for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
-            const std::uint32_t item = run.order[i];
-            if (item & kClearItem) {
-                const PixelBox& box = run.clears[item & ~kClearItem].box;
-                const std::uint64_t digest = run.clearInputs[item & ~kClearItem];
-                for (int c = box.x0 >> kTileShift;
-                     box.x0 < box.x1 && c <= (box.x1 - 1) >> kTileShift; ++c)
-                    inputs[c] = Mix(inputs[c], digest);
-            } else {
-                const Key& key = run.keys[item];
-                for (int c = key.firstTile; c <= key.lastTile; ++c)
-                    inputs[c] = Mix(inputs[c], key.inputs);
-            }
-        }
-    }
-    Tile* tiles = tiles_.data() + b * columns;
     scratch.fills.clear();
     scratch.kept.clear();
+    // A band never filled keeps nothing: it is filled run by run as the runs are set up, its
+    // inputs taken on the way.
+    if (std::none_of(tiles, tiles + columns, [](const Tile& t) { return t.filled; })) {
+        scratch.fills.push_back({0, y0, targets.color.width, y1});
+        Refill(targets, band, scratch, true);
+        for (std::size_t c = 0; c < columns; ++c)
+            tiles[c] = {inputs[c], true};
+        std::fill_n(refilled_.begin() + static_cast<std::ptrdiff_t>(b * columns), columns, 1);
+        return;
+    }
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        setUp_[r].wait(false, std::memory_order_acquire);
+        AddInputs(runs_[r], b, inputs);
+    }
     for (std::size_t c = 0; c < columns; ++c) {
         Tile& tile = tiles[c];
         const bool keep = tile.filled && tile.inputs == inputs[c];
@@ -354,14 +378,14 @@ void FrameFill::FillBand(RenderTargets& targets, int band, Scratch& scratch) {
             boxes.push_back({x0, y0, x1, y1});
     }
     if (!scratch.fills.empty()) {
-        Refill(targets, band, scratch);
+        Refill(targets, band, scratch, false);
         return;
     }
     for (const auto& [object, pixels] : bandCounts_[b])
         scratch.drawn[object] += pixels;
 }
 
-void FrameFill::Refill(RenderTargets& targets, int band, Scratch& scratch) {
+void FrameFill::Refill(RenderTargets& targets, int band, Scratch& scratch, bool takeInputs) {
     const int y0 = band * kBandRows, y1 = std::min(y0 + kBandRows, targets.color.height);
     const auto b = static_cast<std::size_t>(band);
     Rasterizer raster(targets, y0, y1, scratch.drawn);
@@ -384,7 +408,12 @@ void FrameFill::Refill(RenderTargets& targets, int band, Scratch& scratch) {
         }
         waiting = 0;
     };
-    for (const Run& run : runs_) {
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const Run& run = runs_[r];
+        if (takeInputs) {
+            setUp_[r].wait(false, std::memory_order_acquire);
+            AddInputs(run, b, scratch.inputs.data());
+        }
         for (std::uint32_t i = run.bandStart[b]; i < run.bandStart[b + 1]; ++i) {
             const std::uint32_t item = run.order[i];
             if (!(item & kClearItem)) {

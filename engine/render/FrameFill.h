@@ -79,8 +79,12 @@ class FrameFill {
         std::vector<PixelBox> fills, kept;
     };
     void SetUp(const RecordedFrame& frame, Run& run, int bands);
+    // Adds the inputs of the run's items in the band to their tiles'.
+    void AddInputs(const Run& run, std::size_t band, std::uint64_t* inputs) const;
     void FillBand(RenderTargets& targets, int band, Scratch& scratch);
-    void Refill(RenderTargets& targets, int band, Scratch& scratch);
+    // Fills scratch.fills, counting scratch.kept too; with takeInputs, each run once set up, its
+    // inputs added to scratch.inputs first.
+    void Refill(RenderTargets& targets, int band, Scratch& scratch, bool takeInputs);
     // Where the tiles filled this time lie.
     void FindChanged(int width, int height);
 
