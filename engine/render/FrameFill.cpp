@@ -420,23 +420,22 @@ void FrameFill::Refill(RenderTargets& targets, int band, Scratch& scratch, bool 
                 flush();
                 const ScreenTriangle& t = run.triangles[item];
                 const Paint& paint = paints_[t.paint];
-                std::uint64_t pixels = 0;
-                for (const PixelBox& fill : fills) {
-                    if (fill.x1 <= t.minX || fill.x0 > t.maxX)
-                        continue;
-                    raster.Columns(fill.x0, fill.x1);
-                    pixels += raster.Fill(t, paint);
-                }
+                // Sums what the step gives over the boxes' columns the triangle reaches.
+                auto over = [&](const std::vector<PixelBox>& boxes, auto step) {
+                    std::uint64_t sum = 0;
+                    for (const PixelBox& box : boxes) {
+                        if (box.x1 <= t.minX || box.x0 > t.maxX)
+                            continue;
+                        raster.Columns(box.x0, box.x1);
+                        sum += step();
+                    }
+                    return sum;
+                };
+                std::uint64_t pixels = over(fills, [&] { return raster.Fill(t, paint); });
                 if (!paint.counted)
                     continue;
                 // What it covers in the tiles kept counts as well.
-                std::uint64_t kept = 0;
-                for (const PixelBox& box : scratch.kept) {
-                    if (box.x1 <= t.minX || box.x0 > t.maxX)
-                        continue;
-                    raster.Columns(box.x0, box.x1);
-                    kept += raster.Cover(t);
-                }
+                const std::uint64_t kept = over(scratch.kept, [&] { return raster.Cover(t); });
                 scratch.drawn[paint.object] += kept;
                 pixels += kept;
                 if (pixels == 0)

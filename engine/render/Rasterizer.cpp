@@ -347,8 +347,12 @@ void Rasterizer::Columns(int x0, int x1) {
     x1_ = std::clamp(x1, x0_, width_);
 }
 
+PixelBox Rasterizer::InColumns(const PixelBox& box) const {
+    return {std::max(box.x0, x0_), box.y0, std::min(box.x1, x1_), box.y1};
+}
+
 void Rasterizer::ClearColor(const PixelBox& whole, const std::uint8_t (&rgba)[4]) {
-    const PixelBox box{std::max(whole.x0, x0_), whole.y0, std::min(whole.x1, x1_), whole.y1};
+    const PixelBox box = InColumns(whole);
     if (box.x0 >= box.x1)
         return;
     const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(box.x0);
@@ -365,7 +369,7 @@ void Rasterizer::ClearColor(const PixelBox& whole, const std::uint8_t (&rgba)[4]
 }
 
 void Rasterizer::ClearDepth(const PixelBox& whole) {
-    const PixelBox box{std::max(whole.x0, x0_), whole.y0, std::min(whole.x1, x1_), whole.y1};
+    const PixelBox box = InColumns(whole);
     if (box.x0 >= box.x1)
         return;
     const auto w = static_cast<size_t>(width_), x0 = static_cast<size_t>(box.x0);

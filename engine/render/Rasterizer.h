@@ -129,6 +129,9 @@ class Rasterizer {
     static void UseWideFills(bool on);
 
   private:
+    // The box's part within the columns.
+    PixelBox InColumns(const PixelBox& box) const;
+
     RenderTargets& targets_;
     int width_, y0_, y1_;
     int x0_ = 0, x1_;
